@@ -1,0 +1,64 @@
+// The shapes every part of the conversion shares: the record layout with its values,
+// the record-definition table, the check routine types and the dispatch entries.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/StringList.h"
+
+// One record kind's layout and the values of the line being processed. Item n is element
+// n of the arrays, counted from 0 in the layout's order; items 0 and 1 are the record code
+// and the document code.
+struct TTransField {
+    std::string data_gb;
+    std::string docum_cd;
+    int docum_depth = 0;
+    std::string table_id;
+    int field_cnt = 0;
+    std::string insert_sql;
+    std::vector<std::string> field_id;
+    std::vector<std::string> field_nm;
+    std::vector<int> rec_pos;
+    std::vector<std::string> db_field_fg;
+    std::vector<int> com_seqno;
+    std::vector<int> field_len;
+    std::vector<std::string> data_type;
+    std::vector<int> test_type;
+    std::vector<std::string> field_value;
+};
+
+// One row of the record-definition table.
+struct TRecLen {
+    std::string_view data_gb;
+    std::string_view docum_cd;
+    std::string_view line_len;   // decimal digits
+    std::string_view docum_nm;
+};
+
+// The 254 record definitions in their given order.
+extern const std::vector<TRecLen> RecLenTable;
+
+// The return key as name=value lines (txtp_cd ... user_id; dat_tp first in the database pass).
+using TKeys = zur::StringList;
+
+// A record check. The record is passed by const reference: checks never change it.
+using TRecordCheckFunc = bool (*)(int LineNo, int& ErrSeq, const std::string& MsgPrefix,
+                                  const std::string& ErrInsertSQL, const TTransField& Rec,
+                                  const TKeys& Keys);
+
+// A sum or relation check of a stored return.
+using TDBCheckFunc = bool (*)(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys);
+
+struct TCheckRecordSum {
+    const char* Code;
+    TRecordCheckFunc Check;
+};
+
+struct TCheckDBSum {
+    const char* Code;
+    TDBCheckFunc Check;
+};
+
+using TCheckRepRel = TCheckDBSum;

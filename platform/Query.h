@@ -1,0 +1,104 @@
+// SQLite connection and a query shaped like the original query component: SQL text,
+// parameters and fields by name without regard to case, statements prepared once.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zur {
+
+// One open database file. Opening never creates the file: a missing file raises
+// EDBEngineError. The connection runs in WAL mode with synchronous=NORMAL and a busy
+// timeout; every statement commits on its own. Failures raise EDBEngineError carrying
+// SQLite's extended result code and message.
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void open(const std::string& path);
+    void close();
+    bool isOpen() const;
+    const std::string& path() const { return path_; }
+    sqlite3* handle() const { return db_; }
+
+    // Runs one or more statements without parameters or results.
+    void exec(const std::string& sql);
+
+    // A prepared statement for this text, taken from the cache (prepared once per text).
+    // The statement is reset and its bindings cleared before it is handed out.
+    sqlite3_stmt* prepare(const std::string& sql);
+
+private:
+    struct Cache;
+    sqlite3* db_ = nullptr;
+    std::string path_;
+    std::unique_ptr<Cache> cache_;
+};
+
+// A query on a Database: replace its SQL text, set parameters (":name" in the text),
+// then open() for rows or execSql() for a statement without rows.
+// A missing parameter value at open/execSql raises EDatabaseError; a field that the
+// result lacks raises EDatabaseError; a NULL or a read past the last row reads as 0 or "".
+class Query {
+public:
+    explicit Query(Database& db);
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    Database& database() const { return *db_; }
+
+    void setSql(std::string sql);      // replaces the text, closes and clears parameters
+    const std::string& sql() const { return sql_; }
+    void clear() { setSql(std::string()); }
+
+    // Parameters by name, without the colon, ASCII case ignored.
+    void setText(std::string_view name, const std::string& value);
+    void setInt(std::string_view name, int64_t value);
+    void setFloat(std::string_view name, double value);
+    void setNull(std::string_view name);
+    bool hasParam(std::string_view name) const;
+    std::vector<std::string> paramNames() const;
+
+    void open();       // runs the statement and positions on the first row
+    void execSql();    // runs the statement to its end; returns the number of rows changed
+    void close();
+    bool active() const { return active_; }
+
+    bool eof() const;
+    void next();
+    void first();      // back to the first row (re-runs the statement)
+    int recordCount(); // rows of the open result (counts them; keeps the position)
+    int64_t rowsAffected() const { return changes_; }
+
+    // Fields of the current row by name, ASCII case ignored.
+    bool hasField(std::string_view name) const;
+    std::string fieldStr(std::string_view name) const;
+    int32_t fieldInt(std::string_view name) const;
+    int64_t fieldInt64(std::string_view name) const;
+    double fieldFloat(std::string_view name) const;
+    bool fieldIsNull(std::string_view name) const;
+    int fieldCount() const;
+    std::string fieldName(int i) const;
+    std::string fieldStr(int i) const;
+
+private:
+    struct Param;
+    struct Impl;
+    Database* db_;
+    std::string sql_;
+    bool active_ = false;
+    int64_t changes_ = 0;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zur

@@ -1,0 +1,21 @@
+// Small ASCII text helpers shared by every layer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zur {
+
+std::string upperAscii(std::string_view s);
+std::string lowerAscii(std::string_view s);
+bool equalsNoCase(std::string_view a, std::string_view b);
+// Removes leading and trailing characters at or below ' ' (blanks and control characters).
+std::string trim(std::string_view s);
+std::string trimLeft(std::string_view s);
+std::string trimRight(std::string_view s);
+// The value as an SQL string literal, inner apostrophes doubled: O'Neil -> 'O''Neil'.
+std::string quotedStr(std::string_view s);
+// True when s is a plain SQL identifier: [A-Za-z_][A-Za-z0-9_]*.
+bool isIdentifier(std::string_view s);
+
+}  // namespace zur

@@ -1,0 +1,30 @@
+// ASCII helpers and the name=value list.
+#include <gtest/gtest.h>
+
+#include "platform/StringList.h"
+#include "platform/Text.h"
+
+using namespace zur;
+
+TEST(Text, QuotingDoublesApostrophes) {
+    const struct { const char* in; const char* out; } cases[] = {
+        {"", "''"}, {"abc", "'abc'"}, {"O'Neil", "'O''Neil'"}, {"''", "''''''"}};
+    for (const auto& c : cases) EXPECT_EQ(quotedStr(c.in), c.out) << c.in;
+}
+
+TEST(Text, IdentifierCheck) {
+    for (const char* ok : {"bnak1750", "_x", "B_H1AMT01", "a"}) EXPECT_TRUE(isIdentifier(ok)) << ok;
+    for (const char* bad : {"", "1abc", "a b", "a;drop", "a-b", "tab'"}) EXPECT_FALSE(isIdentifier(bad)) << bad;
+}
+
+TEST(StringList, NamesIgnoreCaseAndKeepOrder) {
+    StringList keys{"txtp_cd=31", "RTN_SERIAL_NO=1", "user_id=o'k"};
+    EXPECT_EQ(keys.value("TXTP_CD"), "31");
+    EXPECT_EQ(keys.indexOfName("rtn_serial_no"), 1);
+    EXPECT_EQ(keys.name(1), "RTN_SERIAL_NO");
+    EXPECT_EQ(keys.value("missing"), "");
+    keys.setValue("User_Id", "abc");
+    EXPECT_EQ(keys[2], "user_id=abc");
+    keys.insert(0, "dat_tp=1");
+    EXPECT_EQ(keys.valueFromIndex(0), "1");
+}
