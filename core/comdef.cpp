@@ -1,0 +1,5 @@
+// The record-definition table.
+#include "core/comdef.h"
+
+const std::vector<TRecLen> RecLenTable = {
+};
