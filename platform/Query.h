@@ -34,10 +34,12 @@ public:
     void exec(const std::string& sql);
 
     // A prepared statement for this text, taken from the cache (prepared once per text).
-    // The statement is reset and its bindings cleared before it is handed out.
+    // The statement is reset and its bindings cleared before it is handed out. It stays
+    // valid until close(); it is never one that a Query is running at that moment.
     sqlite3_stmt* prepare(const std::string& sql);
 
 private:
+    friend class Query;
     struct Cache;
     sqlite3* db_ = nullptr;
     std::string path_;
@@ -45,7 +47,9 @@ private:
 };
 
 // A query on a Database: replace its SQL text, set parameters (":name" in the text),
-// then open() for rows or execSql() for a statement without rows.
+// then open() for rows or execSql() for a statement without rows. open() reads the whole
+// result, so the statement is free again at once and no read stays open between calls.
+// Setting a parameter the text does not have raises EDatabaseError.
 // A missing parameter value at open/execSql raises EDatabaseError; a field that the
 // result lacks raises EDatabaseError; a NULL or a read past the last row reads as 0 or "".
 class Query {
@@ -76,8 +80,8 @@ public:
 
     bool eof() const;
     void next();
-    void first();      // back to the first row (re-runs the statement)
-    int recordCount(); // rows of the open result (counts them; keeps the position)
+    void first();      // back to the first row of the result read at open()
+    int recordCount(); // rows of the open result; keeps the position
     int64_t rowsAffected() const { return changes_; }
 
     // Fields of the current row by name, ASCII case ignored.
@@ -92,8 +96,12 @@ public:
     std::string fieldStr(int i) const;
 
 private:
-    struct Param;
     struct Impl;
+    struct Param;
+    Param& param(std::string_view name);
+    void hold();
+    void release();
+    void bindAll(sqlite3_stmt* stmt, bool copyValues);
     Database* db_;
     std::string sql_;
     bool active_ = false;

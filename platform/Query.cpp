@@ -1,0 +1,554 @@
+// SQLite connection with a statement cache, and the query over it.
+#include "platform/Query.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <unordered_map>
+#include <variant>
+
+#include "platform/Errors.h"
+#include "platform/Text.h"
+
+namespace zur {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+// Statement texts that carry literal values (the error-row insert with its return key,
+// deletions by key) are new for every return; the cache forgets the oldest idle texts
+// once it holds this many.
+constexpr size_t kCacheLimit = 512;
+constexpr size_t kCacheKeep = 384;
+
+[[noreturn]] void engineError(sqlite3* db, int rc) {
+    int code = db ? sqlite3_extended_errcode(db) : rc;
+    if (code == SQLITE_OK) code = rc;
+    const char* msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    throw EDBEngineError(code, {msg ? msg : sqlite3_errstr(rc)});
+}
+
+// repeat(text, n): the text n times; '' for n <= 0; NULL when an argument is NULL.
+// The statements pad codes with it: repeat('0', 2 - length(gb_cd)) || gb_cd.
+void sqlRepeat(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* s = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int len = sqlite3_value_bytes(argv[0]);
+    const sqlite3_int64 n = sqlite3_value_int64(argv[1]);
+    if (n <= 0 || len == 0) {
+        sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+        return;
+    }
+    const int limit = sqlite3_limit(sqlite3_context_db_handle(ctx), SQLITE_LIMIT_LENGTH, -1);
+    if (n > limit / len) {
+        sqlite3_result_error_toobig(ctx);
+        return;
+    }
+    std::string r;
+    r.reserve(static_cast<size_t>(n * len));
+    for (sqlite3_int64 i = 0; i < n; ++i) r.append(s, static_cast<size_t>(len));
+    sqlite3_result_text(ctx, r.data(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
+}
+
+// Functions of the system's SQL that SQLite lacks, registered on every connection:
+//   repeat(text, n)
+void registerFunctions(sqlite3* db) {
+    int rc = sqlite3_create_function_v2(db, "repeat", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                        sqlRepeat, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) engineError(db, rc);
+}
+
+sqlite3_stmt* prepareOne(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size() + 1), SQLITE_PREPARE_PERSISTENT,
+                                &stmt, &tail);
+    if (rc != SQLITE_OK) engineError(db, rc);
+    if (!stmt) throw EDatabaseError("No SQL statement available");
+    // A second statement in the same text would be silently skipped: refuse it.
+    for (const char* p = tail; p && *p; ++p) {
+        if (*p != ';' && static_cast<unsigned char>(*p) > ' ') {
+            sqlite3_finalize(stmt);
+            throw EDatabaseError("More than one statement in one query text");
+        }
+    }
+    return stmt;
+}
+
+// The statements of one SQL text and its parameter names. A statement taken by a query
+// is marked in use, so two queries with the same text never share one.
+struct StmtSet {
+    struct Slot {
+        sqlite3_stmt* stmt = nullptr;
+        bool inUse = false;
+    };
+    std::vector<std::string> names;  // distinct parameter names, without the colon
+    std::vector<int> nameOf;         // statement parameter index - 1 -> index in names
+    std::vector<Slot> slots;
+    uint64_t lastUse = 0;
+    int holders = 0;                 // queries that hold this set; never dropped meanwhile
+    bool pinned = false;             // handed out by Database::prepare: kept until close
+
+    ~StmtSet() {
+        for (auto& s : slots) sqlite3_finalize(s.stmt);
+    }
+
+    sqlite3_stmt* take(sqlite3* db, const std::string& sql, bool mark) {
+        for (auto& s : slots) {
+            if (!s.inUse) {
+                s.inUse = mark;
+                return s.stmt;
+            }
+        }
+        slots.push_back({prepareOne(db, sql), mark});
+        return slots.back().stmt;
+    }
+
+    void give(sqlite3_stmt* stmt) {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        for (auto& s : slots)
+            if (s.stmt == stmt) s.inUse = false;
+    }
+};
+
+struct StmtCache {
+    std::unordered_map<std::string, std::unique_ptr<StmtSet>> map;
+    uint64_t clock = 0;
+    uint64_t generation = 1;  // changes at every close: earlier statements are gone
+
+    StmtSet& find(sqlite3* db, const std::string& sql) {
+        auto it = map.find(sql);
+        if (it == map.end()) {
+            sqlite3_stmt* stmt = prepareOne(db, sql);
+            auto set = std::make_unique<StmtSet>();
+            set->slots.push_back({stmt, false});
+            const int n = sqlite3_bind_parameter_count(stmt);
+            for (int i = 1; i <= n; ++i) {
+                const char* nm = sqlite3_bind_parameter_name(stmt, i);
+                std::string name = nm ? std::string(nm + 1) : std::to_string(i);
+                auto f = std::find_if(set->names.begin(), set->names.end(),
+                                      [&](const std::string& x) { return equalsNoCase(x, name); });
+                set->nameOf.push_back(static_cast<int>(f - set->names.begin()));
+                if (f == set->names.end()) set->names.push_back(std::move(name));
+            }
+            forgetIdle();
+            it = map.emplace(sql, std::move(set)).first;
+        }
+        it->second->lastUse = ++clock;
+        return *it->second;
+    }
+
+    void forgetIdle() {
+        if (map.size() < kCacheLimit) return;
+        std::vector<std::pair<uint64_t, std::string>> idle;
+        for (auto& [text, set] : map)
+            if (set->holders == 0 && !set->pinned) idle.emplace_back(set->lastUse, text);
+        std::sort(idle.begin(), idle.end());
+        const size_t drop = map.size() - kCacheKeep;
+        for (size_t i = 0; i < idle.size() && i < drop; ++i) map.erase(idle[i].second);
+    }
+
+    void clear() {
+        map.clear();
+        ++generation;
+    }
+};
+
+std::string realText(double v) {
+    // Whole numbers read as plain digits; others as the shortest text that reads back
+    // as the same double.
+    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e17)
+        return std::to_string(static_cast<int64_t>(v));
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+bool parseInt64(std::string_view s, int64_t& out) {
+    std::string t = trim(s);
+    const char* b = t.data();
+    const char* e = b + t.size();
+    if (b != e && *b == '+') ++b;
+    if (b == e) return false;
+    auto r = std::from_chars(b, e, out);
+    return r.ec == std::errc() && r.ptr == e;
+}
+
+bool parseDouble(std::string_view s, double& out) {
+    std::string t = trim(s);
+    const char* b = t.data();
+    const char* e = b + t.size();
+    if (b != e && *b == '+') ++b;
+    if (b == e) return false;
+    auto r = std::from_chars(b, e, out);
+    return r.ec == std::errc() && r.ptr == e && std::isfinite(out);
+}
+
+using Value = std::variant<std::monostate, int64_t, double, std::string>;
+
+}  // namespace
+
+struct Database::Cache : StmtCache {};
+
+Database::Database() : cache_(std::make_unique<Cache>()) {}
+
+Database::~Database() { close(); }
+
+void Database::open(const std::string& path) {
+    close();
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        EDBEngineError err(db ? sqlite3_extended_errcode(db) : rc,
+                           {std::string(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + ": " + path});
+        sqlite3_close_v2(db);
+        throw err;
+    }
+    db_ = db;
+    path_ = path;
+    try {
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        // Setting the journal mode reads the file, which also proves it is a database.
+        exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+        registerFunctions(db_);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Database::close() {
+    if (!db_) return;
+    cache_->clear();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    path_.clear();
+}
+
+bool Database::isOpen() const { return db_ != nullptr; }
+
+void Database::exec(const std::string& sql) {
+    if (!db_) throw EDatabaseError("Database is not open");
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        std::string msg = err ? err : sqlite3_errstr(rc);
+        sqlite3_free(err);
+        throw EDBEngineError(sqlite3_extended_errcode(db_), {msg});
+    }
+}
+
+sqlite3_stmt* Database::prepare(const std::string& sql) {
+    if (!db_) throw EDatabaseError("Database is not open");
+    StmtSet& set = cache_->find(db_, sql);
+    set.pinned = true;
+    sqlite3_stmt* stmt = set.take(db_, sql, false);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return stmt;
+}
+
+// ---------------------------------------------------------------------------------------
+// Query. open() reads every row of the result into the query; execSql() steps to the end.
+
+struct Query::Param {
+    enum Kind { Unset, Null, Text, Int, Float } kind = Unset;
+    std::string text;
+    int64_t i = 0;
+    double f = 0;
+};
+
+struct Query::Impl {
+    StmtSet* set = nullptr;   // held while the text stays the same
+    uint64_t generation = 0;  // of the cache the set came from
+    std::vector<Param> params;
+    size_t hint = 0;          // callers usually set parameters in statement order
+
+    std::vector<std::string> columns;
+    std::unordered_map<std::string, int> columnIndex;  // lower-case name -> first such column
+    std::vector<Value> cells;                          // row after row
+    size_t rows = 0;
+    size_t pos = 0;
+
+    const Value* cell(std::string_view name, bool active, size_t at) const {
+        auto it = columnIndex.find(lowerAscii(name));
+        if (!active || it == columnIndex.end())
+            throw EDatabaseError("Field '" + std::string(name) + "' not found");
+        if (at >= rows) return nullptr;
+        return &cells[at * columns.size() + static_cast<size_t>(it->second)];
+    }
+};
+
+Query::Query(Database& db) : db_(&db), impl_(std::make_unique<Impl>()) {}
+
+Query::~Query() { release(); }
+
+void Query::release() {
+    close();
+    if (impl_->set && db_->cache_->generation == impl_->generation) --impl_->set->holders;
+    impl_->set = nullptr;
+    impl_->params.clear();
+    impl_->hint = 0;
+}
+
+void Query::hold() {
+    if (!db_->isOpen()) throw EDatabaseError("Database is not open");
+    StmtCache& cache = *db_->cache_;
+    if (impl_->set && impl_->generation == cache.generation) return;
+    if (sql_.find_first_not_of(" \t\r\n;") == std::string::npos)
+        throw EDatabaseError("No SQL statement available");
+    // After a close and reopen of the database the values already set stay.
+    StmtSet& set = cache.find(db_->handle(), sql_);
+    ++set.holders;
+    impl_->set = &set;
+    impl_->generation = cache.generation;
+    impl_->params.resize(set.names.size());
+}
+
+void Query::setSql(std::string sql) {
+    release();
+    sql_ = std::move(sql);
+}
+
+Query::Param& Query::param(std::string_view name) {
+    hold();
+    const auto& names = impl_->set->names;
+    const size_t n = names.size();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (impl_->hint + k) % n;
+        if (equalsNoCase(names[i], name)) {
+            impl_->hint = i + 1;
+            return impl_->params[i];
+        }
+    }
+    throw EDatabaseError("Parameter '" + std::string(name) + "' not found");
+}
+
+void Query::setText(std::string_view name, const std::string& value) {
+    Param& p = param(name);
+    p.kind = Param::Text;
+    p.text = value;
+}
+
+void Query::setInt(std::string_view name, int64_t value) {
+    Param& p = param(name);
+    p.kind = Param::Int;
+    p.i = value;
+}
+
+void Query::setFloat(std::string_view name, double value) {
+    Param& p = param(name);
+    p.kind = Param::Float;
+    p.f = value;
+}
+
+void Query::setNull(std::string_view name) { param(name).kind = Param::Null; }
+
+bool Query::hasParam(std::string_view name) const {
+    const_cast<Query*>(this)->hold();
+    for (const auto& n : impl_->set->names)
+        if (equalsNoCase(n, name)) return true;
+    return false;
+}
+
+std::vector<std::string> Query::paramNames() const {
+    const_cast<Query*>(this)->hold();
+    return impl_->set->names;
+}
+
+void Query::bindAll(sqlite3_stmt* stmt, bool copyValues) {
+    auto destructor = copyValues ? SQLITE_TRANSIENT : SQLITE_STATIC;
+    const auto& nameOf = impl_->set->nameOf;
+    for (size_t i = 0; i < nameOf.size(); ++i) {
+        const Param& p = impl_->params[static_cast<size_t>(nameOf[i])];
+        const int idx = static_cast<int>(i + 1);
+        int rc = SQLITE_OK;
+        switch (p.kind) {
+        case Param::Unset:
+            throw EDatabaseError("No value for parameter '" + impl_->set->names[static_cast<size_t>(nameOf[i])] +
+                                 "'");
+        case Param::Null: rc = sqlite3_bind_null(stmt, idx); break;
+        case Param::Text:
+            rc = sqlite3_bind_text(stmt, idx, p.text.data(), static_cast<int>(p.text.size()), destructor);
+            break;
+        case Param::Int: rc = sqlite3_bind_int64(stmt, idx, p.i); break;
+        case Param::Float: rc = sqlite3_bind_double(stmt, idx, p.f); break;
+        }
+        if (rc != SQLITE_OK) engineError(db_->handle(), rc);
+    }
+}
+
+namespace {
+
+// Gives the statement back to its set however the run ends.
+struct Taken {
+    StmtSet& set;
+    sqlite3_stmt* stmt;
+    ~Taken() { set.give(stmt); }
+};
+
+}  // namespace
+
+void Query::open() {
+    close();
+    hold();
+    sqlite3* db = db_->handle();
+    Taken t{*impl_->set, impl_->set->take(db, sql_, true)};
+    sqlite3_reset(t.stmt);
+    bindAll(t.stmt, false);
+
+    Impl& q = *impl_;
+    const int ncol = sqlite3_column_count(t.stmt);
+    q.columns.clear();
+    q.columnIndex.clear();
+    for (int c = 0; c < ncol; ++c) {
+        const char* nm = sqlite3_column_name(t.stmt, c);
+        q.columns.emplace_back(nm ? nm : "");
+        q.columnIndex.emplace(lowerAscii(q.columns.back()), c);
+    }
+    q.cells.clear();
+    q.rows = 0;
+    int rc;
+    while ((rc = sqlite3_step(t.stmt)) == SQLITE_ROW) {
+        for (int c = 0; c < ncol; ++c) {
+            switch (sqlite3_column_type(t.stmt, c)) {
+            case SQLITE_INTEGER: q.cells.emplace_back(static_cast<int64_t>(sqlite3_column_int64(t.stmt, c))); break;
+            case SQLITE_FLOAT: q.cells.emplace_back(sqlite3_column_double(t.stmt, c)); break;
+            case SQLITE_NULL: q.cells.emplace_back(std::monostate{}); break;
+            default: {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(t.stmt, c));
+                q.cells.emplace_back(std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(t.stmt, c))));
+            }
+            }
+        }
+        ++q.rows;
+    }
+    if (rc != SQLITE_DONE) {
+        q.cells.clear();
+        q.rows = 0;
+        engineError(db, rc);
+    }
+    changes_ = sqlite3_stmt_readonly(t.stmt) ? 0 : sqlite3_changes64(db);
+    q.pos = 0;
+    active_ = true;
+}
+
+void Query::execSql() {
+    close();
+    hold();
+    sqlite3* db = db_->handle();
+    Taken t{*impl_->set, impl_->set->take(db, sql_, true)};
+    sqlite3_reset(t.stmt);
+    // The values are only read while the statement runs here: no copies needed.
+    bindAll(t.stmt, false);
+    int rc;
+    while ((rc = sqlite3_step(t.stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) engineError(db, rc);
+    changes_ = sqlite3_stmt_readonly(t.stmt) ? 0 : sqlite3_changes64(db);
+}
+
+void Query::close() {
+    active_ = false;
+    impl_->columns.clear();
+    impl_->columnIndex.clear();
+    impl_->cells.clear();
+    impl_->rows = 0;
+    impl_->pos = 0;
+}
+
+bool Query::eof() const { return impl_->pos >= impl_->rows; }
+
+void Query::next() {
+    if (impl_->pos < impl_->rows) ++impl_->pos;
+}
+
+void Query::first() { impl_->pos = 0; }
+
+int Query::recordCount() { return static_cast<int>(impl_->rows); }
+
+bool Query::hasField(std::string_view name) const {
+    return active_ && impl_->columnIndex.count(lowerAscii(name)) > 0;
+}
+
+namespace {
+
+std::string valueStr(const Value* v) {
+    if (!v) return {};
+    if (auto p = std::get_if<std::string>(v)) return *p;
+    if (auto p = std::get_if<int64_t>(v)) return std::to_string(*p);
+    if (auto p = std::get_if<double>(v)) return realText(*p);
+    return {};
+}
+
+int64_t valueInt64(const Value* v) {
+    if (!v) return 0;
+    if (auto p = std::get_if<int64_t>(v)) return *p;
+    if (auto p = std::get_if<double>(v)) {
+        const double r = std::nearbyint(*p);
+        if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0))
+            throw ERangeError("Value " + realText(*p) + " is out of range");
+        return static_cast<int64_t>(r);
+    }
+    if (auto p = std::get_if<std::string>(v)) {
+        int64_t i = 0;
+        if (parseInt64(*p, i)) return i;
+        throw EConvertError("'" + *p + "' is not a valid integer value");
+    }
+    return 0;
+}
+
+double valueFloat(const Value* v) {
+    if (!v) return 0;
+    if (auto p = std::get_if<double>(v)) return *p;
+    if (auto p = std::get_if<int64_t>(v)) return static_cast<double>(*p);
+    if (auto p = std::get_if<std::string>(v)) {
+        double d = 0;
+        if (parseDouble(*p, d)) return d;
+        throw EConvertError("'" + *p + "' is not a valid floating point value");
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string Query::fieldStr(std::string_view name) const { return valueStr(impl_->cell(name, active_, impl_->pos)); }
+
+int32_t Query::fieldInt(std::string_view name) const {
+    const int64_t v = fieldInt64(name);
+    if (v < INT32_MIN || v > INT32_MAX) throw ERangeError("Value " + std::to_string(v) + " is out of range");
+    return static_cast<int32_t>(v);
+}
+
+int64_t Query::fieldInt64(std::string_view name) const { return valueInt64(impl_->cell(name, active_, impl_->pos)); }
+
+double Query::fieldFloat(std::string_view name) const { return valueFloat(impl_->cell(name, active_, impl_->pos)); }
+
+bool Query::fieldIsNull(std::string_view name) const {
+    const Value* v = impl_->cell(name, active_, impl_->pos);
+    return !v || std::holds_alternative<std::monostate>(*v);
+}
+
+int Query::fieldCount() const { return static_cast<int>(impl_->columns.size()); }
+
+std::string Query::fieldName(int i) const {
+    if (i < 0 || static_cast<size_t>(i) >= impl_->columns.size())
+        throw EDatabaseError("Field index " + std::to_string(i) + " out of range");
+    return impl_->columns[static_cast<size_t>(i)];
+}
+
+std::string Query::fieldStr(int i) const {
+    if (i < 0 || static_cast<size_t>(i) >= impl_->columns.size())
+        throw EDatabaseError("Field index " + std::to_string(i) + " out of range");
+    if (impl_->pos >= impl_->rows) return {};
+    return valueStr(&impl_->cells[impl_->pos * impl_->columns.size() + static_cast<size_t>(i)]);
+}
+
+}  // namespace zur

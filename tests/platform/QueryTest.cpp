@@ -1,0 +1,243 @@
+// The query class over SQLite: names without regard to case, the statement cache,
+// column affinity as the statements rely on it, and failures of the engine.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Errors.h"
+#include "platform/Query.h"
+#include "tests/support/TestRoot.h"
+
+using namespace zur;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh database file with the tables the cases use, opened through Database.
+class QueryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = (root_.root() / "q.db").string();
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "create table t (rtn_serial_no INTEGER, seqno TEXT, rate REAL, nm TEXT);"
+                               "create table u (k TEXT primary key, v INTEGER);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+        db_.open(path_);
+    }
+
+    void insert(const std::string& serial, const std::string& seqno, double rate, const std::string& nm) {
+        Query q(db_);
+        q.setSql("insert into t (rtn_serial_no, seqno, rate, nm) values (:RTN_SERIAL_NO, :Seqno, :rate, :nm)");
+        q.setText("rtn_serial_no", serial);
+        q.setText("SEQNO", seqno);
+        q.setFloat("Rate", rate);
+        q.setText("NM", nm);
+        q.execSql();
+        EXPECT_EQ(q.rowsAffected(), 1);
+    }
+
+    TestRoot root_;
+    std::string path_;
+    Database db_;
+};
+
+TEST_F(QueryTest, ParametersAndFieldsIgnoreCase) {
+    insert("1", "000001", 0.15, "가");
+    Query q(db_);
+    // One name used twice is one parameter; the name is matched without regard to case.
+    q.setSql("select SeqNo, NM as Name from t where seqno = :Key or nm = :KEY");
+    EXPECT_EQ(q.paramNames(), std::vector<std::string>{"Key"});
+    q.setText("key", "000001");
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.fieldStr("SEQNO"), "000001");
+    EXPECT_EQ(q.fieldStr("name"), "가");
+    EXPECT_TRUE(q.hasField("Name"));
+    EXPECT_FALSE(q.hasField("nm"));
+    EXPECT_THROW(q.fieldStr("nm"), EDatabaseError);
+}
+
+TEST_F(QueryTest, ParameterErrors) {
+    Query q(db_);
+    q.setSql("insert into u (k, v) values (:k, :v)");
+    // Binding a name the statement lacks fails, as an item outside the insert must.
+    EXPECT_THROW(q.setText("missing", "x"), EDatabaseError);
+    q.setText("k", "a");
+    EXPECT_THROW(q.execSql(), EDatabaseError);  // :v has no value
+    q.setNull("V");
+    q.execSql();
+    // A new text clears the values.
+    q.setSql("insert into u (k, v) values (:k, :v)");
+    q.setInt("v", 1);
+    EXPECT_THROW(q.execSql(), EDatabaseError);
+}
+
+TEST_F(QueryTest, SerialColumnsMatchQuotedAndUnquotedValues) {
+    insert("0001", "000001", 0.1, "a");
+    const struct { const char* where; int rows; } cases[] = {
+        {"rtn_serial_no = 1", 1},       {"rtn_serial_no = '0001'", 1}, {"rtn_serial_no = '1'", 1},
+        {"seqno = '000001'", 1},        {"seqno = 1", 0},              {"seqno < '000011'", 1},
+        {"rate = 0.1", 1},
+    };
+    Query q(db_);
+    for (const auto& c : cases) {
+        q.setSql(std::string("select * from t where ") + c.where);
+        q.open();
+        EXPECT_EQ(q.recordCount(), c.rows) << c.where;
+    }
+    q.setSql("select rtn_serial_no, seqno, rate from t");
+    q.open();
+    EXPECT_EQ(q.fieldStr("rtn_serial_no"), "1");
+    EXPECT_EQ(q.fieldInt("rtn_serial_no"), 1);
+    EXPECT_EQ(q.fieldInt("seqno"), 1);
+    EXPECT_EQ(q.fieldStr("rate"), "0.1");
+}
+
+TEST_F(QueryTest, ValueReading) {
+    insert("7", "abc", 115.0, "x");
+    Query q(db_);
+    q.setSql("select rtn_serial_no, seqno, rate, null as n, 2.5 as half, 1e300 as big, 3000000000 as wide from t");
+    q.open();
+    EXPECT_EQ(q.fieldStr("rate"), "115");
+    EXPECT_EQ(q.fieldStr("half"), "2.5");
+    EXPECT_DOUBLE_EQ(std::stod(q.fieldStr("big")), 1e300);
+    EXPECT_EQ(q.fieldStr("n"), "");
+    EXPECT_EQ(q.fieldInt("n"), 0);
+    EXPECT_TRUE(q.fieldIsNull("N"));
+    EXPECT_EQ(q.fieldInt64("wide"), 3000000000LL);
+    // Never a silently changed value: text that is no number, or a number too wide.
+    EXPECT_THROW(q.fieldInt("seqno"), EConvertError);
+    EXPECT_THROW(q.fieldFloat("seqno"), EConvertError);
+    EXPECT_THROW(q.fieldInt("wide"), ERangeError);
+    EXPECT_THROW(q.fieldInt64("big"), ERangeError);
+    // Past the last row every field reads empty.
+    q.next();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.fieldStr("seqno"), "");
+    EXPECT_EQ(q.fieldInt("rtn_serial_no"), 0);
+    q.first();
+    EXPECT_EQ(q.fieldStr("seqno"), "abc");
+}
+
+TEST_F(QueryTest, QueriesWithTheSameTextDoNotShareAStatement) {
+    for (int i = 1; i <= 3; ++i) insert(std::to_string(i), "s", 0, "n" + std::to_string(i));
+    const std::string sql = "select nm from t where rtn_serial_no >= :from order by rtn_serial_no";
+    Query a(db_), b(db_);
+    a.setSql(sql);
+    b.setSql(sql);
+    a.setInt("from", 1);
+    b.setInt("from", 3);
+    a.open();
+    b.open();
+    EXPECT_EQ(a.fieldStr("nm"), "n1");
+    a.next();
+    EXPECT_EQ(b.recordCount(), 1);
+    EXPECT_EQ(b.fieldStr("nm"), "n3");
+    EXPECT_EQ(a.fieldStr("nm"), "n2");
+    // The same query re-run with a new value.
+    a.setInt("from", 2);
+    a.open();
+    EXPECT_EQ(a.recordCount(), 2);
+    // A statement handed out directly is never the one a query holds.
+    sqlite3_stmt* s = db_.prepare(sql);
+    EXPECT_EQ(db_.prepare(sql), s);
+    EXPECT_EQ(sqlite3_bind_parameter_count(s), 1);
+}
+
+TEST_F(QueryTest, HeldStatementSurvivesManyOtherTexts) {
+    Query held(db_);
+    held.setSql("insert into u (k, v) values (:k, :v)");
+    held.setText("k", "held");
+    Query other(db_);
+    for (int i = 0; i < 700; ++i) {
+        other.setSql("insert into u (k, v) values ('" + std::to_string(i) + "', " + std::to_string(i) + ")");
+        other.execSql();
+    }
+    held.setInt("v", 1);
+    held.execSql();
+    other.setSql("select count(*) as c from u");
+    other.open();
+    EXPECT_EQ(other.fieldInt("C"), 701);
+}
+
+TEST_F(QueryTest, EngineErrorsCarryCodeAndMessage) {
+    Query q(db_);
+    q.setSql("insert into u (k, v) values ('a', 1)");
+    q.execSql();
+    try {
+        q.execSql();
+        FAIL() << "duplicate key accepted";
+    } catch (const EDBEngineError& e) {
+        EXPECT_EQ(e.errorCode(), SQLITE_CONSTRAINT_PRIMARYKEY);
+        ASSERT_EQ(e.messages().size(), 1u);
+        EXPECT_NE(e.messages()[0].find("UNIQUE"), std::string::npos) << e.messages()[0];
+    }
+    q.setSql("select * from no_such_table");
+    EXPECT_THROW(q.open(), EDBEngineError);
+    q.setSql("delete from u; drop table u");
+    EXPECT_THROW(q.execSql(), EDatabaseError);
+    q.setSql("  ");
+    EXPECT_THROW(q.open(), EDatabaseError);
+}
+
+TEST_F(QueryTest, ConnectionSettingsAndFunctions) {
+    Query q(db_);
+    q.setSql("pragma journal_mode");
+    q.open();
+    EXPECT_EQ(q.fieldStr("journal_mode"), "wal");
+    const struct { const char* expr; const char* out; } cases[] = {
+        {"repeat('0', 2 - length('5')) || '5'", "05"},
+        {"repeat('0', 2 - length('15')) || '15'", "15"},
+        {"repeat('0', 2 - length('123')) || '123'", "123"},
+        {"repeat('ab', 3)", "ababab"},
+        {"coalesce(repeat(null, 2), 'null')", "null"},
+    };
+    for (const auto& c : cases) {
+        q.setSql(std::string("select ") + c.expr + " as r");
+        q.open();
+        EXPECT_EQ(q.fieldStr("r"), c.out) << c.expr;
+    }
+}
+
+TEST(Database, OpenNeverCreatesAFile) {
+    TestRoot root;
+    Database db;
+    const fs::path missing = root.root() / "none.db";
+    EXPECT_THROW(db.open(missing.string()), EDBEngineError);
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_FALSE(db.isOpen());
+    const fs::path junk = root.root() / "junk.db";
+    std::ofstream(junk) << "this is not a database file, just some text long enough to be read";
+    EXPECT_THROW(db.open(junk.string()), EDBEngineError);
+    EXPECT_FALSE(db.isOpen());
+}
+
+TEST(Database, QueryOutlivesCloseAndReopen) {
+    TestRoot root;
+    const std::string path = (root.root() / "r.db").string();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+    sqlite3_exec(raw, "create table x (a INTEGER)", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    Database db;
+    db.open(path);
+    Query q(db);
+    q.setSql("insert into x values (:a)");
+    q.setInt("a", 1);
+    q.execSql();
+    db.close();
+    EXPECT_THROW(q.execSql(), EDatabaseError);
+    db.open(path);
+    q.execSql();
+    q.setSql("select sum(a) as s from x");
+    q.open();
+    EXPECT_EQ(q.fieldInt("s"), 2);
+}
+
+}  // namespace
