@@ -1,0 +1,70 @@
+// What the database builder derives from the data set: tables, layout rows, table descriptions.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/dbbuild/DataSet.h"
+
+namespace zur::dbbuild {
+
+// The eight key items of a return, in the order of the key list.
+inline const std::vector<std::string> kKeyNames = {
+    "txtp_cd", "ass_yymm_fr", "resid_busnid", "rtn_tp",
+    "rtn_serial_no", "serial_no", "txpayer_tp", "user_id"};
+
+// The columns of an error table besides the key columns.
+inline const std::vector<std::string> kErrorColumns = {
+    "data_gb", "docum_cd", "seqno", "error_tp", "error_msg", "error_line_no", "create_dt"};
+
+struct Column {
+    std::string name;
+    std::string type;
+    std::string constraint;
+    std::string origin;   // where the column was first given, for messages
+};
+
+struct Table {
+    std::string name;
+    std::vector<Column> columns;
+    bool has(const std::string& column) const;
+};
+
+// One row of DataElement.
+struct LayoutRow {
+    std::string data_gb, docum_cd;
+    int seqno = 0;
+    int docum_depth = 0;
+    std::string table_id, field_id, field_nm;
+    int rec_pos = 0;
+    std::string db_field_fg = "Y";
+    int com_seqno = 0;
+    int field_len = 0;
+    std::string data_type;
+    int test_type = 0;
+};
+
+// One row of dcltables.
+struct DclRow {
+    std::string table_id, table_pk, table_nm, docum_cd, data_gb, data_gb_dcl, docum_cd_dcl;
+};
+
+struct Schema {
+    std::vector<Table> tables;   // in creation order
+    std::vector<LayoutRow> layoutRows;
+    std::vector<DclRow> dclRows;
+    int kindCount = 0;
+    int provisionalCount = 0;
+
+    const Table* find(const std::string& name) const;
+};
+
+// Checks every rule of the layouts and derives the schema. Problems name the file, line,
+// kind and item; the schema is only usable when no problem was added.
+Schema makeSchema(const std::vector<Document>& docs, const TableFile& tables, Problems& problems);
+
+// Column type of an item type: I -> INTEGER, F -> REAL, S and D -> TEXT.
+std::string columnType(char itemType);
+
+}  // namespace zur::dbbuild
