@@ -1,1 +1,502 @@
-// Check routines whose families are not built yet: each answers True until its family lands.
+// Check routines whose families are not built yet: each answers True until its family
+// lands. A family moves its routines into its own unit by deleting their lines here.
+#include "checks/pending.h"
+
+// Record checks, forms A100 to A173.
+bool UDF_RecSum_81A100(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_81A138(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_81A260(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A100(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A101(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A102(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A103(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A104(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A105(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A138(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A139(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A139(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_85A139(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A140(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A106(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A107(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A108(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A109(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A110(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A111(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A111(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_85A111(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A124(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A124(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A125(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A125(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_85A125(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A126(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A128(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A129(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A130(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A131(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A131(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_85A131(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A132(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A132(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_85A132(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A133(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A133(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A134(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A134(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_85A134(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A173(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A112(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A113(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A114(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A115(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A116(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A117(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A118(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A119(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A120(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A121(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A123(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A135(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A136(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A137(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A141(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A142(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A143(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A144(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A144(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A145(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A146(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A146(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A147(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A147(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A148(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A148(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A149(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A149(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A150(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A150(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_85A150(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A151(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A152(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A153(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A153(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_85A153(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A154(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A172(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A172(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_85A172(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A155(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A155(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A156(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A157(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A158(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A159(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A160(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A161(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A162(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A163(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A163(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_85A163(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A164(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A165(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A166(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A167(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A167(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_85A167(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A168(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A168(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A169(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A170(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A171(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+
+// Record checks, forms A174 to A263.
+bool UDF_RecSum_83A174(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A176(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A176(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A177(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A178(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A179(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A179(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A180(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A180(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A181(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A181(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A182(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A182(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A183(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A183(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A184(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A185(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A185(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A186(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A186(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A187(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A188(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A189(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A189(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A190(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A190(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A191(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A191(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_85A191(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A192(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A193(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A193(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A194(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A194(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A195(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A195(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_85A195(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A196(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A196(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A197(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A197(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A198(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A198(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A199(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A199(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A200(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A200(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A201(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A201(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A202(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A202(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A203(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A203(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A204(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A205(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A205(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A206(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A207(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A207(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A208(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A209(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A210(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A210(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A211(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A212(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A213(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A214(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A214(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A215(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A215(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A216(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A217(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A217(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A218(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A218(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A219(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A220(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A220(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A222(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A223(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A223(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A224(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A224(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A225(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A226(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A227(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A228(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A229(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A230(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A231(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A232(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A233(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A234(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A235(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A236(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A236(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A237(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A237(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A238(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A238(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A239(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A239(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A240(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A241(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A242(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A242(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A243(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A243(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_85A243(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_86A243(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_87A243(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_88A243(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A244(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A244(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A245(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A245(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A246(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A247(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A247(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A248(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A249(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A249(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A253(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A252(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A252(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A254(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A255(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A255(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_85A255(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A256(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A257(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A257(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A258(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A258(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_85A258(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_86A258(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A260(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A259(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A261(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A262(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_84A262(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A263(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+
+// Record checks of the interim prepayment returns.
+bool UDF_RecSum_81A250(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A250(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum101_83A165(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_81A350(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum_83A350(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum201_83A101(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum201_83A112(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum201_83A113(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum201_83A114(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum201_83A115(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+bool UDF_RecSum201_83A116(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
+
+// ---- Database-pass placeholders (sum and relation checks) below this line ----
+// Each answers True and writes nothing until its family replaces it.
+bool UDF_DBSum_A100(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A102(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A103(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A106(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A107(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A108(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A109(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A110(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A111(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A111_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A125(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A125_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A125_3(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A126(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A128(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A129(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A131(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A131_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A132(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A132_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A133(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A133_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A134(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A135(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A136(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A137(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A144(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A146(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A148(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A148_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A149(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A150(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A150_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A150_3(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A153(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A153_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A154(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A155(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A158(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A159(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A160(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A163(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A163_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A168(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A172(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A179(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A180(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A181(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A181_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A182(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A182_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A183(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A185(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A186(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A188(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A189(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A193(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A193_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A194(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A194_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A195(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A195_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A195_3(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A196(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A196_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A197(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A200(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A202(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A207(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A207_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A210(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A211(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A212(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A213(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A214(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A219(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A220(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A220_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A221(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A222(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A223(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A224(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A228(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A231(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A233(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A124(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A235(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A236(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A236_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A237(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A238(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A238_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A239(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A239_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A240(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A241(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A242(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A242_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A243(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A243_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A243_3(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A243_4(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A243_5(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A243_6(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A244(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A244_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A245(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A245_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A246(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A247(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A247_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A248(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A249(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A249_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A255(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A255_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A255_3(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A257(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A257_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A258(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A258_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A258_3(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A260(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A260_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A262(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum_A262_2(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_DBSum201_A350(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A100(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A101(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A102(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A103(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A104(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A105(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A106(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A107(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A108(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A109(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A110(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A111(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A112(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A113(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A114(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A115(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A116(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A125(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A129(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A131(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A132(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A133(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A134(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A136(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A137(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A140(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A141(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A142(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A143(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A144(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A149(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A150(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A151(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A153(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A154(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A156(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A157(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A158(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A159(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A161(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A170(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A162(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A172(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A165(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A166(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A174(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A179(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A180(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A181(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A183(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A187(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A188(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A203(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A206(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A207(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A208(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A209(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A210(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A211(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A212(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A215(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A216(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A217(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A218(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A220(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A223(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A225(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A226(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A227(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A229(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A230(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A231(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A234(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A235(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A236(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A237(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A238(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A239(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A240(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A241(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A242(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A243(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A244(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A245(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A246(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A247(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A248(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A249(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A255(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A256(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A258(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A138(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A250(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A350(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel201_A101(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel201_A112(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel201_A115(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel201_A116(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel201_A140(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A260(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A259(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A261(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A262(int&, const std::string&, const TKeys&) { return true; }
+bool UDF_RepRel_A263(int&, const std::string&, const TKeys&) { return true; }

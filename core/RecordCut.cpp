@@ -1,0 +1,204 @@
+// Record cutting and item checks.
+#include "core/RecordCut.h"
+
+#include <optional>
+#include <vector>
+
+#include "core/ErrRowSink.h"
+#include "core/LibBox.h"
+#include "core/StrictNum.h"
+#include "core/comlib.h"
+#include "platform/Cp949.h"
+#include "platform/Errors.h"
+#include "platform/Text.h"
+
+// The data module's builder of the error-row INSERT. Weak until the data module is part of
+// every build.
+[[gnu::weak]] std::string UDF_InsertErrSQL(const std::string& DocumCd, const TKeys& Keys);
+
+namespace {
+
+const TRecLen* findRecLen(const std::string& RecCode, const std::string& DocCode) {
+    for (const TRecLen& r : RecLenTable)
+        if (r.data_gb == RecCode && r.docum_cd == DocCode) return &r;
+    return nullptr;
+}
+
+std::optional<std::string> lineLenMessage(const std::string& Line, const std::string& MsgPrefix,
+                                          const std::string& RecCode, const std::string& DocCode) {
+    const TRecLen* row = findRecLen(RecCode, DocCode);
+    if (!row) return std::nullopt;
+    const std::string len = std::to_string(Line.size());
+    if (len == row->line_len) return std::nullopt;
+    return MsgPrefix + "Line 길이가 비정상(" + len + ") 입니다" + "(서식의 정상 길이는 '" +
+           std::string(row->line_len) + "' 이며," + " 개정된 서식에 대해 프로그램이 업데이트 되지 않았습니다. " +
+           " 세무회계프로그램과 법인세 변환프로그램 최신 버전을 확인하세요)";
+}
+
+// UTF-8 of a slice of the line; bytes that are not code page 949 become '?' and mark it bad.
+std::string itemText(std::string_view bytes, bool& bad) {
+    if (auto u = zur::cp949::toUtf8(bytes)) return *u;
+    bad = true;
+    std::string out;
+    for (char c : bytes) out += (static_cast<unsigned char>(c) < 0x80) ? c : '?';
+    return out;
+}
+
+// The date test of the item check: the text by the item's width must be a calendar date.
+// Raises EConvertError when it is not.
+void testDate(const std::string& v, int width) {
+    ShortDateFormat = std::string("yyyy") + DateSeparator + "mm" + DateSeparator + "dd";
+    DateSeparator = '-';
+    auto part = [&](size_t from, size_t n) { return from < v.size() ? v.substr(from, n) : std::string(); };
+    std::string text;
+    if (width == 4) text = v + "-01-01";
+    else if (width == 6) text = part(0, 4) + "-" + part(4, 2) + "-01";
+    else if (width == 8) text = part(0, 4) + "-" + part(4, 2) + "-" + part(6, 2);
+    else return;
+    zur::StrToDate(text);
+}
+
+void setKey(TRecordCut& cut, const std::string& name, const std::string& value) {
+    const TTransField& tf = cut.TransField;
+    for (size_t i = 0; i < tf.field_id.size(); ++i)
+        if (zur::equalsNoCase(tf.field_id[i], name)) cut.TransField.field_value[i] = value;
+    if (cut.KeyList.indexOfName(name) >= 0) cut.KeyList.setValue(name, value);
+}
+
+}  // namespace
+
+bool UDF_ChkLineLen(const std::string& Line, int LineNo, int& ErrSeq, const std::string& MsgPrefix,
+                    const std::string& ErrInsertSQL, const std::string& RecCode, const std::string& DocCode) {
+    const auto msg = lineLenMessage(Line, MsgPrefix, RecCode, DocCode);
+    if (!msg) return true;
+    UDF_WriteErrRow(LineNo, ErrSeq, RecCode, DocCode, ErrInsertSQL, "1", *msg);
+    return false;
+}
+
+bool UDF_IsNumField(const std::string& Value, const std::string& Allowed) {
+    if (Value.empty() || zur::trim(Value).empty()) return false;
+    const char last = Value.back();
+    const bool lastOk = (last >= '0' && last <= '9') || std::string(1, last) == Allowed;
+    if (!lastOk) return false;
+    try {
+        zur::StrToFloat(Value);
+    } catch (const zur::EConvertError&) {
+        return false;
+    }
+    return true;
+}
+
+std::string UDF_GetDocName(const std::string& RecCode, const std::string& DocCode) {
+    const TRecLen* row = findRecLen(RecCode, DocCode);
+    return row ? std::string(row->docum_nm) : std::string();
+}
+
+bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, int& ErrSeq) {
+    bool result = true;
+    TTransField& tf = Cut.TransField;
+    const bool header = tf.docum_depth == 1;
+    std::vector<std::string> rows;   // messages, written once the return key is settled
+    size_t written = 0;
+    try {
+        // Cutting.
+        const size_t n = tf.field_id.size();
+        tf.field_value.assign(n, std::string());
+        std::vector<bool> badBytes(n, false);
+        for (size_t i = 0; i < n; ++i) {
+            const std::string& type = tf.data_type[i];
+            if (tf.rec_pos[i] >= 1) {
+                bool bad = false;
+                std::string v = itemText(zur::cp949::slice(Cut.CurLine, size_t(tf.rec_pos[i] - 1),
+                                                           size_t(std::max(tf.field_len[i], 0))),
+                                         bad);
+                badBytes[i] = bad;
+                const bool userId = zur::upperAscii(tf.field_id[i]) == "USER_ID";
+                if (userId) v = zur::trimRight(Cut.NuriloId);
+                else if (type == "S" || type == "D") v = zur::trimRight(v);
+                tf.field_value[i] = v;
+                if (tf.com_seqno[i] == tf.docum_depth)
+                    Cut.KeyList.add(tf.field_id[i] + "=" + (userId ? Cut.NuriloId : v));
+            } else if (tf.com_seqno[i] < tf.docum_depth) {
+                tf.field_value[i] = Cut.KeyList.value(tf.field_id[i]);
+            }
+        }
+
+        // Line length, then the items of the line.
+        if (auto msg = lineLenMessage(Cut.CurLine, MsgPrefix, Cut.CurRecCode, Cut.CurDocCode)) {
+            rows.push_back(*msg);
+        } else {
+            for (size_t i = 0; i < n; ++i) {
+                if (tf.rec_pos[i] < 1) continue;
+                const std::string& type = tf.data_type[i];
+                const std::string& v = tf.field_value[i];
+                const std::string head = MsgPrefix + tf.field_nm[i] + "(" + v + ")";
+                const std::string typeMsg =
+                    head + "항목의 데이타 형식을 확인하십시오.(숫자란에 문자를 넣었을 때,입력 필수 항목을 넣지 않았을 때" +
+                    " 발생할 수 있습니다. 세무회계프로그램과 변환프로그램의 최신버전도 확인해주세요.)";
+                const std::string needMsg =
+                    head + "항목을 입력하세요.(입력 필수 항목을 넣지 않았을 때 발생할 수 있습니다. 세무회계프로그램과 변환프로그램의 최신버전도 확인해주세요.)";
+                if (badBytes[i]) {
+                    // Bytes that are not code page 949 are bad input whatever the type.
+                    rows.push_back(typeMsg);
+                } else if (type == "S") {
+                    if (tf.test_type[i] > 0 && v.empty()) rows.push_back(needMsg);
+                } else if (type == "I" || type == "F") {
+                    bool ok = false;
+                    try {
+                        ok = UDF_IsNumField(v, "-");
+                    } catch (const std::exception&) {
+                        ok = false;
+                    }
+                    if (!ok) rows.push_back(typeMsg);
+                } else if (type == "D") {
+                    if (!v.empty()) {
+                        try {
+                            testDate(v, tf.field_len[i]);
+                        } catch (const zur::EConvertError&) {
+                            rows.push_back(typeMsg);
+                        }
+                    } else if (tf.test_type[i] > 0) {
+                        rows.push_back(typeMsg);
+                    }
+                }
+            }
+        }
+
+        // A failing header is stored under the serial numbers "9999": its rows go there too.
+        if (header && !rows.empty()) {
+            setKey(Cut, "rtn_serial_no", "9999");
+            setKey(Cut, "serial_no", "9999");
+        }
+        Cut.ErrInsertSQLText = (&UDF_InsertErrSQL != nullptr) ? UDF_InsertErrSQL(Cut.CurDocCode, Cut.KeyList)
+                                                             : std::string();
+        if (Cut.ErrInsertSQLText.empty()) result = false;
+        for (; written < rows.size(); ++written) {
+            UDF_WriteErrRow(LineNo, ErrSeq, Cut.CurRecCode, Cut.CurDocCode, Cut.ErrInsertSQLText, "1",
+                            rows[written]);
+            result = false;
+        }
+    } catch (const std::exception& e) {
+        if (header) {
+            try {
+                setKey(Cut, "rtn_serial_no", "9999");
+                setKey(Cut, "serial_no", "9999");
+                if (&UDF_InsertErrSQL != nullptr)
+                    Cut.ErrInsertSQLText = UDF_InsertErrSQL(Cut.CurDocCode, Cut.KeyList);
+            } catch (const std::exception&) {
+            }
+        }
+        // Rows of the rules before the failure come first, as they would have been written.
+        for (; written < rows.size(); ++written) {
+            try {
+                UDF_WriteErrRow(LineNo, ErrSeq, Cut.CurRecCode, Cut.CurDocCode, Cut.ErrInsertSQLText, "1",
+                                rows[written]);
+            } catch (const std::exception&) {
+            }
+        }
+        UDF_WriteErrRow(LineNo, ErrSeq, Cut.CurRecCode, Cut.CurDocCode, Cut.ErrInsertSQLText, "1",
+                        std::string("fmSelFile") + ".UDF_RecordCheck 처리중 오류 발생!!");
+        UDP_ShowError(std::string("fmSelFile") + ".UDF_RecordCheck ", e, true, TErrorLib::LibBox);
+        result = false;
+    }
+    return result;
+}

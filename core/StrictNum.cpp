@@ -1,0 +1,135 @@
+// Strict number conversions and checked whole-number arithmetic.
+#include "core/StrictNum.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/Errors.h"
+
+namespace zur {
+
+namespace {
+
+__extension__ typedef __int128 int128;
+
+[[noreturn]] void notInteger(std::string_view s) {
+    throw EConvertError("'" + std::string(s) + "' is not a valid integer value");
+}
+
+// Parses [blanks][sign]digits into a magnitude with overflow detection against limit.
+template <typename T>
+T parseWhole(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        neg = s[i] == '-';
+        ++i;
+    }
+    if (i == s.size()) notInteger(s);
+    using U = std::make_unsigned_t<T>;
+    const U limit = neg ? U(std::numeric_limits<T>::max()) + 1 : U(std::numeric_limits<T>::max());
+    U v = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c < '0' || c > '9') notInteger(s);
+        const U d = U(c - '0');
+        if (v > (limit - d) / 10) notInteger(s);
+        v = v * 10 + d;
+    }
+    if (neg) return v == 0 ? T(0) : T(-T(v - 1) - 1);
+    return T(v);
+}
+
+}  // namespace
+
+int32_t StrToInt(std::string_view s) { return parseWhole<int32_t>(s); }
+int64_t StrToInt64(std::string_view s) { return parseWhole<int64_t>(s); }
+
+double StrToFloat(std::string_view s) {
+    auto bad = [&]() -> double {
+        throw EConvertError("'" + std::string(s) + "' is not a valid floating point value");
+    };
+    size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') ++b;
+    while (e > b && s[e - 1] == ' ') --e;
+    std::string_view t = s.substr(b, e - b);
+    size_t i = 0;
+    bool neg = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        neg = t[i] == '-';
+        ++i;
+    }
+    const size_t start = i;
+    size_t digits = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return bad();
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        size_t ed = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++ed;
+        if (ed == 0) return bad();
+    }
+    if (i != t.size()) return bad();
+    double v = 0;
+    std::string body(t.substr(start));
+    if (body.front() == '.') body.insert(body.begin(), '0');
+    auto r = std::from_chars(body.data(), body.data() + body.size(), v);
+    if (r.ec != std::errc() || r.ptr != body.data() + body.size() || !std::isfinite(v)) return bad();
+    return neg ? -v : v;
+}
+
+int64_t checkedAdd(int64_t a, int64_t b) {
+    int64_t r;
+    if (__builtin_add_overflow(a, b, &r)) throw EIntOverflow("Integer overflow");
+    return r;
+}
+
+int64_t checkedSub(int64_t a, int64_t b) {
+    int64_t r;
+    if (__builtin_sub_overflow(a, b, &r)) throw EIntOverflow("Integer overflow");
+    return r;
+}
+
+int64_t checkedMul(int64_t a, int64_t b) {
+    int64_t r;
+    if (__builtin_mul_overflow(a, b, &r)) throw EIntOverflow("Integer overflow");
+    return r;
+}
+
+int64_t checkedDiv(int64_t a, int64_t b) {
+    if (b == 0) throw EDivByZero("Division by zero");
+    if (a == std::numeric_limits<int64_t>::min() && b == -1) throw EIntOverflow("Integer overflow");
+    return a / b;
+}
+
+int32_t checkedToInt32(int64_t v) {
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        throw EIntOverflow("Integer overflow");
+    return int32_t(v);
+}
+
+int64_t mulDivTrunc(int64_t a, int64_t num, int64_t den) {
+    if (den == 0) throw EDivByZero("Division by zero");
+    // |a * num| < 2^126, so the product never overflows 128 bits.
+    const int128 q = (int128(a) * num) / den;
+    if (q < std::numeric_limits<int64_t>::min() || q > std::numeric_limits<int64_t>::max())
+        throw EIntOverflow("Integer overflow");
+    return int64_t(q);
+}
+
+double checkedFDiv(double a, double b) {
+    if (b == 0) throw EDivByZero("Floating point division by zero");
+    const double r = a / b;
+    if (!std::isfinite(r)) throw EMathError("Invalid floating point operation");
+    return r;
+}
+
+}  // namespace zur

@@ -1,0 +1,36 @@
+// Strict number conversions and checked whole-number arithmetic: a text that is not a
+// number of the wanted kind, an overflow or a division by zero raises, never wraps.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zur {
+
+// Whole numbers: optional leading blanks, an optional sign, decimal digits and nothing
+// after them. Anything else, or a value outside the type, raises EConvertError.
+int32_t StrToInt(std::string_view s);
+int64_t StrToInt64(std::string_view s);
+
+// Decimal numbers: optional blanks around, an optional sign, digits with an optional
+// decimal point (at least one digit), an optional exponent. "." is the decimal point;
+// thousands separators, inf and nan are rejected. Raises EConvertError.
+double StrToFloat(std::string_view s);
+
+// 64-bit arithmetic that raises EIntOverflow on overflow and EDivByZero on a zero divisor.
+int64_t checkedAdd(int64_t a, int64_t b);
+int64_t checkedSub(int64_t a, int64_t b);
+int64_t checkedMul(int64_t a, int64_t b);
+int64_t checkedDiv(int64_t a, int64_t b);   // quotient cut towards zero
+int32_t checkedToInt32(int64_t v);           // EIntOverflow outside 32 bits
+
+// a * num / den computed exactly with a 128-bit intermediate and cut towards zero, as a
+// rule that truncates to whole won needs (100 x 115 / 100 gives 115, never 114).
+// Raises EDivByZero for den 0 and EIntOverflow when the quotient leaves 64 bits.
+int64_t mulDivTrunc(int64_t a, int64_t num, int64_t den);
+
+// Floating-point division that raises EDivByZero for a zero divisor and EMathError for a
+// result that is not finite, so that no inf or NaN ever reaches a comparison.
+double checkedFDiv(double a, double b);
+
+}  // namespace zur
