@@ -1,0 +1,403 @@
+// Record checks of the tax computation (83A101) and the minimum-tax computation (83A140).
+#include "checks/record/unCheckRecSum001.h"
+
+#include <algorithm>
+
+#include "checks/record/RecordFrame.h"
+#include "checks/record/RuleHelpers.h"
+#include "checks/record/RuleHelpers7.h"
+#include "core/StrictNum.h"
+#include "core/comlib.h"
+#include "core/comvar.h"
+#include "core/diverDB.h"
+#include "platform/Errors.h"
+
+using rec::Fmt;
+using rec::minus;
+using rec::TRecCheck;
+using rec7::Exact;
+using rec7::RateRegime;
+
+namespace {
+
+std::string cv(const TRecCheck& r, int n) { return rec::capVal(r, n, Fmt::N); }
+std::string rate(const TRecCheck& r, int n) { return rec::scaledText(r.W(n), 2); }
+
+// Rule 16 of 83A101: the rates a business year allows, each regime with its own message.
+void taxRateRule(TRecCheck& r, const std::string& S, const std::string& E) {
+    const int64_t w13 = r.W(13);
+    const std::string head = r.C(13) + "(" + rate(r, 13) + "%)은";
+    const std::string base = "과세표준금액2(56)(" + r.N(58) + ")이 '0'보다 큰 경우 ";
+    switch (rec7::rateRegime(S, E)) {
+        case RateRegime::Before2005:
+            if (w13 != 2700 && w13 != 1500 && w13 != 1200)
+                r.fail(head + "과세표준금액2(56)이 '0'보다 큰 경우 12%, 15% 또는 27% 입니다.");
+            break;
+        case RateRegime::EndsBeforeChg1:
+            if (w13 != 2500 && w13 != 1300 && w13 != 1200)
+                r.fail(head + "사업연도 종료년월(" + E + ")이 " + RateChgDate1 + " 이전일 경우 " + base +
+                       "12%, 13% 또는 25% 입니다.");
+            break;
+        case RateRegime::SpansChg1:
+            if (w13 != 2500 && w13 != 1100 && w13 != 1200)
+                r.fail(head + "사업연도 시작년월(" + S + ")~종료년월(" + E + ")가 " + RateChgDate1 + " 울 속하는 경우 " +
+                       base + "12%, 11% 또는 25% 입니다.");
+            break;
+        case RateRegime::FromChg2:
+            if (w13 != 2200 && w13 != 1100 && w13 != 1200)
+                r.fail(head + "사업연도 시작년월(" + S + ")이 " + RateChgDate2 + " 이후일 경우 " + base +
+                       "12%, 11% 또는 22% 입니다.");
+            break;
+        case RateRegime::FromChg3:
+            if (w13 != 2000 && w13 != 1000 && w13 != 1200)
+                r.fail(head + "사업연도 시작년월이 '20050101' 이후일 경우 " + base + "12%, 10% 또는 20% 입니다.");
+            break;
+    }
+}
+
+}  // namespace
+
+bool UDF_RecSum_83A101(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, rec::TExceptWording::InputItems);
+    return r.run([&] {
+        const std::string agree = "과 일치하지 않습니다.";
+        const std::string notNegative = "'0'보다 크거나 같아야 합니다.";
+        // 1, 2
+        rec::sumRule(r, {5, {{2}, {3}, minus(4)}, Fmt::N, "이 ", agree});
+        rec::sumRule(r, {8, {{5}, {6}, minus(7)}, Fmt::N, "이 ", agree});
+        // 3: the corporation kind of the main return
+        std::string K = rec::readByKey(DataModule1.Qry_Select, "bnak1751", "corp_kd_cd", Keys);
+        if (K.empty()) {
+            K = "1";
+            r.failRaw("83A100(법인세신고공통)의 다른 오류로 인해 법인종류별구분이 입력되지 않았습니다.");
+        }
+        // 4 to 7: carried-forward losses
+        if (K != "50" && r.W(9) < 0) r.fail(cv(r, 9) + "은 " + notNegative);
+        if (K == "50" && r.W(9) != 0)
+            r.fail("법인 종류별 구분이 당기순이익과세법인 '50'이면 " + cv(r, 9) + "은 " +
+                   "'0'이어야 합니다.(당기순이익 과세법인은 이월결손금을 공제받을 수 없습니다.[조특법 제72조])" +
+                   " 법인 종류별 구분(" + K + ")을 확인하세요");
+        if (r.W(8) < 0 && r.W(9) > 0) r.fail(cv(r, 9) + "은 " + cv(r, 8) + "이 음수이면 '0'이어야 합니다.");
+        if (r.W(8) > 0 && r.W(9) > r.W(8)) r.fail(cv(r, 9) + "은 " + cv(r, 8) + "보다 작거나 같아야 합니다.");
+        // 8 to 10: non-taxable income
+        if (r.W(10) < 0) {
+            r.fail(cv(r, 10) + "은 " + notNegative);
+        } else if (r.W(8) < 0 && r.W(10) > 0) {
+            r.fail(cv(r, 10) + "은 " + cv(r, 8) + "이 음수이면 '0'이어야 합니다.");
+        } else if (r.W(8) - r.W(9) > 0 && r.W(10) > r.W(8) - r.W(9)) {
+            r.fail(cv(r, 10) + "은 " + cv(r, 8) + " - " + cv(r, 9) + "보다 작거나 같아야 합니다.");
+        }
+        // 11 to 13: income deduction
+        if (r.W(11) < 0) {
+            r.fail(cv(r, 11) + "은 " + notNegative);
+        } else if (r.W(8) < 0 && r.W(11) > 0) {
+            r.fail(cv(r, 11) + "은 " + cv(r, 8) + "이 음수이면 '0'이어야 합니다.");
+        } else if (r.W(8) - r.W(9) - r.W(10) > 0 && r.W(11) > r.W(8) - r.W(9) - r.W(10)) {
+            r.fail(cv(r, 11) + "은 " + cv(r, 8) + " - " + cv(r, 9) + " - " + cv(r, 10) + "보다 작거나 같아야 합니다.");
+        }
+        // 14
+        rec::sumRule(r, {12, {{8}, minus(9), minus(10), minus(11)}, Fmt::N, "이 ", "와 일치하지 않습니다."});
+        // 15: the business year of the header
+        std::string S = rec::readByKey(DataModule1.Qry_Select, "bnak1750", "busn_year_fr_dt", Keys);
+        std::string E;
+        if (S.empty()) {
+            S = "20050101";
+            r.failRaw("81A100(법인세신고공통)의 다른 오류로 인해 사업연도(시작일자)가 입력되지 않았습니다.");
+        } else {
+            E = rec::readByKey(DataModule1.Qry_Select, "bnak1750", "busn_year_to_dt", Keys);
+        }
+        // 16
+        if (r.W(58) > 0) taxRateRule(r, S, E);
+        // 17 to 19: branch retained income
+        if (r.W(15) == 0 && r.W(16) != 0) r.fail(r.C(15) + "의 금액이 없으면 " + r.C(16) + "도 '0'이어야 합니다.");
+        if (r.W(17) > 0) {
+            const std::string head = cv(r, 17) + "이 '0'보다 큰 경우 ";
+            if (r.W(17) != rec::applyRate(r.W(15), r.W(16), 2))
+                r.fail(head + cv(r, 15) + " * " + r.C(16) + "(" + rec::clip(r.V(16), 1, 3) + "." +
+                       rec::clip(r.V(16), 4, 2) + ") " + "와 같아야 합니다.");
+            if (r.F(15) <= 0) r.fail(head + cv(r, 15) + "은 '0'보다 커야 합니다.");
+        }
+        // 20 to 26: the tax chain
+        rec::sumRule(r, {18, {{14}, {17}}, Fmt::N, "가 ", agree});
+        if (r.W(19) > r.W(18)) r.fail(cv(r, 19) + "은 " + cv(r, 18) + "보다 작거나 같아야 합니다.");
+        if (r.W(20) < 0)
+            r.fail(cv(r, 20) + "은 " + notNegative);
+        else
+            rec::sumRule(r, {20, {{18}, minus(19)}, Fmt::N, "가 ", agree});
+        if (r.W(21) > r.W(20)) r.fail(cv(r, 21) + "은 " + cv(r, 20) + "보다 작거나 같아야 합니다.");
+        if (r.W(22) < 0) r.fail(cv(r, 22) + "은 " + notNegative);
+        rec::sumRule(r, {23, {{20}, minus(21), {22}}, Fmt::N, "가 ", agree});
+        // 27, 28: taxes paid
+        rec::sumRule(r, {28, {{24}, {25}, {26}, {27}}, Fmt::N, "가 ", agree});
+        rec::sumRule(r, {30, {{28}, {29}}, Fmt::N, "가 ", "와 일치하지 않습니다."});
+        // 29 to 37: the tax on the transfer of land
+        rec::sumRule(r, {36, {{33}, {34}, minus(35)}, Fmt::N, "이 ", agree});
+        if (r.W(36) > 0 && r.W(37) != 1000 && r.W(37) != 2000 && r.W(37) != 3000 && r.W(37) != 4000)
+            r.fail(r.C(37) + "(" + rate(r, 37) + "%)은" +
+                   "과세표준금액(34)이 '0'보다 큰 경우 10% 또는 20% 또는 30% 또는 40% 입니다.");
+        if (r.W(38) > 0 && r.W(36) <= 0)
+            r.fail(cv(r, 38) + "이 0보다 클 때 " + cv(r, 36) + "은 0보다 작거나 같을 수 없습니다.");
+        rec::sumRule(r, {40, {{38}, minus(39)}, Fmt::N, "이 ", agree});
+        if (r.W(42) < 0) r.fail(cv(r, 42) + "은 " + notNegative);
+        rec::sumRule(r, {43, {{40}, minus(41), {42}}, Fmt::N, "가 ", "와 일치하지 않습니다."});
+        rec::sumRule(r, {46, {{44}, {45}}, Fmt::N, "가 ", agree});
+        rec::sumRule(r, {47, {{43}, minus(46)}, Fmt::N, "이 ", "와 일치하지 않습니다."});
+        rec::sumRule(r, {48, {{32}, {47}}, Fmt::N, "가 ", agree});
+        // 38 to 42: the instalment and its limits
+        if (r.W(50) > 0)
+            rec::sumRule(r, {50,
+                             {{48}, {29}, minus(22), minus(31), minus(42), minus(49)},
+                             Fmt::N,
+                             "이 ",
+                             "값과 일치하지 않습니다.",
+                             {{48}, minus(22), minus(31), minus(42), {29}, minus(49)}});
+        rec::sumRule(r, {53, {{51}, {52}}, Fmt::N, "가 ", "값과 일치하지 않습니다."});
+        {
+            const int64_t w50 = r.W(50), w53 = r.W(53);
+            const std::string head = cv(r, 53) + "는 " + "분납세액계산범위액(" + r.N(50) + ")(47)이 ";
+            if (rec7::instalExceeds(w50, w53)) {
+                switch (rec7::instalBand(w50)) {
+                    case rec7::InstalBand::UpTo20M:
+                        r.fail(head + "2천만원 이하이고, 1,000만원 초과 일때 (분납세액계산범위액(47) - 1,000만원)보다 작거나 같아야 합니다.");
+                        break;
+                    case rec7::InstalBand::UpTo10M:
+                        r.fail(head + "1,000만원 이하 일때 " + "'0'이어야 합니다.");
+                        break;
+                    case rec7::InstalBand::Over20M:
+                        r.fail(head + "2,000만원 초과 일때 " + "분납세액계산범위액(47) x 50% 보다 작거나 같아야 합니다.");
+                        break;
+                }
+            }
+        }
+        // 43, 44: the tax to pay
+        rec::sumRule(r, {56, {{48}, minus(49), minus(53)}, Fmt::N, "가 ", "와 일치하지 않습니다."});
+        rec::sumRule(r, {56, {{54}, {55}}, Fmt::N, "가 ", agree});
+        // 45 to 48: the tax base with the ship standard profit
+        if (r.W(12) < 0 && r.W(57) > 0) {
+            if (r.W(58) != r.W(57))
+                r.fail(cv(r, 12) + "가 0보다 작으면 " + cv(r, 58) + "은 " + cv(r, 57) + "과 일치하여야 합니다.");
+        } else {
+            rec::sumRule(r, {58, {{12}, {57}}, Fmt::N, "가 ", agree});
+        }
+        if (r.W(57) == 0 && r.W(12) != r.W(58))
+            r.fail(cv(r, 57) + "일때 " + cv(r, 12) + "과  " + cv(r, 58) + "가 일치하지 않습니다.");
+        if (r.W(14) > 0 && r.W(58) <= 0)
+            r.fail(cv(r, 14) + "이 '0'보다 클 경우 " + cv(r, 58) + "이 '0'보다 작거나 같으면 오류입니다.");
+        // 49: amounts that may not be negative
+        static constexpr int signedItems[] = {2, 5, 8, 12, 32, 33, 34, 36, 47, 48, 54, 56, 58};
+        for (int n = 2; n <= 60; ++n) {
+            if (std::find(std::begin(signedItems), std::end(signedItems), n) != std::end(signedItems)) continue;
+            if (r.W(n) < 0) r.fail(cv(r, n) + "은(는) " + notNegative);
+        }
+        // 50
+        if (r.W(58) <= 0 && r.W(13) != 0)
+            r.fail(cv(r, 58) + "가 '0'보다 작거나 같으면 " + r.C(13) + "(" + rate(r, 13) + "%)은 '0%'이어야 합니다.");
+    });
+}
+
+namespace {
+
+// "Cx(Nx)은 Ca(Na) - Cb(Nb) 값 (L ~ H)범위안에 있어야 합니다." when Wx lies more than 10 won off Wa - Wb.
+void differenceBand(TRecCheck& r, int x, int a, int b) {
+    const int64_t d = zur::checkedSub(r.W(a), r.W(b));
+    if (rec::withinBand(r.W(x), d, -10, 10)) return;
+    r.fail(cv(r, x) + "은 " + cv(r, a) + " - " + cv(r, b) + " 값 " + "(" + std::to_string(d - 10) + " ~ " +
+           std::to_string(d + 10) + ")" + "범위안에 있어야 합니다.");
+}
+
+// True when the amount lies within 10 won of T.
+bool nearTo(const Exact& amount, int64_t T) { return amount >= Exact(T - 10) && amount <= Exact(T + 10); }
+
+std::string numText(int64_t v) { return UDF_FormatNum(0, 0, std::to_string(v)); }
+
+bool isGroupKind(const std::string& K) { return K == "11" || K == "21" || K == "30" || K == "60"; }
+
+// The months of the business year from S to E (yyyymmdd texts). A count of 0 or less
+// cannot be divided by and ends the check like the division would.
+int64_t businessMonths(const std::string& S, const std::string& E) {
+    const int yS = zur::StrToInt(rec::clip(S, 1, 4)), mS = zur::StrToInt(rec::clip(S, 5, 2)),
+              dS = zur::StrToInt(rec::clip(S, 7, 2));
+    const int yE = zur::StrToInt(rec::clip(E, 1, 4)), mE = zur::StrToInt(rec::clip(E, 5, 2)),
+              dE = zur::StrToInt(rec::clip(E, 7, 2));
+    int64_t M = int64_t(yE - yS) * 12 + mE - mS;
+    if (dE >= dS || mE != mS) M += 1;
+    return M;
+}
+
+// The minimum-tax rates by the business-year start; a start before 2005 keeps them.
+void setMinTaxRates(const std::string& S) {
+    if (S < "20050101") return;
+    if (S <= "20081226") {
+        MinTaxRateGroup = 8;
+        MinTaxRateLower = 13;
+        MinTaxRateUpper = 15;
+    } else if (S <= "20091226") {
+        MinTaxRateGroup = 8;
+        MinTaxRateLower = 11;
+        MinTaxRateUpper = 14;
+    } else {
+        MinTaxRateGroup = 7;
+        MinTaxRateLower = 10;
+        MinTaxRateUpper = 13;
+    }
+}
+
+}  // namespace
+
+bool UDF_RecSum_83A140(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, rec::TExceptWording::InputItems);
+    return r.run([&] {
+        const std::string agree = "과 일치하지 않습니다.";
+        const std::string agree2 = "와 일치하지 않습니다.";
+        // 1 to 12: only when the minimum tax exceeds the tax after reductions
+        if (r.W(62) < r.W(54)) {
+            rec::sumRule(r, {5, {{7}}, Fmt::N, "이 ", agree});
+            rec::sumRule(r, {10, {{9}}, Fmt::N, "이 ", agree});
+            rec::sumRule(r, {13, {{12}}, Fmt::N, "이 ", agree});
+            rec::sumRule(r, {34, {{33}}, Fmt::N, "이 ", agree});
+            rec::sumRule(r, {37, {{36}}, Fmt::N, "이 ", agree});
+            rec::sumRule(r, {46, {{45}}, Fmt::N, "이 ", agree});
+            differenceBand(r, 58, 56, 57);
+            differenceBand(r, 61, 59, 60);
+            rec::sumRule(r, {16, {{7}, {10}, {13}}, Fmt::N, "이 ", agree});
+            rec::sumRule(r, {25, {{16}, {19}, minus(22)}, Fmt::N, "이 ", agree});
+            rec::sumRule(r, {40, {{25}, minus(28), minus(31), {33}, {36}}, Fmt::N, "이 ", agree});
+            rec::sumRule(r, {49, {{40}, minus(43), {46}}, Fmt::N, " 은 ", " 값과 일치하지 않습니다."});
+        }
+        // 13 to 22: the chains of the table
+        rec::sumRule(r, {5, {{6}}, Fmt::N, "이 ", agree2});
+        rec::sumRule(r, {5, {{2}, {3}, minus(4)}, Fmt::N, "이 ", agree});
+        rec::sumRule(r, {14, {{5}}, Fmt::N, "이 ", agree});
+        rec::sumRule(r, {15, {{6}, {8}, {11}}, Fmt::N, "가 ", agree2});
+        rec::sumRule(r, {23, {{14}, {17}, minus(20)}, Fmt::N, "이 ", agree});
+        rec::sumRule(r, {24, {{15}, {18}, minus(21)}, Fmt::N, "가 ", agree2});
+        rec::sumRule(r, {38, {{23}, minus(26), minus(29)}, Fmt::N, "이 ", agree});
+        rec::sumRule(r, {39, {{24}, minus(27), minus(30), {32}, {35}}, Fmt::N, "가 ", agree2});
+        rec::sumRule(r, {47, {{38}, minus(41)}, Fmt::N, "이 ", agree});
+        rec::sumRule(r, {48, {{39}, minus(42), {44}}, Fmt::N, "가 ", agree2});
+        // 23 to 28: the bases with the ship standard profit
+        const struct { int base, ship, total; const char* particle; const char* ending; } withShip[] = {
+            {47, 64, 67, "이 ", "과 일치하지 않습니다."},
+            {48, 65, 68, "가 ", "와 일치하지 않습니다."},
+            {49, 66, 69, "이 ", "과 일치하지 않습니다."},
+        };
+        for (const auto& s : withShip) {
+            if (r.W(s.base) < 0 && r.W(s.ship) > 0) {
+                if (r.W(s.ship) != r.W(s.total))
+                    r.fail(cv(r, s.base) + "가 0보다 작으면 " + cv(r, s.total) + "은 " + cv(r, s.ship) +
+                           "과 일치하여야 합니다.");
+            } else {
+                rec::sumRule(r, {s.total, {{s.base}, {s.ship}}, Fmt::N, s.particle, s.ending});
+            }
+        }
+        // 29: the ship standard profit of the tax computation
+        const std::string ship = rec::readByKey(DataModule1.Qry_Select, "bnak1752", "ship_std_prof", Keys);
+        bool P = false;
+        if (ship.empty())
+            r.failRaw("83A101(법인세 과세표준 및 세액조정계산서)의 다른 오류로 인해 선박표준금액이 입력되지 않았습니다.");
+        else
+            P = zur::StrToFloat(ship) != 0;
+
+        std::string K = DataModule1.UDF_GetCorpKdCd(Keys);
+        if (K == "00") K = DataModule1.UDF_GetCorpKdCdMid(Keys);
+        if (K == "00") K.clear();
+        const std::string S = DataModule1.UDF_GetBusnYearFrDt(Keys);
+        const std::string E = DataModule1.UDF_GetBusnYearToDt(Keys);
+
+        // The rates stay in force for the later checks. The corporate-tax rates are those of
+        // the business year, as the tax computation accepts them, not one fixed pair.
+        setMinTaxRates(S);
+        const rec7::TaxRates year = rec7::taxRatesOf(rec7::rateRegime(S, E));
+        TaxRateLower = year.lower;
+        TaxRateUpper = year.upper;
+        TaxBracketAmt = year.bracket;
+
+        int64_t M = businessMonths(S, E);
+        if (DocSelMode == 2) M = 6;
+        if (M <= 0) throw zur::EDivByZero("business year of no months");
+        const Exact months(M);
+
+        const Exact f48 = Exact::parse(r.V(48));
+        const int64_t B48 = f48 >= Exact(0) ? (f48 * Exact(12) / months).trunc() : 0;
+        constexpr int64_t lowerPart = 100000000000;
+        Exact MT;
+        double R;
+        if (isGroupKind(K)) {
+            R = MinTaxRateGroup;
+            MT = Exact(B48) * Exact::percent(R) / Exact(100) * months / Exact(12);
+        } else if (B48 <= lowerPart) {
+            R = MinTaxRateLower;
+            MT = Exact(B48) * Exact::percent(R) / Exact(100) * months / Exact(12);
+        } else {
+            R = MinTaxRateUpper;
+            MT = (Exact(lowerPart) * Exact::percent(MinTaxRateLower) / Exact(100) +
+                  Exact(B48 - lowerPart) * Exact::percent(R) / Exact(100)) *
+                 months / Exact(12);
+        }
+        const int64_t B67 = (Exact::parse(r.V(67)) * Exact(12) / months).trunc();
+
+        // 30 to 32: the minimum tax
+        bool minTaxTested = false;
+        const std::string rateText = rec7::shortestText(R);
+        if (P) {
+            minTaxTested = true;
+            const int64_t T = (Exact::parse(r.V(64)) * Exact::parse(r.V(53)) / Exact::parse(r.V(67)) + MT).trunc();
+            if (!nearTo(Exact::parse(r.V(54)), T))
+                r.fail(cv(r, 54) + "가 사업연도 및 세율(" + rateText + "%)에 따라 계산된 금액(±10허용오차){" +
+                       numText(MT.round()) + "} + {" + cv(r, 53) + " x " + cv(r, 64) + " / " + cv(r, 67) +
+                       "}과 일치하지 않습니다.");
+        } else if (r.F(68) > 0) {
+            minTaxTested = true;
+            if (!nearTo(Exact::parse(r.V(54)), MT.trunc()))
+                r.fail(cv(r, 54) + "가 " + cv(r, 68) + "를 사업연도 및 세율(" + rateText +
+                       "%)에 따라 계산한 금액(±10허용오차)" + "과 일치하지 않습니다.");
+        }
+        if (minTaxTested && !isGroupKind(K) && B48 <= lowerPart && r.F(62) < r.F(54)) {
+            const double smaller = std::min(r.F(53), r.F(54));
+            if (r.F(63) != smaller)
+                r.fail(r.C(54) + "(" + r.N(54) + "가 " + r.C(62) + "(" + r.N(62) + "보다 큰 경우 " + r.C(53) + "(" +
+                       r.N(53) + "과 " + r.C(54) + "(" + r.N(54) + "중 적은 금액이 " + r.C(63) + "(" + r.N(63) +
+                       "과 일치해야 합니다.");
+        }
+
+        // 33 to 40: the corporate tax
+        const std::string r50 = rec7::shortestText(r.F(50) / 100);
+        const Exact f50 = Exact::parse(r.V(50));
+        auto taxBand = [&](const Exact& tax) {
+            const int64_t T = tax.trunc();
+            if (nearTo(Exact::parse(r.V(53)), T)) return;
+            r.fail(cv(r, 53) + "이 " + cv(r, 67) + "으로부터 사업년도월수, 과세표준금액 및 세율(" + r50 +
+                   "%)에 따라 계산된 금액" + "(" + numText(T - 10) + " ~ " + numText(T + 10) + ")의 범위내에 있어야 합니다.");
+        };
+        const std::string bracketHead = r.C(50) + "(" + r50 + "%)은 " + "계산기준 과세표준 금액(" + numText(B67) + ") 이 " +
+                                        rec::scaledText(TaxBracketAmt, 8) + "억 ";
+        const Exact flatTax = f50 * Exact(B67) / Exact(10000) * months / Exact(12);
+        if (r.F(67) > 0 && K != "50" && B67 <= TaxBracketAmt) {
+            if (r.F(50) != TaxRateLower * 100)
+                r.fail(bracketHead + "이하일 경우 " + rec7::shortestText(TaxRateLower) + "(%)이어야 합니다.");
+            else
+                taxBand(flatTax);
+        }
+        if (r.F(67) > 0 && K != "50" && B67 > TaxBracketAmt) {
+            if (r.F(50) != TaxRateUpper * 100)
+                r.fail(bracketHead + "이상일 경우 " + rec7::shortestText(TaxRateUpper) + "(%)이어야 합니다.");
+            else
+                taxBand((f50 / Exact(10000) * Exact(B67 - TaxBracketAmt) +
+                         Exact::percent(TaxRateLower) / Exact(100) * Exact(TaxBracketAmt)) *
+                        months / Exact(12));
+        }
+        if (r.F(67) > 0 && K == "50") {
+            if (r.F(50) != 1200)
+                r.fail(r.C(50) + "(" + r50 + "%)은 당기순이익과세법인일 경우" + "12(%)이어야 합니다.");
+            else
+                taxBand(flatTax);
+        }
+        if (r.F(67) <= 0) {
+            if (r.F(50) != 0)
+                r.fail(r.C(50) + "(" + r50 + "%)은 " + cv(r, 67) + " 이 '0' 이하일 경우 '0(%)'이어야 합니다.");
+            if (r.F(53) != 0) r.fail(cv(r, 53) + "은 " + cv(r, 67) + " 이 '0' 이하일 경우 '0'이어야 합니다.");
+        }
+    });
+}
