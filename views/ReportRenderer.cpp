@@ -75,11 +75,25 @@ void drawWords(QPainter& painter, const QRectF& r, const QString& text, const QF
     const Lines lines = layOut(text, font, painter.device(), r.width(), option);
     double top = r.top();
     if (option.alignment() & Qt::AlignVCenter) top += (r.height() - lines.height) / 2;
-    painter.setFont(font);
+    // Words drawn one by one would each get their own underline; the line gets one instead.
+    QFont wordFont = font;
+    wordFont.setUnderline(false);
+    painter.setFont(wordFont);
+    const QFontMetricsF metrics(font, painter.device());
     for (int i = 0; i < lines.layout->lineCount(); ++i) {
         const QTextLine line = lines.layout->lineAt(i);
         const int end = line.textStart() + line.textLength();
         const double baseline = top + line.y() + line.ascent();
+        if (font.underline()) {
+            int last = end;
+            while (last > line.textStart() && text.at(last - 1).isSpace()) --last;
+            const double y = baseline + metrics.underlinePos();
+            painter.save();
+            painter.setPen(QPen(painter.pen().color(), std::max(1.0, metrics.lineWidth())));
+            painter.drawLine(QPointF(r.left() + line.cursorToX(line.textStart()), y),
+                             QPointF(r.left() + line.cursorToX(last), y));
+            painter.restore();
+        }
         int pos = line.textStart();
         while (pos < end) {
             while (pos < end && text.at(pos).isSpace()) ++pos;
