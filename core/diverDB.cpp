@@ -1,0 +1,178 @@
+// The data module: connection, creation, record layouts and the error-row statement.
+#include "core/diverDB.h"
+
+#include <cstdlib>
+
+#include "core/DataSource.h"
+#include "core/LibBox.h"
+#include "core/UserInterface.h"
+#include "platform/Errors.h"
+#include "platform/Text.h"
+
+TDataModule1 DataModule1;
+
+namespace {
+[[noreturn]] void endProgram(int status) { std::_Exit(status); }
+}  // namespace
+
+void (*UDP_ProgramEnd)(int Status) = endProgram;
+
+TDataModule1::TDataModule1()
+    : Qry_Select(DB_dIver), Qry_Select2(DB_dIver), Qry_Select3(DB_dIver), Qry_Select4(DB_dIver),
+      Qry_Select5(DB_dIver), Qry_Update(DB_dIver) {}
+
+void TDataModule1::DataModuleCreate() {
+    UDF_RegWriteString(TRegRoot::CurrentUser, DataSourceKey, "UID", "");
+    UDF_RegWriteString(TRegRoot::CurrentUser, DataSourceKey, "PWD", "");
+    if (!UDF_DBAliasSch(DBAlias)) {
+        ui().information("DB Alias 없음!", "확인");
+        UDP_ProgramEnd(1);
+        return;
+    }
+    if (!UDF_DBOpen(DBAlias)) {
+        ui().information("DB Open 오류!", "확인");
+        UDP_ProgramEnd(1);
+        return;
+    }
+}
+
+bool TDataModule1::UDF_DBAliasSch(const std::string& Name) {
+    try {
+        const std::string wanted = zur::upperAscii(Name);
+        for (const auto& alias : UDF_AliasList())
+            if (zur::upperAscii(zur::trim(alias)) == wanted) return true;
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TDataModule1::UDF_DBOpen(const std::string& AliasName) {
+    try {
+        DBParams.clear();
+        DBAliasName = AliasName;
+        DBParams.add("USER NAME=" + UDF_DBAdminUser());
+        DBParams.add("PASSWORD=" + UDF_DBPassword());
+        return UDF_DBOpenFile(UDF_DataBaseFile(AliasName));
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TDataModule1::UDF_DBOpenFile(const std::string& Path) {
+    try {
+        UDF_DBClose();
+        DB_dIver.open(Path);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void TDataModule1::UDF_DBClose() {
+    for (zur::Query* q : {&Qry_Select, &Qry_Select2, &Qry_Select3, &Qry_Select4, &Qry_Select5, &Qry_Update})
+        q->clear();
+    if (DB_dIver.isOpen()) DB_dIver.close();
+}
+
+namespace {
+
+// Table and column names come from layout rows: they reach SQL text only when they are
+// plain identifiers.
+std::string identifier(const std::string& name, const char* what) {
+    if (!zur::isIdentifier(name))
+        throw zur::EDatabaseError(std::string(what) + " 이름이 올바르지 않습니다: '" + name + "'");
+    return name;
+}
+
+}  // namespace
+
+bool TDataModule1::UDF_GetDocElement(const std::string& DataGb, const std::string& DocumCd,
+                                     TTransField& TransField) {
+    if (TransField.data_gb == DataGb && TransField.docum_cd == DocumCd) return true;
+    try {
+        Qry_Select.close();
+        Qry_Select.setSql(" select *  from DataElement   where data_gb           = :data_gb "
+                          "    and docum_cd          = :docum_cd  order by seqno            ");
+        Qry_Select.setText("data_gb", DataGb);
+        Qry_Select.setText("docum_cd", DocumCd);
+        Qry_Select.open();
+        if (Qry_Select.eof()) {
+            Qry_Select.close();
+            return false;
+        }
+        TTransField f;
+        f.data_gb = DataGb;
+        f.docum_cd = DocumCd;
+        f.docum_depth = Qry_Select.fieldInt("docum_depth");
+        f.table_id = identifier(Qry_Select.fieldStr("table_id"), "테이블");
+        for (; !Qry_Select.eof(); Qry_Select.next()) {
+            f.field_id.push_back(identifier(Qry_Select.fieldStr("field_id"), "항목"));
+            f.field_nm.push_back(Qry_Select.fieldStr("field_nm"));
+            f.rec_pos.push_back(Qry_Select.fieldInt("rec_pos"));
+            f.db_field_fg.push_back(Qry_Select.fieldStr("db_field_fg"));
+            f.com_seqno.push_back(Qry_Select.fieldInt("com_seqno"));
+            f.field_len.push_back(Qry_Select.fieldInt("field_len"));
+            f.data_type.push_back(Qry_Select.fieldStr("data_type"));
+            f.test_type.push_back(Qry_Select.fieldInt("test_type"));
+        }
+        f.field_cnt = static_cast<int>(f.field_id.size());
+        f.field_value.assign(f.field_id.size(), std::string());
+        std::string cols, vals;
+        for (size_t i = 0; i < f.field_id.size(); ++i) {
+            if (f.db_field_fg[i] != "Y") continue;
+            cols += " " + f.field_id[i] + ",";
+            vals += " :" + f.field_id[i] + ",";
+        }
+        if (!cols.empty()) cols.pop_back();
+        if (!vals.empty()) vals.pop_back();
+        f.insert_sql = " insert into " + f.table_id + " ( " + cols + " ) values ( " + vals + " )";
+        Qry_Select.close();
+        TransField = std::move(f);
+        return true;
+    } catch (const std::exception& E) {
+        Qry_Select.close();
+        UDP_ShowError("diverDB.UDF_GetDocElement ", E, true);
+        return false;
+    }
+}
+
+std::string TDataModule1::UDF_InsertErrSQL(const std::string& DocumCd, const TKeys& Keys) {
+    try {
+        Qry_Select.close();
+        Qry_Select.setSql(" select *  from DataElement   where data_gb   = '99'"
+                          "    and docum_cd  = :docum_cd  order by seqno ");
+        Qry_Select.setText("docum_cd", DocumCd);
+        Qry_Select.open();
+        // Without the error table's layout the statement would have no table and no columns:
+        // report it and give no statement, so that the caller sees the failure at once.
+        if (Qry_Select.eof())
+            throw zur::EDatabaseError("오류 테이블 정의(99)가 없습니다: " + DocumCd);
+        std::string columns = " insert into " + identifier(Qry_Select.fieldStr("table_id"), "테이블") + " (";
+        std::string values = " ) values (";
+        for (; !Qry_Select.eof(); Qry_Select.next()) {
+            const std::string field = identifier(Qry_Select.fieldStr("field_id"), "항목");
+            columns += " " + field + ",";
+            const int k = Keys.indexOfName(field);
+            values += k >= 0 ? " " + zur::quotedStr(Keys.valueFromIndex(k)) + "," : " :" + field + ",";
+        }
+        Qry_Select.close();
+        columns.pop_back();
+        values.pop_back();
+        return columns + values + " )";
+    } catch (const std::exception& E) {
+        Qry_Select.close();
+        UDP_ShowError("diverDB.UDF_InsertErrSQL ", E, true);
+        return "";
+    }
+}
+
+void UDP_AppException(const std::exception& E) {
+    try {
+        ui().error(UDF_ExceptionText(E) + "작업한 내용과 메세지 내용을 다온원으로" + "\r\n" +
+                       "통보한 후 조치를 받으시기 바랍니다.",
+                   "오류");
+    } catch (...) {
+    }
+    UDP_ProgramEnd(1);
+}

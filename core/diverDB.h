@@ -1,0 +1,96 @@
+// The data module of the conversion program: the database connection, the shared queries,
+// the record layouts, the row writers and the return lookups.
+#pragma once
+
+#include <array>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/comdef.h"
+#include "platform/Query.h"
+
+class TDataModule1 {
+public:
+    TDataModule1();
+    TDataModule1(const TDataModule1&) = delete;
+    TDataModule1& operator=(const TDataModule1&) = delete;
+
+    zur::Database DB_dIver;
+    zur::Query Qry_Select;    // layouts, probes, direct reads of the checks, free SQL of the views
+    zur::Query Qry_Select2;   // the return lookups, business-type codes, reads of the database checks
+    zur::Query Qry_Select3;
+    zur::Query Qry_Select4;
+    zur::Query Qry_Select5;
+    zur::Query Qry_Update;    // every write
+
+    // Connection parameters of DB_dIver (alias, user name, password); never shown.
+    zur::StringList DBParams;
+    std::string DBAliasName;
+
+    // Creation after the start dialog: empties the data source's UID and PWD, checks the
+    // alias and opens the database; a missing alias or a failed open shows its box and ends
+    // the program.
+    void DataModuleCreate();
+
+    bool UDF_DBAliasSch(const std::string& Name);
+    bool UDF_DBOpen(const std::string& AliasName);
+    // Opens the database file at Path directly (tests, tools); False on any failure.
+    bool UDF_DBOpenFile(const std::string& Path);
+    void UDF_DBClose();
+
+    // Loads the layout of one record kind; the last kind loaded is kept and not read again.
+    bool UDF_GetDocElement(const std::string& DataGb, const std::string& DocumCd, TTransField& TransField);
+    // The error-row INSERT of a return: the key columns carry the key's values (quoted),
+    // every other column is a parameter of its own name. "" (after the error box) when the
+    // document code has no error-table layout or the read fails.
+    std::string UDF_InsertErrSQL(const std::string& DocumCd, const TKeys& Keys);
+
+    // Row writers.
+    bool UDF_InsertErrData(int LineNo, int& ErrSeq, const std::string& DataGb, const std::string& DocumCd,
+                           const std::string& InsertSQL, const std::string& ErrTp, const std::string& ErrMsg);
+    bool UDF_InsertErrSum(int& ErrSeq, const std::string& TableName, const std::string& DataGb,
+                          const std::string& DocumCd, const std::string& InsertSQL, const std::string& ErrTp,
+                          const std::string& ErrMsg, const TKeys& Keys);
+    // Sets data_flag of the return named by Keys; an empty key list changes nothing (False).
+    bool UDF_UpdateDataFlag(const std::string& Flag, const std::string& TableName, const TKeys& Keys);
+    bool UDF_InsertRecord(const std::string& DataGb, const std::string& DocumCd, const TTransField& TransField);
+    void UDP_ClearTabSumList();
+    // Where is a condition text such as " where rtn_serial_no = 9999 and serial_no = 9999 ".
+    bool UDF_DeleteData(const std::string& DataGb, const std::string& DocumCd, const std::string& Where);
+    bool UDF_DeleteDcl(const std::string& DataGb, const std::string& DocumCd, const std::string& TableName,
+                       const TKeys& Keys);
+    bool UDF_UpdateDcl(const std::string& FileName, const std::string& TransDt, const std::string& CreateSeqno);
+
+    // Return lookups (silent: a failed read gives the default).
+    bool UDF_ExistsBnak1996(const TKeys& Keys);
+    std::string UDF_GetCorpKdCd(const TKeys& Keys);
+    std::string UDF_GetCorpKdCdMid(const TKeys& Keys);
+    std::string UDF_GetBusnYearFrDt(const TKeys& Keys);
+    std::string UDF_GetBusnYearToDt(const TKeys& Keys);
+    static bool UDF_ChkCodePrefix(const std::string& Code);
+
+    // Forms already given a tabsum01 row in the current return.
+    static constexpr int TabSumSize = 231;
+    std::array<std::string, TabSumSize> TabSumDocs;
+    std::array<std::string, TabSumSize> TabSumTables;
+
+private:
+    struct Bind {
+        std::string name;
+        std::string value;
+    };
+    bool deleteData(const std::string& Where, const std::vector<Bind>& Binds);
+    std::string lookup(const char* Head, const char* Column, const TKeys& Keys, const std::string& Default);
+};
+
+// The one data module of the program.
+extern TDataModule1 DataModule1;
+
+// The application-wide handler of an exception that no routine caught: shows its
+// explanation with the request to report it, then ends the program.
+void UDP_AppException(const std::exception& E);
+
+// How the program ends after a fatal message (exit status 1). Tests may replace it with a
+// function that throws, to observe the end without ending the test program.
+extern void (*UDP_ProgramEnd)(int Status);
