@@ -28,6 +28,9 @@ public:
     virtual void gaugeStatus(const std::string& status, double recordRate, double fileRate) = 0;
     virtual bool gaugeCancelled() = 0;
     virtual void gaugeClose(int delayMs) = 0;
+    // The dialog's caption during the run, and its button's caption ("닫기" at the end).
+    virtual void gaugeCaption(const std::string& caption) { (void)caption; }
+    virtual void gaugeButtonCaption(const std::string& caption) { (void)caption; }
 
     // The current time; tests fix it so that dates and stamps are predictable.
     virtual std::time_t now() = 0;

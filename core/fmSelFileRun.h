@@ -1,0 +1,53 @@
+// The conversion run of the conversion window, without the window: the files are read line
+// by line, every record is cut, checked and stored, one output file is written per return
+// and an archive copy per input file, then the database pass runs and the results are
+// counted. The window (or the harness) calls img_ConvertClick and paints what it returns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/RecordCut.h"
+#include "core/TransResult.h"
+#include "core/comdef.h"
+
+class TSelFileRun {
+public:
+    // The whole run over the selected file names (without folder, in list order, read from
+    // DataPath). Returns the content of the result grid. The window disables itself around
+    // the call and sets the error view's reload flag afterwards.
+    TResultGrid img_ConvertClick(const std::vector<std::string>& Selected);
+
+    // The file loop over SelFiles; fills FileResultList.
+    void UDP_FileToTable();
+
+    std::vector<std::string> SelFiles;
+
+    // The text of the user-ID dialog's field: kept between runs, confirmed once per run.
+    std::string nurilo_id;
+
+    // The line being converted, its layout, the return key and the error-row statement.
+    TRecordCut Cut;
+
+    bool IdConfirmed = false;
+    bool RunClean = true;
+    bool Cancelled = false;    // the progress dialog's cancel flag, as last seen
+
+private:
+    // Per file.
+    bool ReturnOpen = true;
+    bool ReturnOK = true;
+    std::string OutFileName;
+    std::string ConvDate;
+    std::string ConvStamp;
+    std::vector<std::string> InLines;
+    std::vector<std::string> OutLines;
+
+    enum class LineResult { Next, Stop };
+    LineResult UDP_LineStep(int FileIndex, int LineNo, int LineCount, int& ReturnCount,
+                            const std::string& FileName);
+    bool UDF_AskUserId(const std::string& Line);
+    void UDP_StoreLine(int LineNo, const std::string& MsgPrefix);
+    void UDP_WriteOutFile();
+    bool cancelled();
+};
