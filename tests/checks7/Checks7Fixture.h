@@ -1,0 +1,109 @@
+// Shared fixture of the return and tax record-check tests: a fresh root with the shipped
+// database, the data module opened on it, lines rendered by the line builder and cut by the
+// record cutter, and every error row captured.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "checks/RecordChecks.h"
+#include "core/RecordCut.h"
+#include "core/comvar.h"
+#include "core/diverDB.h"
+#include "tests/records/RowCapture.h"
+#include "tests/support/TestRoot.h"
+#include "tools/linebuilder/LineBuilder.h"
+
+using Values = zur::linebuilder::Values;
+
+// A value set with some items replaced.
+inline Values with(Values base, std::initializer_list<std::pair<const std::string, std::string>> changes) {
+    for (const auto& [k, v] : changes) base[k] = v;
+    return base;
+}
+
+// One case of a check's table: item values in, result and rows (messages, in order) out.
+struct CheckCase {
+    std::string name;
+    Values values;
+    bool result;
+    std::vector<std::string> rows;
+};
+
+class Checks7Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UDP_ResetComVar();
+        ASSERT_TRUE(DataModule1.UDF_DBOpenFile(root_.dbPath().string()));
+    }
+    void TearDown() override { DataModule1.UDF_DBClose(); }
+
+    // The key of the return every case belongs to.
+    TKeys keys() const {
+        return TKeys{"txtp_cd=31",    "ass_yymm_fr=202312", "resid_busnid=1248100998", "rtn_tp=1",
+                     "rtn_serial_no=1", "serial_no=1",       "txpayer_tp=8",            "user_id=tester"};
+    }
+
+    // Stores one row of a return table under the key, with the given columns.
+    void store(const std::string& table, std::initializer_list<std::pair<std::string, std::string>> cols) {
+        std::string names = "txtp_cd, ass_yymm_fr, resid_busnid, rtn_tp, rtn_serial_no, serial_no, txpayer_tp, user_id";
+        std::string vals = "'31', '202312', '1248100998', '1', 1, 1, '8', 'tester'";
+        for (const auto& [c, v] : cols) {
+            names += ", " + c;
+            vals += ", '" + v + "'";
+        }
+        DataModule1.DB_dIver.exec("insert into " + table + " (" + names + ") values (" + vals + ")");
+    }
+
+    // The message prefix the conversion driver builds for a kind.
+    static std::string prefix(const std::string& kind) {
+        return kind + "(" + UDF_GetDocName(kind.substr(0, 2), kind.substr(2)) + ") 서식의 ";
+    }
+
+    // Renders the line, cuts it as the driver does (the items must pass their checks) and
+    // returns the record with its values.
+    TTransField cut(const std::string& kind, const Values& values) {
+        const auto layout = zur::linebuilder::Layout::load(root_.dbPath(), kind);
+        TRecordCut c;
+        c.CurLine = layout.render(values);
+        c.CurRecCode = kind.substr(0, 2);
+        c.CurDocCode = kind.substr(2);
+        c.NuriloId = "tester";
+        c.KeyList = keys();
+        EXPECT_TRUE(DataModule1.UDF_GetDocElement(c.CurRecCode, c.CurDocCode, c.TransField));
+        int seq = 0;
+        RowCapture itemRows;
+        EXPECT_TRUE(UDF_RecordCheck(c, prefix(kind), 1, seq)) << kind << ": " << testing::PrintToString(itemRows.messages());
+        return c.TransField;
+    }
+
+    // Runs check on the cut record of each case and compares the result and the rows.
+    void runCases(const std::string& kind, TRecordCheck* check, const std::vector<CheckCase>& cases) {
+        for (const auto& tc : cases) {
+            SCOPED_TRACE(kind + ": " + tc.name);
+            const TTransField rec = cut(kind, tc.values);
+            RowCapture rows;
+            int seq = 0;
+            const bool result = check(7, seq, prefix(kind), "insert", rec, keys());
+            EXPECT_EQ(result, tc.result);
+            EXPECT_EQ(rows.messages(), tc.rows);
+            EXPECT_EQ(seq, int(rows.rows.size()));
+            for (const auto& row : rows.rows) {
+                EXPECT_EQ(row.lineNo, 7);
+                EXPECT_EQ(row.errTp, "1");
+                EXPECT_EQ(row.dataGb + row.documCd, kind);
+            }
+        }
+    }
+
+    TestRoot root_;
+};
+
+// The exception row of the checks of this unit.
+inline std::string exceptionRow(const std::string& prefix) {
+    return prefix + "입력항목 중에서 예외적인 오류가 발생했습니다. " + "다온원으로 통보한 후 조치를 받으시기 바랍니다.";
+}
