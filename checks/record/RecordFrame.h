@@ -70,7 +70,7 @@ private:
     int& errSeq_;
     std::string msgPrefix_;
     std::string prefix_;
-    const std::string& errInsertSQL_;
+    std::string errInsertSQL_;
     const TTransField& rec_;
     const TKeys& keys_;
     TExceptWording wording_;

@@ -27,8 +27,9 @@ std::string capVal(const TRecCheck& r, int n, Fmt f);
 
 // One term of a sum: an item, added or subtracted.
 struct Term {
+    Term(int n, bool subtract = false) : item(n), minus(subtract) {}   // an item number is an added term
     int item;
-    bool minus = false;
+    bool minus;
 };
 inline Term minus(int item) { return Term{item, true}; }
 
