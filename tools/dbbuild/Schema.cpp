@@ -133,14 +133,14 @@ void checkHeader(const Kind& k, Problems& problems)
                                " to " + std::to_string(pos + i.width - 1));
         pos += i.width;
     }
-    bool inOrder = keys.size() == kKeyNames.size();
-    for (size_t n = 0; inOrder && n < keys.size(); ++n)
-        inOrder = keys[n]->field_id == kKeyNames[n];
-    if (!inOrder) {
+    size_t wrong = 0;
+    while (wrong < keys.size() && wrong < kKeyNames.size() && keys[wrong]->field_id == kKeyNames[wrong])
+        ++wrong;
+    if (wrong < keys.size() || keys.size() != kKeyNames.size()) {
         std::string got;
         for (const Item* i : keys)
             got += (got.empty() ? "" : ",") + i->field_id;
-        const Item& where = keys.empty() ? k.items.front() : *keys.front();
+        const Item& where = wrong < keys.size() ? *keys[wrong] : keys.empty() ? k.items.front() : *keys.back();
         problems.push_back(at(k, where) + "the key items (K) must be txtp_cd, ass_yymm_fr, "
                            "resid_busnid, rtn_tp, rtn_serial_no, serial_no, txpayer_tp, user_id in "
                            "this order; found " + (got.empty() ? "none" : got));
