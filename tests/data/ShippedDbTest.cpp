@@ -113,6 +113,20 @@ TEST_F(ShippedDb, HeaderKindsLinkToTheErrorTable)
                     "and docum_cd = 'A101'"), 1);
 }
 
+TEST_F(ShippedDb, FormNameIsTheNameOfItsBasePart)
+{
+    zur::Query q(db);
+    q.setSql("select distinct table_nm from dcltables where docum_cd = 'A100' and data_gb <> '99'");
+    q.open();
+    EXPECT_EQ(q.fieldStr("table_nm"), "법인세과세표준및세액신고서");
+}
+
+TEST_F(ShippedDb, OneRowTableAnswersExistenceQueries)
+{
+    EXPECT_EQ(count("select count(*) from dummy"), 1);
+    EXPECT_EQ(count("select count(*) from dummy where exists (select 1 from bnak1750)"), 0);
+}
+
 TEST_F(ShippedDb, DatabaseVersionIs00022)
 {
     zur::Query q(db);

@@ -108,6 +108,9 @@ void createTables(Db& db, const Schema& schema)
             db.exec("create index " + t.name + "_key on " + t.name + " (" + cols + ")");
         }
     }
+    // The one-row table that the original database engine provides; existence queries select
+    // from it.
+    db.exec("create view dummy as select 1 as dummy_col");
     db.exec("create unique index dataelement_kind on DataElement (data_gb, docum_cd, seqno)");
     db.exec("create index dcltables_table on dcltables (table_id)");
 }

@@ -365,6 +365,14 @@ Schema makeSchema(const std::vector<Document>& docs, const TableFile& tableFile,
                                                 k.data_gb, k.docum_cd});
         }
     }
+    // Readers take the first description of a form as its name: the form's base part (83)
+    // comes first, the error-table links last.
+    std::stable_sort(schema.dclRows.begin(), schema.dclRows.end(), [](const DclRow& a, const DclRow& b) {
+        auto rank = [](const DclRow& r) { return r.data_gb == "83" ? 0 : r.data_gb == "99" ? 2 : 1; };
+        if (a.docum_cd != b.docum_cd)
+            return a.docum_cd < b.docum_cd;
+        return rank(a) < rank(b);
+    });
     return schema;
 }
 
