@@ -75,8 +75,8 @@ TEST_F(LineBuilder, RefusesWhatTheLayoutCannotHold)
 
 TEST_F(LineBuilder, InputFileEndsEveryLineWithCrLf)
 {
-    auto form = lb::Layout::load(root.dbPath(), "83A101");
-    std::vector<std::string> lines = {header.render({}), form.render({})};
+    lb::LineBuilder builder(root.dbPath());
+    std::vector<std::string> lines = {builder.line("81A100", {}), builder.line("83A101", {})};
     auto file = root.client() / "pe_data" / "sample.txt";
     lb::writeInputFile(file, lines);
     std::ifstream in(file, std::ios::binary);

@@ -135,6 +135,14 @@ std::string Layout::render(const Values& values) const
     return line;
 }
 
+const Layout& LineBuilder::layout(const std::string& kind)
+{
+    auto it = layouts_.find(kind);
+    if (it == layouts_.end())
+        it = layouts_.emplace(kind, Layout::load(dbFile_, kind)).first;
+    return it->second;
+}
+
 std::string joinLines(const std::vector<std::string>& lines)
 {
     std::string out;

@@ -48,6 +48,18 @@ private:
     std::vector<Field> fields_;
 };
 
+// The layouts of one database file, each loaded once: the convenient way to make many lines.
+class LineBuilder {
+public:
+    explicit LineBuilder(std::filesystem::path dbFile) : dbFile_(std::move(dbFile)) {}
+    const Layout& layout(const std::string& kind);
+    std::string line(const std::string& kind, const Values& values) { return layout(kind).render(values); }
+
+private:
+    std::filesystem::path dbFile_;
+    std::map<std::string, Layout> layouts_;
+};
+
 // Lines joined with CR LF after every line, as input files have them.
 std::string joinLines(const std::vector<std::string>& lines);
 // Writes the lines as an input file (CR LF line ends). Throws std::runtime_error on failure.
