@@ -97,6 +97,11 @@ struct BrokenCase {
     const char* expected;   // a problem must contain this text
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DbBuildRefuses : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(DbBuildRefuses, NamingKindAndItem)
