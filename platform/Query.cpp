@@ -196,7 +196,7 @@ using Value = std::variant<std::monostate, int64_t, double, std::string>;
 
 struct Database::Cache : StmtCache {};
 
-Database::Database() : cache_(std::make_unique<Cache>()) {}
+Database::Database() : cache_(std::make_shared<Cache>()) {}
 
 Database::~Database() { close(); }
 
@@ -266,6 +266,7 @@ struct Query::Param {
 };
 
 struct Query::Impl {
+    std::shared_ptr<StmtCache> cache;  // the connection's, alive as long as this query
     StmtSet* set = nullptr;   // held while the text stays the same
     uint64_t generation = 0;  // of the cache the set came from
     std::vector<Param> params;
@@ -286,13 +287,13 @@ struct Query::Impl {
     }
 };
 
-Query::Query(Database& db) : db_(&db), impl_(std::make_unique<Impl>()) {}
+Query::Query(Database& db) : db_(&db), impl_(std::make_unique<Impl>()) { impl_->cache = db.cache_; }
 
 Query::~Query() { release(); }
 
 void Query::release() {
     close();
-    if (impl_->set && db_->cache_->generation == impl_->generation) --impl_->set->holders;
+    if (impl_->set && impl_->cache->generation == impl_->generation) --impl_->set->holders;
     impl_->set = nullptr;
     impl_->params.clear();
     impl_->hint = 0;
@@ -313,6 +314,13 @@ void Query::hold() {
 }
 
 void Query::setSql(std::string sql) {
+    // The record insert sets the same text again for every record: keep its statements.
+    if (impl_->set && sql == sql_ && impl_->cache->generation == impl_->generation) {
+        close();
+        for (auto& p : impl_->params) p.kind = Param::Unset;
+        impl_->hint = 0;
+        return;
+    }
     release();
     sql_ = std::move(sql);
 }

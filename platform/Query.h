@@ -43,7 +43,7 @@ private:
     struct Cache;
     sqlite3* db_ = nullptr;
     std::string path_;
-    std::unique_ptr<Cache> cache_;
+    std::shared_ptr<Cache> cache_;  // shared with queries, which may end after the connection
 };
 
 // A query on a Database: replace its SQL text, set parameters (":name" in the text),

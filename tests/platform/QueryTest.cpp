@@ -238,6 +238,15 @@ TEST(Database, QueryOutlivesCloseAndReopen) {
     q.setSql("select sum(a) as s from x");
     q.open();
     EXPECT_EQ(q.fieldInt("s"), 2);
+
+    // A query that ends after its connection leaves nothing behind to touch.
+    auto gone = std::make_unique<Database>();
+    gone->open(path);
+    auto late = std::make_unique<Query>(*gone);
+    late->setSql("select a from x");
+    late->open();
+    gone.reset();
+    late.reset();
 }
 
 }  // namespace
