@@ -1,11 +1,114 @@
-// convmain's entry point.
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+// convmain's entry point: single copy, start dialog, data module, main window.
+#include "core/comvar.h"
+#include "core/diverDB.h"
+#include "core/forms/GridDraw.h"
+#include "core/forms/ChildForms.h"
+#include "core/forms/QtText.h"
+#include "core/forms/QtUserInterface.h"
+#include "core/forms/fmLogin.h"
+#include "core/forms/fmMainF1.h"
+#include "platform/SingleInstance.h"
 
-int main() {
-    const char* root = std::getenv("ZUR_ROOT");
-    std::string where = root ? root : std::string(std::getenv("HOME") ? std::getenv("HOME") : ".") + "/zur";
-    std::printf("실행 환경이 준비되었습니다: %s\n변환 프로그램의 화면은 아직 없습니다.\n", where.c_str());
-    return 0;
+#if __has_include("views/ViewFactory.h")
+#include "views/ViewFactory.h"
+#define ZUR_HAVE_VIEW_FACTORY 1
+#endif
+
+#include <QApplication>
+#include <QFont>
+#include <QSocketNotifier>
+#include <QTableWidget>
+
+namespace {
+
+// Exceptions must not cross the event loop: one that no routine caught ends here, where the
+// application-wide handler shows it and ends the program.
+class TApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& E) {
+            UDP_AppException(E);
+        } catch (...) {
+            UDP_AppException(std::runtime_error("unknown exception"));
+        }
+        return false;
+    }
+};
+
+// The result views: their factories under the form names, and what they take from the main
+// window.
+void registerViews() {
+#ifdef ZUR_HAVE_VIEW_FACTORY
+    namespace zv = zur::views;
+    zv::ViewHost host;
+    host.database = []() -> zur::Database& { return DataModule1.DB_dIver; };
+    host.docSelMode = [] { return DocSelMode; };
+    host.bmpPath = [] { return BmpPath; };
+    host.clientWidth = [] { return fmMain ? fmMain->UDF_ClientWidth() : 0; };
+    host.clientHeight = [] { return fmMain ? fmMain->UDF_ClientHeight() : 0; };
+    host.leftMenuWidth = [] { return fmMain ? fmMain->UDF_LeftMenuWidth() : 0; };
+    host.mainWidth = [] { return MainWidth; };
+    host.openFineView = [] { if (fmMain) fmMain->img_FineDataClick(); };
+    host.installGridPainter = [](QTableWidget* grid, std::function<int(int)> alignOf) {
+        grid->setItemDelegate(new TGridCellDelegate(grid, std::move(alignOf)));
+    };
+    zv::setViewHost(std::move(host));
+    registerChildForm("fmErrView", {[](QWidget* parent) { return zv::createErrView(parent); },
+                                    zv::errViewBeforeShow});
+    registerChildForm("fmFineView", {[](QWidget* parent) { return zv::createFineView(parent); }, {}});
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+
+    zur::SingleInstance instance("fmMainF1");
+    if (!instance.acquire()) return 0;   // the running copy has been asked to come forward
+
+    QApplication::setApplicationName(qs("법인세 전자신고 변환프로그램"));
+    QApplication::setFont(QFont(qs("NanumGothic"), 9));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    TfmMain* main = new TfmMain;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    QtUserInterface boxes(main);
+    setUserInterface(&boxes);
+    registerViews();
+
+    QSocketNotifier raiseRequests(instance.socketFd(), QSocketNotifier::Read);
+    instance.onRaise([] {
+        if (!fmMain) return;
+        fmMain->showNormal();
+        fmMain->raise();
+        fmMain->activateWindow();
+    });
+    QObject::connect(&raiseRequests, &QSocketNotifier::activated, [&instance] { instance.poll(); });
+
+    {
+        TfmLogin login(main);
+        if (!login.FormCreate()) {
+            delete main;
+            setUserInterface(nullptr);
+            return 0;
+        }
+        if (login.exec() != QDialog::Accepted) {
+            delete main;
+            setUserInterface(nullptr);
+            return 0;
+        }
+        DataModule1.DataModuleCreate();
+    }
+
+    QObject::connect(main, &QObject::destroyed, &app, &QCoreApplication::quit);
+    main->show();
+    main->FormShow();
+    const int rc = app.exec();
+    setUserInterface(nullptr);
+    DataModule1.UDF_DBClose();
+    return rc;
 }

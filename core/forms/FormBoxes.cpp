@@ -1,0 +1,31 @@
+// Question boxes of the windows.
+#include "core/forms/FormBoxes.h"
+
+#include "core/forms/QtText.h"
+
+namespace {
+TAskBoxAnswerer& answerer() {
+    static TAskBoxAnswerer a;
+    return a;
+}
+}  // namespace
+
+QMessageBox::StandardButton UDF_AskBox(QWidget* parent, const QString& text, const QString& caption,
+                                       QMessageBox::StandardButtons buttons,
+                                       QMessageBox::StandardButton defaultButton,
+                                       QMessageBox::Icon icon) {
+    if (answerer()) return answerer()(text, caption, buttons);
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    const int r = box.exec();
+    return static_cast<QMessageBox::StandardButton>(r);
+}
+
+void setAskBoxAnswerer(TAskBoxAnswerer a) { answerer() = std::move(a); }
+
+QString UDF_BoxText(const std::string& text) {
+    QString t = qs(text);
+    t.replace("\r\n", "\n");
+    t.replace('\r', '\n');
+    return t;
+}

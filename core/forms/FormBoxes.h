@@ -1,0 +1,21 @@
+// Question boxes of the windows that need buttons other than Yes and No (the close question,
+// the deletion question, the deleted-database question). Tests replace the answerer.
+#pragma once
+
+#include <QMessageBox>
+#include <functional>
+
+using TAskBoxAnswerer = std::function<QMessageBox::StandardButton(
+    const QString& text, const QString& caption, QMessageBox::StandardButtons buttons)>;
+
+// Shows the question and returns the button pressed (the default button on Escape).
+QMessageBox::StandardButton UDF_AskBox(QWidget* parent, const QString& text, const QString& caption,
+                                       QMessageBox::StandardButtons buttons,
+                                       QMessageBox::StandardButton defaultButton,
+                                       QMessageBox::Icon icon = QMessageBox::Question);
+
+// Installs an answerer in place of the boxes; an empty one restores the boxes.
+void setAskBoxAnswerer(TAskBoxAnswerer answerer);
+
+// The system's line breaks ("\r\n" and a lone "\r") as Qt shows them.
+QString UDF_BoxText(const std::string& text);

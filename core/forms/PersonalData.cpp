@@ -1,0 +1,40 @@
+// Personal-data deletion.
+#include "core/forms/PersonalData.h"
+
+#include "core/Config.h"
+#include "core/DataSource.h"
+#include "core/LibBox.h"
+#include "core/comvar.h"
+#include "core/diverDB.h"
+#include "platform/IniFile.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+TPersonalDataResult UDF_DeletePersonalData() {
+    TPersonalDataResult r;
+    DataModule1.UDF_DBClose();
+
+    fs::path db = UDF_DataBaseFile(DBAlias);
+    const std::string dbName = db.filename().string();
+    // The name goes to a mask match: a name with wildcards would take other files with it.
+    if (dbName.empty() || dbName.find_first_of("*?") != std::string::npos)
+        db = fs::path(ClientPath) / "dedoz_oru_ro.db";
+    r.failures = UDF_DeleteFiles(db.parent_path().string() + "/", db.filename().string());
+    std::error_code ec;
+    r.dbDeleted = !fs::exists(db, ec);
+
+    const std::string ini = ClientPath + ConfigFileName;
+    if (r.dbDeleted && fs::is_regular_file(ini, ec)) {
+        try {
+            zur::IniFile file(ini);
+            file.writeString("SW", "version2", "0.0");
+        } catch (const std::exception& E) {
+            UDP_ShowError("IniFile WriteString Fail", E, true);
+        }
+    }
+    r.failures += UDF_DeleteFiles(OutPath, "*.*");
+    r.failures += UDF_DeleteFiles(OrgPath, "*.*");
+    return r;
+}

@@ -1,0 +1,76 @@
+// Message boxes, user-ID dialog and progress dialog for the core.
+#include "core/forms/QtUserInterface.h"
+
+#include "core/forms/FormBoxes.h"
+#include "core/forms/QtText.h"
+#include "core/forms/fmCheckID.h"
+#include "core/forms/fmGaugeF1.h"
+#include "platform/Text.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMessageBox>
+
+void QtUserInterface::information(const std::string& text, const std::string& caption) {
+    QMessageBox::information(owner_, qs(caption), UDF_BoxText(text));
+}
+
+void QtUserInterface::error(const std::string& text, const std::string& caption) {
+    QMessageBox::critical(owner_, qs(caption), UDF_BoxText(text));
+}
+
+bool QtUserInterface::confirm(const std::string& text, const std::string& caption) {
+    return UDF_AskBox(owner_, UDF_BoxText(text), qs(caption), QMessageBox::Yes | QMessageBox::No,
+                      QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool QtUserInterface::askUserId(std::string& userId) {
+    // Made the first time and kept for the rest of the program, restored to its normal state
+    // at every run.
+    if (!idDialog_) idDialog_ = new TfmCheckIDF1(owner_);
+    idDialog_->nurilo_id->setText(qs(userId));
+    idDialog_->setWindowState(idDialog_->windowState() & ~Qt::WindowMinimized);
+    idDialog_->nurilo_id->setFocus();
+    if (idDialog_->exec() != QDialog::Accepted) return false;
+    // The confirmed ID is used trimmed everywhere (key, output name, header rewrite).
+    userId = zur::trim(ss(idDialog_->nurilo_id->text()));
+    return true;
+}
+
+void QtUserInterface::gaugeOpen() {
+    delete gauge_.data();
+    gauge_ = new TfmGauge(owner_);
+    // While the run works, the main window and the conversion window take no input.
+    gauge_->setWindowModality(Qt::ApplicationModal);
+    gauge_->show();
+    if (owner_) gauge_->move(owner_->geometry().center() - gauge_->rect().center());
+}
+
+void QtUserInterface::gaugeStatus(const std::string& status, double recordRate, double fileRate) {
+    // A dialog closed early by its button stays alive until the run ends; the run's later
+    // reports then go to a hidden dialog.
+    if (gauge_) gauge_->UDP_GaugeStatus(qs(status), recordRate, fileRate);
+}
+
+bool QtUserInterface::gaugeCancelled() { return gauge_ && gauge_->CancelFlag; }
+
+void QtUserInterface::gaugeClose(int delayMs) {
+    if (!gauge_) return;
+    TfmGauge* g = gauge_;
+    QObject::connect(g, &QDialog::finished, g, &QObject::deleteLater);
+    if (g->isVisible())
+        g->UDP_SelfClose(delayMs);
+    else
+        g->deleteLater();
+    gauge_ = nullptr;
+}
+
+void QtUserInterface::gaugeCaption(const std::string& caption) {
+    if (gauge_) gauge_->setWindowTitle(qs(caption));
+}
+
+void QtUserInterface::gaugeButtonCaption(const std::string& caption) {
+    if (gauge_) gauge_->bb_Cancel->setText(qs(caption));
+}
+
+std::time_t QtUserInterface::now() { return std::time(nullptr); }

@@ -1,0 +1,23 @@
+// The user-ID dialog: the person confirms the portal user ID under which the run's returns
+// are converted.
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+class TfmCheckIDF1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmCheckIDF1(QWidget* parent = nullptr);
+
+    QLineEdit* nurilo_id;
+    QPushButton* CheckIDbtn;
+
+public slots:
+    void CheckIDbtnClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

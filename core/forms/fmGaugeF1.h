@@ -1,0 +1,45 @@
+// The progress dialog of a conversion run: status text, record and file bars, the elapsed
+// time and the cancel button.
+#pragma once
+
+#include <QDateTime>
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+class TfmGauge : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmGauge(QWidget* parent = nullptr);
+
+    // Shows the status, sets both bars and lets pending window events run (the cancel
+    // click among them).
+    void UDP_GaugeStatus(const QString& Status, double RecordRate, double FileRate);
+    // Closes the dialog after Interval milliseconds.
+    void UDP_SelfClose(int Interval);
+
+    bool CancelFlag = false;
+
+    QLabel* lb_Status;
+    QLabel* lb_Timer;
+    QProgressBar* gg_Record;
+    QProgressBar* gg_File;
+    QPushButton* bb_Cancel;
+
+private slots:
+    void bb_CancelClick();
+    void tm_MainTimer();
+    void tm_CloserTimer();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QTimer* tm_Main;
+    QTimer* tm_Closer;
+    QDateTime StartTime;
+};

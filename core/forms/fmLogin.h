@@ -1,0 +1,33 @@
+// The start dialog: reads the configuration, checks the environment and lets the person go
+// on, or start the updater.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QLabel;
+class PictureButton;
+
+class TfmLogin : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmLogin(QWidget* parent = nullptr);
+
+    // The check on creation. False when the program must end now (after its boxes, and
+    // after starting the updater when the person agreed to fetch a deleted database).
+    bool FormCreate();
+
+    // The status of the environment check of the last FormCreate.
+    const std::string& status() const { return status_; }
+
+    QLabel* lb_Version;
+    PictureButton* img_VerCheck;
+    PictureButton* img_next;
+
+public slots:
+    void img_VerCheckClick();
+    void img_nextClick();
+
+private:
+    std::string status_;
+};
