@@ -57,6 +57,12 @@ public:
                 " interm_tx_corp INTEGER, temp_ivst_txddct INTEGER, bal_interm_tx INTEGER, pnlt_tx_corp INTEGER,"
                 " bepay_tx_corp INTEGER, instpay_tx INTEGER, pay_tx INTEGER, ass_stdamt INTEGER,"
                 " bf_calcul_tx INTEGER);");
+        // Form tables whose layouts are still placeholders get the amount columns the views read.
+        ensureColumns("bnak2161", {"revn", "ass_stdamt", "spclvat_ass_stdamt", "calcul_tx", "spclvat_calcul_tx",
+                                   "prpaid_tx_subtot", "spclvat_prpaid_tx", "tx_bal_bepay_tx", "tx_instpay_tx"});
+        ensureColumns("bnak1852", {"revn", "interm_tx_corp", "temp_ivst_txddct", "bal_interm_tx", "pnlt_tx_corp",
+                                   "bepay_tx_corp", "instpay_tx", "pay_tx", "ass_stdamt", "bf_calcul_tx"});
+        ensureColumns("bnak1852", {"interm_cal_base"}, "TEXT");
         if (count("select count(*) from dcltables where data_gb = '99'") == 0)
             for (const char* c : {"resid_busnid", "txtp_cd", "ass_yymm_fr", "rtn_tp", "rtn_serial_no",
                                   "serial_no", "txpayer_tp", "user_id"})
@@ -73,6 +79,18 @@ public:
     }
 
     void exec(const std::string& sql) { db.exec(sql); }
+    void ensureColumns(const std::string& table, const std::vector<std::string>& cols,
+                       const std::string& type = "INTEGER") {
+        for (const std::string& c : cols)
+            if (count("select count(*) from pragma_table_info('" + table + "') where name = '" + c + "'") == 0)
+                exec("alter table " + table + " add column " + c + " " + type);
+    }
+    std::string text(const std::string& sql) {
+        zur::Query q(db);
+        q.setSql(sql);
+        q.open();
+        return q.fieldStr(q.fieldName(0));
+    }
     int count(const std::string& sql) {
         zur::Query q(db);
         q.setSql(sql);

@@ -219,9 +219,14 @@ TEST(ReturnDetailView, AttachedFormsNumberedInFormOrder) {
     const auto forms = loadAttachedForms(r.db, "5555555555", selReturnKeyOf(annual[1]));
     ASSERT_EQ(forms.size(), 3u);
     EXPECT_EQ(forms[0].number, 1);
-    EXPECT_EQ(forms[0].tableName, "법인세과세표준및세액신고서");
+    auto nameOf = [&](const char* code) {
+        return r.text("select table_nm from dcltables where data_gb = '83' and upper(table_pk) = 'USER_ID'"
+                      " and docum_cd = '" + std::string(code) + "'");
+    };
+    EXPECT_EQ(forms[0].tableName, nameOf("A100"));
+    EXPECT_EQ(forms[1].tableName, nameOf("A101"));
     EXPECT_EQ(forms[2].number, 3);
-    EXPECT_EQ(forms[2].tableName, "최저한세조정계산서");
+    EXPECT_EQ(forms[2].tableName, nameOf("A102"));
     EXPECT_EQ(loadAttachedForms(r.db, "5555555555", selReturnKeyOf(annual[1]), true).size(), 3u);
 }
 

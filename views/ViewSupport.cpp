@@ -1,0 +1,67 @@
+// Helpers the result windows share.
+#include "views/ViewSupport.h"
+
+#include "views/ViewFactory.h"
+
+#include <QHeaderView>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace zur::views {
+
+static QString picturePath(const char* stem) {
+    const std::string dir = viewHost().bmpPath ? viewHost().bmpPath() : std::string();
+    return qs(dir) + "/" + stem + ".gif";
+}
+
+void loadPicture(QLabel* label, const char* stem, const QString& alt) {
+    const QPixmap pix(picturePath(stem));
+    if (pix.isNull()) {
+        label->setText(alt);
+        return;
+    }
+    label->setPixmap(pix);
+}
+
+QLabel* panel(const QString& text, QWidget* parent, const char* name) {
+    auto* l = new QLabel(text, parent);
+    if (name) l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Box);
+    l->setStyleSheet("QLabel { border: 1px solid #9aa6b8; background: #e8eef7; }");
+    return l;
+}
+
+void setUpGrid(QTableWidget* grid, std::function<int(int)> alignOf) {
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(20);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setStyleSheet("QTableWidget { background: white; }");
+    if (viewHost().installGridPainter) viewHost().installGridPainter(grid, std::move(alignOf));
+}
+
+void setCell(QTableWidget* grid, int col, int row, const QString& text, int align) {
+    auto* item = new QTableWidgetItem(text);
+    const Qt::Alignment h = align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft;
+    item->setTextAlignment(h | Qt::AlignVCenter);
+    grid->setItem(row, col, item);
+}
+
+QPushButton* pictureButton(const QString& text, const char* stem, QWidget* parent, const char* name) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    const QPixmap pix(picturePath(stem));
+    if (!pix.isNull()) {
+        b->setText({});
+        b->setIcon(QIcon(pix));
+        b->setIconSize(pix.size());
+        b->setFlat(true);
+    }
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+}  // namespace zur::views

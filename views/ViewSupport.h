@@ -1,0 +1,45 @@
+// Helpers the result windows share: the host's values, pictures, panels and grids.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QTableWidget>
+
+#include <functional>
+#include <string>
+
+namespace zur {
+class Database;
+}
+
+namespace zur::views {
+
+struct PrintForm;
+
+zur::Database& hostDatabase();
+int hostDocSelMode();
+int hostValue(const std::function<int()>& f);
+void showPrintForm(const PrintForm& form, QWidget* parent);
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline std::string ss(const QString& s) { return s.toStdString(); }
+
+// Loads BmpPath + "/" + stem + ".gif" into the label; keeps alt as its text when missing.
+void loadPicture(QLabel* label, const char* stem, const QString& alt);
+
+// A caption panel: centred text in a thin frame.
+QLabel* panel(const QString& text, QWidget* parent, const char* name = nullptr);
+
+// A grid without headers, whole-row selection, white cells, with the host's cell painter
+// and the given Align per column.
+void setUpGrid(QTableWidget* grid, std::function<int(int)> alignOf);
+// Sets the text of a cell, creating the item with its column's alignment.
+void setCell(QTableWidget* grid, int col, int row, const QString& text, int align);
+
+// A button that acts as the form's picture button: its picture from the pictures folder,
+// or its text when the picture is missing.
+QPushButton* pictureButton(const QString& text, const char* stem, QWidget* parent, const char* name);
+
+}  // namespace zur::views
