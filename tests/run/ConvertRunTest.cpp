@@ -1,0 +1,290 @@
+// The conversion run end to end: input files in, stored returns, error rows, output files,
+// archive copies, states and the result grid out.
+#include "core/ConvertFiles.h"
+#include "core/comlib.h"
+#include "tests/run/ConvertFixture.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+using GridRow = std::array<std::string, 5>;
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(ConvertTest, TwoReturnsInOneFile)
+{
+    const std::vector<std::string> lines = fullReturn("1000000001") + fullReturn("1000000002");
+    writeFile("two.A250", lines);
+
+    const THarnessResult r = run({"two.A250"});
+
+    EXPECT_EQ(r.idDialogs, 1);
+    EXPECT_TRUE(r.boxes.empty()) << r.boxes.front().text;
+    ASSERT_EQ(r.grid.rows.size(), 2u);
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"two.A250", "2", "0", "2", "6"}));
+    EXPECT_EQ(column("select resid_busnid || ':' || data_flag || ':' || file_nm || ':' || cfile_trans_dt || ':' || "
+                     "create_seqno from bnak1750 order by resid_busnid"),
+              (Rows{"1000000001:2:two.A250:20240610:123456_0000001", "1000000002:2:two.A250:20240610:123456_0000001"}));
+    EXPECT_EQ(column("select resid_busnid || docum_cd from tabsum01 order by 1"),
+              (Rows{"1000000001A165", "1000000001A250", "1000000002A165", "1000000002A250"}));
+    EXPECT_TRUE(errorRows().empty());
+
+    // One output file per return: the header rewritten with the confirmed ID and the stamp.
+    const auto outs = filesIn(out());
+    ASSERT_EQ(outs.size(), 2u);
+    const std::string name1 =
+        UDF_MakeFileName("31_A250_1000000001ccc_1_202312_0001_FILEID01_202406", FileNameKey) + ".zur";
+    const std::string first = slurp(out() / name1);
+    const std::string expected = lines[0].substr(0, 37) + "FILEID01            " + lines[0].substr(57) +
+                                 "20240610123456_0000001\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n";
+    EXPECT_EQ(first, expected);
+    EXPECT_EQ(first.find("\r\n"), 512u);
+
+    // The archive copy is the input file byte for byte.
+    const auto orgs = filesIn(org());
+    ASSERT_EQ(orgs.size(), 1u);
+    EXPECT_EQ(orgs[0].filename().string(),
+              UDF_MakeFileName("31_FILEID01_20240610123456_0000001", FileNameKey) + ".zur");
+    EXPECT_EQ(slurp(orgs[0]), slurp(in() / "two.A250"));
+    EXPECT_EQ(r.closeDelay, 5000);
+}
+
+TEST_F(ConvertTest, ConfirmedIdReplacesTheFilesId)
+{
+    writeFile("a.A250", fullReturn("1000000001"));
+    script.idAnswer = "NEWID999";
+    run({"a.A250"});
+    EXPECT_EQ(column("select user_id from bnak1750"), Rows{"NEWID999"});
+    EXPECT_EQ(column("select distinct user_id from tabsum01"), Rows{"NEWID999"});
+    const auto outs = filesIn(out());
+    ASSERT_EQ(outs.size(), 1u);
+    EXPECT_EQ(slurp(outs[0]).substr(37, 20), "NEWID999            ");
+}
+
+TEST_F(ConvertTest, FirstLineNotAHeader)
+{
+    exec("insert into bnak2457 (data_gb, docum_cd, seqno, error_tp, error_msg) values ('83', 'A250', 1, '1', 'old')");
+    writeFile("a.A250", Rows{line("83A250")} + fullReturn("1000000001"));
+    writeFile("b.A250", fullReturn("1000000002"));
+
+    const THarnessResult r = run({"a.A250", "b.A250"});
+
+    EXPECT_TRUE(shown(r, "법인세 전자신고 변환 화일의 첫번째 데이타는 신고공통서식(81A...)이어야 합니다.\r"));
+    EXPECT_EQ(r.idDialogs, 0);
+    EXPECT_EQ(column("select count(1) from bnak1750"), Rows{"0"});
+    EXPECT_TRUE(errorRows().empty()) << "the error table is emptied at every run";
+    EXPECT_TRUE(filesIn(out()).empty());
+}
+
+TEST_F(ConvertTest, RefusedIdStopsEveryFileAtItsFirstHeader)
+{
+    writeFile("a.A250", fullReturn("1000000001"));
+    writeFile("b.A250", fullReturn("1000000002"));
+    script.idAnswer = "cancel";
+    const THarnessResult r = run({"a.A250", "b.A250"});
+    EXPECT_EQ(column("select count(1) from bnak1750"), Rows{"0"});
+    EXPECT_TRUE(filesIn(out()).empty());
+    EXPECT_TRUE(filesIn(org()).empty());
+    ASSERT_EQ(r.grid.rows.size(), 3u);
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "", "", "", ""}));
+    EXPECT_EQ(r.grid.rows[2], (GridRow{"합        계", "0", "0", "0", "0"}));
+    EXPECT_EQ(r.closeDelay, 1);
+}
+
+TEST_F(ConvertTest, IdRulesOfTheDialog)
+{
+    struct Case {
+        const char* typed;
+        bool stored;
+        const char* box;
+    };
+    const Case cases[] = {{"ab-12", false, "누리로ID가 올바르게 입력되지 않았습니다."},
+                          {"abc", false, "누리로ID는 4자 이상, 20자 이하여야 합니다."},
+                          {"  ab12 ", true, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        writeFile("a.A250", fullReturn("1000000001"));
+        script.idAnswer = c.typed;
+        const THarnessResult r = run({"a.A250"});
+        EXPECT_EQ(column("select count(1) from bnak1750"), Rows{c.stored ? "1" : "0"});
+        if (c.box) {
+            EXPECT_TRUE(shown(r, c.box));
+        }
+    }
+}
+
+TEST_F(ConvertTest, HeaderWithoutId)
+{
+    writeFile("a.A250", {header("1000000001", {{"user_id", ""}}), line("83A250")});
+    const THarnessResult r = run({"a.A250"});
+    EXPECT_EQ(r.idDialogs, 0);
+    EXPECT_TRUE(shown(r, "누리로ID가 입력되지 않았습니다. \r\n세무회계프로그램 또는 작성프로그램에서 누리로ID를 입력해주세요"));
+    EXPECT_EQ(column("select count(1) from bnak1750"), Rows{"0"});
+}
+
+TEST_F(ConvertTest, AugustQuestionOfARegularReturn)
+{
+    std::tm tm{};
+    localtime_r(&script.now, &tm);
+    tm.tm_mon = 7;
+    script.now = std::mktime(&tm);
+    script.answerYes = false;
+    writeFile("a.A100", {header("1000000001", {}, "81A100"), line("83A100")});
+    const THarnessResult r = run({"a.A100"}, 0);
+    EXPECT_TRUE(shown(r, "8월은 12월말 법인의  중간예납 신고기간입니다. 이 기간에 정기신고를 하려는\r\n5,6,7월말"));
+    EXPECT_EQ(column("select count(1) from bnak1750"), Rows{"0"});
+}
+
+TEST_F(ConvertTest, NonProfitHeaderNotice)
+{
+    writeFile("a.A138", {header("1000000001", {}, "81A138"), line("83A138")});
+    const THarnessResult r = run({"a.A138"}, 0);
+    EXPECT_TRUE(shown(r, "조세특레제한법 제72조에 해당하는\r당기순이익 과세법인은"));
+    EXPECT_EQ(column("select docum_cd from bnak1750"), Rows{"A138"}) << "the header is then handled as usual";
+}
+
+TEST_F(ConvertTest, ShortFilesAreRejected)
+{
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "empty file" : "one line");
+        writeFile("a.A250", empty ? Rows{} : Rows{header("1000000001")});
+        writeFile("b.A250", fullReturn("1000000002"));
+        const THarnessResult r = run({"a.A250", "b.A250"});
+        EXPECT_TRUE(shown(r, "전자신고 대상 변환파일이 정상적인 파일이 아닙니다.(파일의 라인이 2라인 미만)\r\n"));
+        EXPECT_EQ(column("select count(1) from bnak1750"), Rows{"0"}) << "the next file stops at its header";
+        EXPECT_TRUE(filesIn(org()).empty());
+    }
+}
+
+TEST_F(ConvertTest, FailedThirdRecord)
+{
+    std::vector<std::string> lines = {header("1000000001"), line("83A165"), line("83A250"), line("83A250")};
+    lines[2].pop_back();   // one byte short: its length rule fails
+    writeFile("a.A250", lines);
+
+    const THarnessResult r = run({"a.A250"});
+
+    EXPECT_EQ(column("select count(1) from bnak1836"), Rows{"1"}) << "the record before the failure is stored";
+    EXPECT_EQ(column("select count(1) from bnak1852"), Rows{"0"}) << "the records from the failure on are not";
+    EXPECT_EQ(column("select docum_cd from tabsum01"), Rows{"A165"});
+    const Rows errors = errorRows();
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_EQ(errors[0].rfind("A250|1|83A250(법인세중간예납신고납부계산서) 서식의 Line 길이가 비정상(359) 입니다", 0), 0u);
+    EXPECT_EQ(column("select data_flag from bnak1750"), Rows{"1"});
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "1", "1", "0", "4"}));
+    const auto outs = filesIn(out());
+    ASSERT_EQ(outs.size(), 1u);
+    const std::string written = slurp(outs[0]);
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 4) << "the output file holds all its lines";
+}
+
+TEST_F(ConvertTest, HeaderThatFailsItsItemsNeverPasses)
+{
+    writeFile("a.A250", Rows{header("1000000001", {{"submit_yymm", "202313"}}), line("83A250")} +
+                            fullReturn("1000000002"));
+
+    const THarnessResult r = run({"a.A250"});
+
+    EXPECT_EQ(column("select resid_busnid || ':' || rtn_serial_no || ':' || serial_no || ':' || data_flag "
+                     "from bnak1750 order by resid_busnid"),
+              (Rows{"1000000001:9999:9999:1", "1000000002:1:1:2"}));
+    EXPECT_EQ(column("select count(1) from bnak1852"), Rows{"1"}) << "the rest of the failed return is not stored";
+    EXPECT_EQ(filesIn(out()).size(), 1u) << "no output file for the failed return";
+    EXPECT_TRUE(filesIn(org()).empty()) << "no archive copy after a failed header";
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "2", "1", "1", "5"}));
+
+    // The next run removes the failed header.
+    writeFile("b.A250", fullReturn("1000000003"));
+    run({"b.A250"});
+    EXPECT_EQ(column("select resid_busnid from bnak1750 order by resid_busnid"), (Rows{"1000000002", "1000000003"}));
+}
+
+TEST_F(ConvertTest, MissingSecondFile)
+{
+    writeFile("a.A250", fullReturn("1000000001"));
+    writeFile("c.A250", fullReturn("1000000003"));
+    const THarnessResult r = run({"a.A250", "b.A250", "c.A250"});
+    EXPECT_TRUE(shown(r, (in() / "b.A250").string() + "파일을 찾을수 없습니다."));
+    ASSERT_EQ(r.grid.rows.size(), 4u);
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "1", "0", "1", "3"}));
+    EXPECT_EQ(r.grid.rows[1], (GridRow{"b.A250", "", "", "", ""}));
+    EXPECT_EQ(r.grid.rows[2], (GridRow{"c.A250", "", "", "", ""}));
+    EXPECT_EQ(column("select resid_busnid || ':' || data_flag from bnak1750"), Rows{"1000000001:2"});
+    EXPECT_EQ(r.closeDelay, 1);
+}
+
+TEST_F(ConvertTest, UnreadableFileIsReportedAndEndsTheFiles)
+{
+    writeFile("a.A250", fullReturn("1000000001"));
+    fs::create_directories(in() / "b.A250");
+    writeFile("c.A250", fullReturn("1000000003"));
+    fs::remove_all(out());
+    const THarnessResult r = run({"a.A250", "b.A250", "c.A250"});
+    EXPECT_TRUE(shown(r, (in() / "b.A250").string() + "파일을 읽을 수 없습니다."));
+    EXPECT_EQ(column("select resid_busnid from bnak1750"), Rows{"1000000001"});
+    EXPECT_EQ(filesIn(out()).size(), 1u) << "a missing output folder is created";
+}
+
+TEST_F(ConvertTest, StockStatementLines)
+{
+    auto stock = [&](const std::string& kind, const char* head) { return std::string(head) + line(kind).substr(3); };
+    writeFile("a.A250", fullReturn("1000000001") + Rows{stock("83A131", "A40"), stock("84A131", "B40"),
+                                                         stock("85A132", "C41")});
+    run({"a.A250"});
+    // The interim return does not file these forms: the rows name the kinds the lines were taken for.
+    const Rows errors = errorRows();
+    ASSERT_EQ(errors.size(), 3u) << ::testing::PrintToString(errors);
+    const char* kinds[] = {"A131|1|83A131(", "A131|1|84A131(", "A132|1|85A132("};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(errors[i].rfind(kinds[i], 0), 0u) << errors[i];
+}
+
+TEST_F(ConvertTest, CancelNeverLeavesAPartialOutputFile)
+{
+    struct Case {
+        int after;        // lines read before the cancel button is pressed
+        size_t outFiles;
+        GridRow counts;
+    };
+    // Lines 1-3 are the first return, 4-6 the second. A cancel right after a header leaves
+    // the file stopped at that header: no counts, as after any such file.
+    const GridRow counted{"a.A250", "0", "0", "0", "6"};
+    for (const Case& c : {Case{3, 1, counted}, Case{2, 0, counted}, Case{4, 1, GridRow{"a.A250", "", "", "", ""}}}) {
+        SCOPED_TRACE(c.after);
+        fs::remove_all(out());
+        writeFile("a.A250", fullReturn("1000000001") + fullReturn("1000000002"));
+        writeFile("b.A250", fullReturn("1000000003"));
+        script.cancelAfterLines = c.after;
+        const THarnessResult r = run({"a.A250", "b.A250"});
+        EXPECT_EQ(filesIn(out()).size(), c.outFiles);
+        EXPECT_EQ(r.grid.rows[0], c.counts);
+        EXPECT_EQ(r.grid.rows[1][1], "") << "no further file is read";
+        EXPECT_EQ(r.closeDelay, 1);
+    }
+}
+
+TEST_F(ConvertTest, FileStoppedAtHeaderKeepsItsOwnName)
+{
+    writeFile("a.A250", fullReturn("1000000001") + Rows{header("1000000002")});
+    writeFile("b.A250", fullReturn("1000000003"));
+    const THarnessResult r = run({"a.A250", "b.A250"});
+    EXPECT_EQ(column("select resid_busnid || ':' || file_nm || ':' || ifnull(data_flag, '') from bnak1750 order by 1"),
+              (Rows{"1000000001:a.A250:", "1000000002:a.A250:", "1000000003:b.A250:2"}));
+    EXPECT_EQ(r.grid.rows[0][1], "");
+    EXPECT_TRUE(filesIn(org()).empty()) << "the run is no longer clean";
+}
+
+TEST_F(ConvertTest, RequiredFormAfterTheRun)
+{
+    writeFile("a.A250", {header("1000000001"), line("83A165")});
+    const THarnessResult r = run({"a.A250"});
+    EXPECT_EQ(errorRows(), Rows{"A250|2|해당 사업자의 A250(법인세중간예납신고납부계산서(A250)) 서식은 필수 신고서식입니다."});
+    EXPECT_EQ(column("select data_flag from bnak1750"), Rows{"1"});
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "1", "1", "0", "2"}));
+}
+
+}  // namespace
