@@ -231,14 +231,24 @@ TEST_F(WritersTest, FileStampMarksReturnsWithErrorsAndWithout) {
 }
 
 TEST_F(WritersTest, ReturnDeletionUsesTheKeyIndexes) {
-    for (const char* table : {"bnak1750", "bnak1751", "tabsum01", "bnak2160"}) {
-        DataModule1.Qry_Select5.setSql(std::string("explain query plan delete from ") + table +
-                                       " where txtp_cd = '31' and ass_yymm_fr = '202401' and resid_busnid = 'x'"
-                                       " and rtn_tp = '1' and rtn_serial_no = 1 and serial_no = 1"
-                                       " and txpayer_tp = '1'");
-        DataModule1.Qry_Select5.open();
-        const std::string plan = DataModule1.Qry_Select5.fieldStr("detail");
-        DataModule1.Qry_Select5.close();
+    // Every table that carries the return key is emptied per return header: each delete
+    // must find its rows through an index, not by reading the whole table.
+    std::vector<std::string> tables;
+    auto& q = DataModule1.Qry_Select4;
+    q.setSql("select m.name from sqlite_master m where m.type = 'table' and exists (select 1 from "
+             "pragma_table_info(m.name) c where c.name = 'rtn_serial_no') order by m.name");
+    for (q.open(); !q.eof(); q.next()) tables.push_back(q.fieldStr("name"));
+    q.close();
+    ASSERT_GT(tables.size(), 250u);
+    for (const auto& table : tables) {
+        if (table == "bnak2457") continue;  // emptied whole at every run, never by key
+        q.setSql("explain query plan delete from " + table +
+                 " where txtp_cd = :a and ass_yymm_fr = :b and resid_busnid = :c and rtn_tp = :d"
+                 " and rtn_serial_no = :e and serial_no = :f and txpayer_tp = :g");
+        for (const char* p : {"a", "b", "c", "d", "e", "f", "g"}) q.setText(p, "1");
+        q.open();
+        const std::string plan = q.fieldStr("detail");
+        q.close();
         EXPECT_NE(plan.find("USING INDEX"), std::string::npos) << table << ": " << plan;
     }
 }
