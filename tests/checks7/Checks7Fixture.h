@@ -59,6 +59,9 @@ protected:
         DataModule1.DB_dIver.exec("insert into " + table + " (" + names + ") values (" + vals + ")");
     }
 
+    // Removes the rows of a table (fixture set-up between groups of cases).
+    void clearTable(const std::string& table) { DataModule1.DB_dIver.exec("delete from " + table); }
+
     // The message prefix the conversion driver builds for a kind.
     static std::string prefix(const std::string& kind) {
         return kind + "(" + UDF_GetDocName(kind.substr(0, 2), kind.substr(2)) + ") 서식의 ";
