@@ -241,7 +241,9 @@ std::string UDF_DeleteFiles(const std::string& Folder, const std::string& Mask) 
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
         std::error_code pec, rec;
-        fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, pec);
+        // A link is removed itself; its target's mode is never touched.
+        if (!fs::is_symlink(f, pec))
+            fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, pec);
         if (!fs::remove(f, rec) || rec) return "[" + f.filename().string() + " : 삭제실패]" + "\r";
     }
     return "";
