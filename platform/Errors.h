@@ -30,6 +30,7 @@ struct MathTag { static constexpr const char* name = "EMathError"; };
 struct RangeTag { static constexpr const char* name = "ERangeError"; };
 struct FOpenTag { static constexpr const char* name = "EFOpenError"; };
 struct OutOfMemoryTag { static constexpr const char* name = "EOutOfMemory"; };
+struct RegistryTag { static constexpr const char* name = "ERegistryException"; };
 
 using EConvertError = ErrorKind<ConvertTag>;      // a text that is not a number or date
 using EDivByZero = ErrorKind<DivByZeroTag>;       // integer division by zero
@@ -38,6 +39,7 @@ using EMathError = ErrorKind<MathTag>;            // floating-point error
 using ERangeError = ErrorKind<RangeTag>;          // value out of range
 using EFOpenError = ErrorKind<FOpenTag>;          // a file that cannot be opened
 using EOutOfMemory = ErrorKind<OutOfMemoryTag>;
+using ERegistryException = ErrorKind<RegistryTag>;  // a registry value of another type
 
 // Input/output or system-call failure with its error number.
 class EInOutError : public Error {

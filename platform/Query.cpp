@@ -55,11 +55,14 @@ void sqlRepeat(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text(ctx, r.data(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
 }
 
-// Functions of the system's SQL that SQLite lacks, registered on every connection:
-//   repeat(text, n)
+// What the system's SQL takes from its engine and SQLite lacks, added to every connection:
+//   repeat(text, n)   the string function, as above
+//   dummy             the engine's one-row table (one column dummy_col = 0), as a view
 void registerFunctions(sqlite3* db) {
     int rc = sqlite3_create_function_v2(db, "repeat", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                         sqlRepeat, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) engineError(db, rc);
+    rc = sqlite3_exec(db, "CREATE TEMP VIEW IF NOT EXISTS dummy AS SELECT 0 AS dummy_col", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) engineError(db, rc);
 }
 

@@ -1,7 +1,10 @@
 // Registry emulation over INI files.
 #include "platform/Registry.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdio>
 
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
@@ -72,8 +75,16 @@ std::string sectionOf(std::string_view key) { return escape(normalKey(key), "]")
 constexpr std::string_view kDefaultName = "%@";
 std::string nameOf(std::string_view name) { return name.empty() ? std::string(kDefaultName) : escape(name, "="); }
 std::string nameFrom(std::string_view written) { return written == kDefaultName ? std::string() : unescape(written); }
-// Values are written in quotes so that blanks at either end survive the INI reader.
-std::string valueOf(std::string_view value) { return "\"" + escape(value, "") + "\""; }
+// Texts are written in quotes so that blanks at either end survive the INI reader. What the
+// reader gives back starts with "dword:" only for an integer: a text starting so has its
+// first letter escaped.
+constexpr std::string_view kDword = "dword:";
+bool isDword(std::string_view raw) { return raw.size() >= kDword.size() && equalsNoCase(raw.substr(0, kDword.size()), kDword); }
+std::string valueOf(std::string_view value) {
+    std::string e = escape(value, "");
+    if (isDword(e)) e = "%" + std::string(e[0] == 'd' ? "64" : "44") + e.substr(1);
+    return "\"" + e + "\"";
+}
 
 IniFile hive(RegRoot root) { return IniFile(Registry::fileOf(root).string()); }
 
@@ -100,7 +111,20 @@ bool Registry::valueExists(std::string_view key, std::string_view name) const {
 }
 
 std::string Registry::readString(std::string_view key, std::string_view name) const {
-    return unescape(hive(root_).readString(sectionOf(key), nameOf(name), ""));
+    const std::string raw = hive(root_).readString(sectionOf(key), nameOf(name), "");
+    if (isDword(raw)) throw ERegistryException("Invalid data type for '" + std::string(name) + "'");
+    return unescape(raw);
+}
+
+int32_t Registry::readInteger(std::string_view key, std::string_view name) const {
+    const std::string raw = hive(root_).readString(sectionOf(key), nameOf(name), "");
+    uint32_t v = 0;
+    const char* b = raw.data() + std::min(raw.size(), kDword.size());
+    const char* e = raw.data() + raw.size();
+    auto r = std::from_chars(b, e, v, 16);
+    if (!isDword(raw) || b == e || r.ec != std::errc() || r.ptr != e)
+        throw ERegistryException("Invalid data type for '" + std::string(name) + "'");
+    return static_cast<int32_t>(v);
 }
 
 std::vector<std::string> Registry::valueNames(std::string_view key) const {
@@ -130,6 +154,12 @@ void Registry::createKey(std::string_view key) {
 
 void Registry::writeString(std::string_view key, std::string_view name, std::string_view value) {
     writableHive(root_).writeString(sectionOf(key), nameOf(name), valueOf(value));
+}
+
+void Registry::writeInteger(std::string_view key, std::string_view name, int32_t value) {
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<uint32_t>(value));
+    writableHive(root_).writeString(sectionOf(key), nameOf(name), std::string(kDword) + hex);
 }
 
 void Registry::deleteValue(std::string_view key, std::string_view name) {

@@ -2,6 +2,7 @@
 // sections named by their path, values are string entries of the section.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@ namespace zur {
 
 enum class RegRoot { CurrentUser, LocalMachine };
 
+// Text values are written in quotes, integers as dword:<8 hex digits>.
 // Key paths are written with backslashes; leading, trailing and doubled backslashes do not
 // matter, and neither does the ASCII case of key or value names. Names and values keep
 // every character (blanks at either end, '=', line breaks), escaped in the file. A key
@@ -25,14 +27,18 @@ public:
 
     bool keyExists(std::string_view key) const;
     bool valueExists(std::string_view key, std::string_view name) const;
-    // "" when the key or value is missing.
+    // "" when the key or value is missing; ERegistryException when the value is an integer.
     std::string readString(std::string_view key, std::string_view name) const;
+    // An integer value (as the browser's ProxyEnable); ERegistryException when the value is
+    // missing or is a text.
+    int32_t readInteger(std::string_view key, std::string_view name) const;
     // Names of the key's values, as first written, in file order.
     std::vector<std::string> valueNames(std::string_view key) const;
 
     // Failures (the folder or file cannot be written) raise EInOutError.
     void createKey(std::string_view key);
     void writeString(std::string_view key, std::string_view name, std::string_view value);
+    void writeInteger(std::string_view key, std::string_view name, int32_t value);
     void deleteValue(std::string_view key, std::string_view name);
 
 private:

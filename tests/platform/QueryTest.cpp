@@ -197,6 +197,8 @@ TEST_F(QueryTest, ConnectionSettingsAndFunctions) {
         {"repeat('0', 2 - length('123')) || '123'", "123"},
         {"repeat('ab', 3)", "ababab"},
         {"coalesce(repeat(null, 2), 'null')", "null"},
+        {"(select count(*) from dummy where exists (select 1 from u))", "0"},
+        {"(select count(*) from dummy where not exists (select 1 from u))", "1"},
     };
     for (const auto& c : cases) {
         q.setSql(std::string("select ") + c.expr + " as r");

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/Errors.h"
 #include "platform/Registry.h"
 #include "tests/support/TestRoot.h"
 
@@ -63,6 +64,8 @@ TEST(Registry, NamesAndValuesKeepEveryCharacter) {
         {";semi", "[bracket]"},
         {"", "default value"},
         {"Trans_Proxy_Server_ID", "사용자"},
+        {"looks typed", "dword:00000001"},
+        {"looks typed too", "DWORD:1"},
     };
     for (const auto& c : cases) reg.writeString(key, c.name, c.value);
     for (const auto& c : cases) {
@@ -72,6 +75,21 @@ TEST(Registry, NamesAndValuesKeepEveryCharacter) {
     EXPECT_EQ(reg.valueNames(key).size(), std::size(cases));
     EXPECT_EQ(reg.valueNames(key)[0], " dedoz_oru_ro ");
     EXPECT_EQ(reg.readString(key, "three"), "");  // a value's line break made no new value
+}
+
+TEST(Registry, IntegersAndTextsAreKeptApart) {
+    TestRoot root;
+    Registry reg(RegRoot::CurrentUser);
+    const std::string key = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
+    reg.writeInteger(key, "ProxyEnable", 1);
+    reg.writeInteger(key, "Negative", -2);
+    reg.writeString(key, "ProxyServer", "http=10.0.0.1:8080;ftp=10.0.0.1:21");
+    EXPECT_EQ(reg.readInteger(key, "proxyenable"), 1);
+    EXPECT_EQ(reg.readInteger(key, "Negative"), -2);
+    EXPECT_TRUE(reg.valueExists(key, "ProxyEnable"));
+    EXPECT_THROW(reg.readString(key, "ProxyEnable"), ERegistryException);
+    EXPECT_THROW(reg.readInteger(key, "ProxyServer"), ERegistryException);
+    EXPECT_THROW(reg.readInteger(key, "missing"), ERegistryException);
 }
 
 TEST(Registry, CreateKeyMakesAnEmptyKey) {
