@@ -93,7 +93,9 @@ protected:
             int seq = 0;
             const bool result = check(7, seq, prefix(kind), "insert", rec, keys());
             EXPECT_EQ(result, tc.result);
-            EXPECT_EQ(rows.messages(), tc.rows);
+            std::string actual;
+            for (const auto& m : rows.messages()) actual += "\n  " + m;
+            EXPECT_EQ(rows.messages(), tc.rows) << "rows written:" << actual;
             EXPECT_EQ(seq, int(rows.rows.size()));
             for (const auto& row : rows.rows) {
                 EXPECT_EQ(row.lineNo, 7);
