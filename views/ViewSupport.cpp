@@ -18,6 +18,10 @@ void loadPicture(QLabel* label, const char* stem, const QString& alt) {
     const QPixmap pix(picturePath(stem));
     if (pix.isNull()) {
         label->setText(alt);
+        QFont f = label->font();
+        f.setBold(true);
+        f.setPointSize(f.pointSize() + 3);
+        label->setFont(f);
         return;
     }
     label->setPixmap(pix);
@@ -39,6 +43,8 @@ void setUpGrid(QTableWidget* grid, std::function<int(int)> alignOf) {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setTextElideMode(Qt::ElideNone);
+    grid->setWordWrap(false);
     grid->setStyleSheet("QTableWidget { background: white; }");
     if (viewHost().installGridPainter) viewHost().installGridPainter(grid, std::move(alignOf));
 }
@@ -53,7 +59,7 @@ void setCell(QTableWidget* grid, int col, int row, const QString& text, int alig
 QPushButton* pictureButton(const QString& text, const char* stem, QWidget* parent, const char* name) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
-    const QPixmap pix(picturePath(stem));
+    const QPixmap pix = stem ? QPixmap(picturePath(stem)) : QPixmap();
     if (!pix.isNull()) {
         b->setText({});
         b->setIcon(QIcon(pix));

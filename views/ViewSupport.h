@@ -39,7 +39,7 @@ void setUpGrid(QTableWidget* grid, std::function<int(int)> alignOf);
 void setCell(QTableWidget* grid, int col, int row, const QString& text, int align);
 
 // A button that acts as the form's picture button: its picture from the pictures folder,
-// or its text when the picture is missing.
+// or its text when the picture is missing or stem is nullptr.
 QPushButton* pictureButton(const QString& text, const char* stem, QWidget* parent, const char* name);
 
 }  // namespace zur::views

@@ -84,7 +84,7 @@ TfmErrView::TfmErrView(QWidget* parent) : QWidget(parent) {
     me_Errorlist->setReadOnly(true);
     me_Errorlist->setFont(QFont(QStringList{QStringLiteral("NanumGothicCoding"), QStringLiteral("monospace")}));
     me_Errorlist->hide();
-    Img_PrintOne = pictureButton(QStringLiteral("선택 사업자 인쇄"), "btn_print", pn_Right, "Img_PrintOne");
+    Img_PrintOne = pictureButton(QStringLiteral("선택 사업자 인쇄"), nullptr, pn_Right, "Img_PrintOne");
     Img_PrintOne->setEnabled(false);
     auto* right = new QVBoxLayout(pn_Right);
     right->setContentsMargins(0, 0, 0, 0);
@@ -95,8 +95,8 @@ TfmErrView::TfmErrView(QWidget* parent) : QWidget(parent) {
     rightButtons->addWidget(Img_PrintOne);
     right->addLayout(rightButtons);
 
-    img_Print = pictureButton(QStringLiteral("전체 인쇄"), "btn0034_01", this, "img_Print");
-    img_Next = pictureButton(QStringLiteral("정상자료 보기"), "btn_next", this, "img_Next");
+    img_Print = pictureButton(QStringLiteral("전체 인쇄"), nullptr, this, "img_Print");
+    img_Next = pictureButton(QStringLiteral("정상자료 보기"), nullptr, this, "img_Next");
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(img_Top);

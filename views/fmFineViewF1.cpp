@@ -98,7 +98,7 @@ TfmFineView::TfmFineView(QWidget* parent) : QWidget(parent) {
         sch->addWidget(d);
         sch->addWidget(new QLabel(QStringLiteral("일"), pn_Schdate));
     }
-    Img_Search = pictureButton(QStringLiteral("조회"), "btn_search", pn_Schdate, "Img_Search");
+    Img_Search = pictureButton(QStringLiteral("조회"), nullptr, pn_Schdate, "Img_Search");
     sch->addWidget(Img_Search);
     sch->addStretch();
 
@@ -135,8 +135,12 @@ TfmFineView::TfmFineView(QWidget* parent) : QWidget(parent) {
     sg_DataList = new QTableWidget(this);
     sg_DataList->setObjectName("sg_DataList");
     setUpGrid(sg_DataList, [](int c) { return c <= 5 ? 1 : 2; });
+    // The narrow columns of the design hold a business number and a date at this size.
+    QFont gridFont = sg_DataList->font();
+    gridFont.setPixelSize(11);
+    sg_DataList->setFont(gridFont);
 
-    Image4 = pictureButton(QStringLiteral("인쇄"), "btn_print", this, "Image4");
+    Image4 = pictureButton(QStringLiteral("인쇄"), nullptr, this, "Image4");
     Label20 = new QLabel(QStringLiteral("※ 구비서류 수는 신고서 1종이 미포함된 것이므로 실제 제출서류건수는 구비서류 수에 "
                                         "'1'을 더한 값이 됩니다."),
                          this);
