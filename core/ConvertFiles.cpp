@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "core/comlib.h"
@@ -16,11 +15,15 @@ std::optional<std::vector<std::string>> UDF_ReadLines(const std::string& Path)
     std::error_code ec;
     if (fs::is_directory(Path, ec))
         return std::nullopt;
-    std::ifstream in(Path, std::ios::binary);
+    std::ifstream in(Path, std::ios::binary | std::ios::ate);
     if (!in)
         return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    const std::streamoff size = in.tellg();
+    if (size < 0)
+        return std::nullopt;
+    std::string data(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(data.data(), size))
         return std::nullopt;
     std::vector<std::string> lines;
     size_t start = 0;
