@@ -7,14 +7,11 @@
 #include "core/ErrRowSink.h"
 #include "core/LibBox.h"
 #include "core/StrictNum.h"
+#include "core/diverDB.h"
 #include "core/comlib.h"
 #include "platform/Cp949.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
-
-// The data module's builder of the error-row INSERT. Weak until the data module is part of
-// every build.
-[[gnu::weak]] std::string UDF_InsertErrSQL(const std::string& DocumCd, const TKeys& Keys);
 
 namespace {
 
@@ -169,8 +166,7 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
             setKey(Cut, "rtn_serial_no", "9999");
             setKey(Cut, "serial_no", "9999");
         }
-        Cut.ErrInsertSQLText = (&UDF_InsertErrSQL != nullptr) ? UDF_InsertErrSQL(Cut.CurDocCode, Cut.KeyList)
-                                                             : std::string();
+        Cut.ErrInsertSQLText = DataModule1.UDF_InsertErrSQL(Cut.CurDocCode, Cut.KeyList);
         if (Cut.ErrInsertSQLText.empty()) result = false;
         for (; written < rows.size(); ++written) {
             UDF_WriteErrRow(LineNo, ErrSeq, Cut.CurRecCode, Cut.CurDocCode, Cut.ErrInsertSQLText, "1",
@@ -182,8 +178,7 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
             try {
                 setKey(Cut, "rtn_serial_no", "9999");
                 setKey(Cut, "serial_no", "9999");
-                if (&UDF_InsertErrSQL != nullptr)
-                    Cut.ErrInsertSQLText = UDF_InsertErrSQL(Cut.CurDocCode, Cut.KeyList);
+                Cut.ErrInsertSQLText = DataModule1.UDF_InsertErrSQL(Cut.CurDocCode, Cut.KeyList);
             } catch (const std::exception&) {
             }
         }

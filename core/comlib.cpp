@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/StrictNum.h"
+#include "core/diverDB.h"
 #include "platform/Cp949.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
@@ -233,6 +234,17 @@ bool UDF_ChkEmail(std::string_view Value) {
         if (!ok) return false;
     }
     return Value.size() >= 7;
+}
+
+bool UDF_ChkBusnTpCd(const std::string& Code) {
+    if (zur::trim(Code).empty()) return false;
+    zur::Query& q = DataModule1.Qry_Select2;
+    q.setSql("select count(*) as cnt from bnak1851 where main_busntp_cd = :code");
+    q.setText("code", Code);
+    q.open();
+    const bool found = q.fieldInt64("cnt") > 0;
+    q.close();
+    return found;
 }
 
 std::string UDF_CutByteLen(std::string_view Value, int Len) {
