@@ -16,7 +16,9 @@ namespace zur {
 // One open database file. Opening never creates the file: a missing file raises
 // EDBEngineError. The connection runs in WAL mode with synchronous=NORMAL and a busy
 // timeout; every statement commits on its own. Failures raise EDBEngineError carrying
-// SQLite's extended result code and message.
+// SQLite's extended result code and message. Every connection also has what the system's
+// SQL takes from its former engine: the function repeat(text, n) and the one-row table
+// dummy.
 class Database {
 public:
     Database();
@@ -52,6 +54,8 @@ private:
 // Setting a parameter the text does not have raises EDatabaseError.
 // A missing parameter value at open/execSql raises EDatabaseError; a field that the
 // result lacks raises EDatabaseError; a NULL or a read past the last row reads as 0 or "".
+// A number read from a text that is not one raises EConvertError, a value too wide for
+// the result type ERangeError: a value is never silently changed.
 class Query {
 public:
     explicit Query(Database& db);
@@ -74,7 +78,7 @@ public:
     std::vector<std::string> paramNames() const;
 
     void open();       // runs the statement and positions on the first row
-    void execSql();    // runs the statement to its end; returns the number of rows changed
+    void execSql();    // runs the statement to its end; rowsAffected() then gives the rows changed
     void close();
     bool active() const { return active_; }
 
