@@ -59,10 +59,7 @@ void readItem(Kind& kind, const std::string& at, int no, const std::vector<std::
     item.line = no;
     if (!parseInt(f[1], item.width) || item.width < 1)
         problems.push_back(head + "width '" + f[1] + "' is not a positive number");
-    if (f[2].size() == 1)
-        item.type = f[2][0];
-    else
-        item.type = '?';
+    item.type = f[2].size() == 1 ? f[2][0] : '?';
     const std::string& mark = f[3];
     if (mark == "-") {
     } else if (mark == "M") {
@@ -75,7 +72,7 @@ void readItem(Kind& kind, const std::string& at, int no, const std::vector<std::
         problems.push_back(head + "mark '" + mark + "' is none of -, M, K, MK");
     }
     item.caption = f[4];
-    if (f[2].size() != 1)
+    if (item.type == '?')
         problems.push_back(head + "type '" + f[2] + "' is none of S, D, I, F");
     kind.items.push_back(std::move(item));
 }

@@ -93,7 +93,8 @@ void checkItems(const Kind& k, Problems& problems)
             problems.push_back(head + "the field id is not an identifier [A-Za-z_][A-Za-z0-9_]*");
         if (!seen.insert(lowerAscii(i.field_id)).second)
             problems.push_back(head + "the field id occurs twice in the kind");
-        if (std::string("SDIF").find(i.type) == std::string::npos)
+        // '?' marks a type the reader has already reported.
+        if (i.type != '?' && std::string("SDIF").find(i.type) == std::string::npos)
             problems.push_back(head + "type '" + std::string(1, i.type) + "' is none of S, D, I, F");
         if (i.type == 'D' && i.width != 4 && i.width != 6 && i.width != 8)
             problems.push_back(head + "a date is 4, 6 or 8 bytes wide, not " + std::to_string(i.width));
