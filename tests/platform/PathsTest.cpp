@@ -109,3 +109,14 @@ TEST(SingleInstance, SecondCopyRaisesTheFirst) {
     SingleInstance again("convmain");
     EXPECT_TRUE(again.acquire());
 }
+
+TEST(SingleInstance, ProgramsStartedByTheFirstCopyDoNotKeepItsLock) {
+    TestRoot root;
+    {
+        SingleInstance first("convmain");
+        ASSERT_TRUE(first.acquire());
+        ASSERT_TRUE(startProgram("sleep", {"3"}));  // as the updater outlives convmain
+    }
+    SingleInstance next("convmain");
+    EXPECT_TRUE(next.acquire());
+}
