@@ -3,23 +3,6 @@
 #include "checks/pending.h"
 
 // Record checks, forms A100 to A173.
-bool UDF_RecSum_83A106(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A107(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A108(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A109(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A110(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A111(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A111(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_85A111(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A124(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A124(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A125(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A125(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_85A125(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A126(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A128(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A129(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A130(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum_83A131(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum_84A131(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum_85A131(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
@@ -31,7 +14,6 @@ bool UDF_RecSum_84A133(int, int&, const std::string&, const std::string&, const 
 bool UDF_RecSum_83A134(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum_84A134(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum_85A134(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A173(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum_83A112(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum_83A113(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum_83A114(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }

@@ -1,0 +1,208 @@
+// Record checks of the statement of adjusted revenue (83A111, 84A111, 85A111), the related-
+// party transactions (83A124, 84A124) and the statement of overseas subsidiaries (83A125,
+// 84A125, 85A125).
+#include "checks/record/unCheckRecSum003.h"
+
+#include "checks/record/RecordFrame.h"
+#include "checks/record/RuleHelpers.h"
+#include "checks/record/RuleHelpers7.h"
+#include "checks/record/RuleHelpers8.h"
+#include "core/StrictNum.h"
+#include "core/comlib.h"
+#include "core/diverDB.h"
+#include "platform/Cp949.h"
+
+using rec::Fmt;
+using rec::minus;
+using rec::TRecCheck;
+
+namespace {
+
+constexpr auto Plain = rec::TExceptWording::Plain;
+
+void checkPlease(TRecCheck& r, int n) { r.fail(r.C(n) + "(" + r.V(n) + ")를 확인하십시오."); }
+
+// The six-character serial of the line records.
+void serialRule(TRecCheck& r, int n, rec::SerialKind kind) {
+    if (!rec::serialOk(r, n, kind)) checkPlease(r, n);
+}
+
+void mustFill(TRecCheck& r, int n, const char* ending) {
+    if (r.T(n).empty()) r.fail(r.C(n) + ending);
+}
+
+// True when the country table knows the code (the item as read, bound).
+bool knownCountry(const std::string& code) {
+    bool found = false;
+    rec::readCode(DataModule1.Qry_Select, "bnak1850", "country_cd_corp", "country_cd_corp", code, &found);
+    return found;
+}
+
+// Pn: a ratio in tenths of a percent, as percent in its shortest form.
+std::string ratio(const TRecCheck& r, int n) { return rec7::shortestText(r.F(n) / 10.0); }
+
+}  // namespace
+
+bool UDF_RecSum_83A111(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        serialRule(r, 2, rec::SerialKind::Digits6);
+        rec::sumRule(r, {6, {7, 8, 9}, Fmt::N, "가 ", "과 일치하지 않습니다."});
+        auto detailWithRevenue = [&] { return r.V(2) != "999999" && r.V(2) != "000011" && r.W(6) != 0; };
+        if (detailWithRevenue()) mustFill(r, 3, "가 입력되지 않았습니다.");
+        if (detailWithRevenue()) mustFill(r, 4, "이 입력되지 않았습니다.");
+        if (detailWithRevenue()) mustFill(r, 5, "가 입력되지 않았습니다.");
+        if (r.V(2) != "999999" && !r.T(5).empty()) {
+            const std::string kind = rec::readByKey(DataModule1.Qry_Select, "bnak1751", "corp_kd_cd", Keys);
+            const bool bad = (kind == "60" || kind == "70") ? (r.T(5) != "999999" && !UDF_ChkBusnTpCd(r.V(5)))
+                                                            : !UDF_ChkBusnTpCd(r.V(5));
+            if (bad) r.fail(r.C(5) + "(" + r.V(5) + ")는 없는 코드입니다.");
+        }
+    });
+}
+
+bool UDF_RecSum_84A111(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        rec::sumRule(r, {5, {2, 3, 4}, Fmt::N, "가 ", "과 일치하지 않습니다."});
+        rec::sumRule(r, {7, {5, minus(6)}, Fmt::N, "이 ", "과 일치하지 않습니다."});
+    });
+}
+
+bool UDF_RecSum_85A111(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        serialRule(r, 2, rec::SerialKind::Digits6);
+        if (r.T(2) == "999999") return;
+        mustFill(r, 3, "이 입력되지 않았습니다.");
+        if (!rec::inSet(r.V(4), {"21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "32", "33", "34",
+                                 "35", "36", "37", "50"}))
+            r.fail(r.C(4) + "(" + r.V(4) + ")은 '21' ~ '37','50'이 아닙니다.");
+    });
+}
+
+bool UDF_RecSum_83A124(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        serialRule(r, 2, rec::SerialKind::Digits6);
+        if (!rec::anyNonZero(r, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}))
+            r.fail(" 1.매출거래등 내역 또는 2.매입거래등 내역을 입력하여 주십시오.");
+        if (r.T(2) != "999999") {
+            mustFill(r, 3, "이 입력되지 않았습니다.");
+            mustFill(r, 4, "가 입력되지 않았습니다.");
+            const std::string t4 = r.T(4);
+            if (!t4.empty()) {
+                if (t4 == Keys.value("resid_busnid")) {
+                    r.fail(r.C(4) + "(" + r.V(4) + ")가 " + "신고 사업자의 사업자등록번호와 같으면 오류입니다.");
+                } else {
+                    const size_t len = zur::cp949::byteLength(t4);
+                    if (len != 9 && len != 10 && len != 13 && t4 != "9999999999")
+                        r.fail(r.C(4) + "(" + r.V(4) + ")가 올바르지 않습니다.");
+                }
+            }
+        }
+        rec::sumRule(r, {5, {6, 7, 8, 9, 10, 11}, Fmt::N, "가 ", "와 일치하지 않습니다."});
+        rec::sumRule(r, {12, {13, 14, 15, 16, 17, 18}, Fmt::N, "가 ", "와 일치하지 않습니다."});
+    });
+}
+
+// The record kind has no layout of its own to test: nothing of it is checked.
+bool UDF_RecSum_84A124(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) {
+    return true;
+}
+
+bool UDF_RecSum_83A125(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
+        if (!UDF_IsNumber(r.V(6)) ||
+            r.W(6) != zur::checkedSub(zur::checkedAdd(r.W(3), r.W(4)), r.W(5)))
+            r.fail(r.C(6) + "(" + r.V(6) + ")가 전기말가동법인수 + 당기신설법인수 - 당기청산(폐업)법인수와 일치하지 않습니다.");
+        if (!r.T(8).empty() && !knownCountry(r.V(8))) checkPlease(r, 8);
+        mustFill(r, 8, "이 입력되지 않았습니다.");
+        mustFill(r, 9, "이 입력되지 않았습니다 ");
+        const std::string v10 = r.V(10);
+        if (v10 != "99999999" && !rec8::investNoOk(v10, "1234")) {
+            if (rec8::investNoKind(v10) == "9")
+                r.fail(r.C(10) + "(" + v10 + ")는 해외지사명세서 작성대상 번호입니다. " +
+                       "해외현지법인명세서는 구분자 '1','2','3','4'(4번째자리코드) 만 가능합니다.");
+            else
+                r.fail(r.C(10) + "(" + v10 + ")는 해외현지법인명세서 작성대상 번호가 아닙니다. " +
+                       "해외현지법인명세서 구분자 '1','2','3','4'(4번째자리코드) 만 가능합니다.");
+        }
+        if (v10 == "99999999")
+            r.fail(r.C(10) + "(" + v10 + ") 누리로 홈페이지의 [조회/계산] 또는 [세무대리정보조회] 서비스를 이용하거나 " +
+                   "관할세무서 법인계로 문의 하십시오.");
+        mustFill(r, 11, "가 입력되지 않았습니다.");
+        if (UDF_ChkDate(r.V(12)) != 0) checkPlease(r, 12);
+        for (int n : {13, 14}) {
+            mustFill(r, n, "가 입력되지 않았습니다.");
+            if (!r.T(n).empty() && UDF_ChkDate(r.V(n)) != 0) r.fail(r.C(n) + "(" + r.V(n) + ")가 올바르지 않습니다.");
+        }
+        if (!UDF_ChkBusnTpCd(r.V(15))) r.fail(r.C(15) + "(" + r.V(15) + ")" + "가 없는 코드입니다.");
+        if (!UDF_IsNumber(r.T(16))) r.fail(r.C(16) + " 직원수는 숫자이어야 합니다 ");
+        if (!UDF_IsNumber(r.T(17))) r.fail("모법인파견직원수는 숫자이어야 합니다 ");
+        if (r.W(17) > r.W(16))
+            r.fail("직원수(" + r.V(16) + ")는 현지채용직원과 모법인파견직원수(" + r.V(17) + ")를 포함한 인원이므로, " +
+                   "직원수가 모법인파견직원수보다 크거나 같아야 합니다.");
+        const std::string t18 = r.T(18);
+        bool rule18Failed = false;
+        if (r.W(19) > 0 && t18.empty()) {
+            rule18Failed = true;
+            r.fail("회수금액(" + r.N(19) + ")이 0 보다 클 때 " + "청산일(" + t18 + ")이 없으면 오류 입니다.");
+        }
+        if (!rule18Failed && r.W(19) < 0 && !t18.empty())
+            r.fail("청산일(" + t18 + ")이 있을 때 " + "회수금액(" + r.N(19) + ")이 0보다 크거나 같아야 합니다.");
+        if (!t18.empty() && r.T(22).empty())
+            r.fail("청산일(" + t18 + ")이 있을 때 " + "청산유형(" + r.N(22) + ")이 있어야 합니다.");
+        if (!t18.empty() && !r.T(22).empty() && !rec::inSet(r.V(22), {"01", "02", "03", "04"}))
+            r.fail(r.C(22) + "은 '01','02','03','04' 있어야 합니다.");
+        if (t18.empty() && !r.T(22).empty())
+            r.fail(r.C(18) + "이 없는 경우 " + r.C(22) + "(" + r.N(22) + ")은 기재할 수 없습니다.");
+    });
+}
+
+bool UDF_RecSum_84A125(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
+        const bool serialGood = rec::serialOk(r, 3, rec::SerialKind::Digits6Positive);
+        if (!serialGood) checkPlease(r, 3);
+        if (serialGood && r.T(3) != "000001" && (r.W(8) > 0 || r.W(9) > 0))
+            r.fail(r.C(3) + "(" + r.V(3) + ") 000001이 아닐 경우 대여금,대부수입이자 > 0 이면 오류 입니다.");
+        if (r.V(3) != "999999" && r.T(5).empty())
+            r.fail(r.C(5) + "합계레코드가 아닌경우 출자금액(" + r.N(5) + ")이 될수 없습니다.");
+        const int64_t serial = r.W(3);
+        if (serial >= 2 && serial <= 999997 && r.F(6) < 100)
+            r.fail(r.C(6) + "(" + ratio(r, 6) + ") 일련번호가 000002 ~ 999997일 경우 10%보다 작으면 오류");
+        if (r.F(6) > 1000) r.fail(r.C(6) + "(" + ratio(r, 6) + ")은 100(%)보다 클 수 없습니다.");
+        if (!r.T(10).empty()) {
+            if (!knownCountry(r.V(10)))
+                r.fail(r.C(10) + "(" + r.V(10) + ")을 확인하십시오.");
+            else if (r.T(3) == "000001" && r.T(10) != "KR")
+                r.fail(r.C(10) + "(" + r.V(10) + ")을 확인하십시오." + "일련번호가 000001인 경우 국가코드는 KR 이어야 합니다.");
+        } else if (r.V(3) != "999998" && r.V(3) != "999999") {
+            r.fail("페이지번호(" + r.V(2) + "), 일련번호(" + r.V(3) + "), 현지법인주주명(" + r.V(4) + ")의 " + r.C(10) +
+                   "가 입력되지 않았습니다.");
+        }
+    });
+}
+
+bool UDF_RecSum_85A125(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        serialRule(r, 3, rec::SerialKind::Digits6Positive);
+        mustFill(r, 4, "이 입력되지 않았습니다.");
+        if (!UDF_ChkBusnTpCd(r.V(5))) r.fail(r.C(5) + "(" + r.V(5) + ")" + "가 없는 코드입니다.");
+        mustFill(r, 6, "가 입력되지 않았습니다.");
+        if (r.F(8) > 1000) r.fail(r.C(8) + "(" + ratio(r, 8) + ")은 100(%)보다 클 수 없습니다.");
+        if (UDF_ChkDate(r.T(10)) != 0) r.fail(r.C(10) + "(" + r.V(10) + ")이 올바르지 않습니다.");
+    });
+}
