@@ -170,8 +170,10 @@ void TSelFileRun::UDP_FileToTable()
             u.execSql();
             continue;
         }
-        if (RunClean && Cut.KeyList.indexOfName("user_id") >= 0) {
-            const std::string dest = OrgPath + UDF_ArchiveFileName(Cut.KeyList.value("user_id"), ConvDate, ConvStamp);
+        // The archive name takes the user ID from key line 7; a file that never reached a
+        // return header has no key and is not archived.
+        if (RunClean && Cut.KeyList.count() > 7) {
+            const std::string dest = OrgPath + UDF_ArchiveFileName(Cut.KeyList.valueFromIndex(7), ConvDate, ConvStamp);
             if (!UDF_CopyFile(path, dest))
                 ui().error(dest + " 파일을 만들 수 없습니다.", CapError);
         }
