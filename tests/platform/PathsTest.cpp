@@ -1,15 +1,10 @@
-// Root, path mapping, version blocks, starting programs and the single running copy.
+// The runtime root and the mapping of Windows paths onto it.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include "platform/Paths.h"
-#include "platform/Process.h"
-#include "platform/SingleInstance.h"
-#include "platform/VersionInfo.h"
 #include "tests/support/TestRoot.h"
 
 using namespace zur;
@@ -46,77 +41,4 @@ TEST(Paths, RootAndMapping) {
     EXPECT_TRUE(ensureDir(deep));
     EXPECT_TRUE(fs::is_directory(deep));
     EXPECT_TRUE(ensureDir(deep));
-}
-
-TEST(VersionInfo, BlocksPerProgram) {
-    const struct { const char* program; const char* key; std::string value; } cases[] = {
-        {"convmain", "DBVer", "00022"},
-        {"/opt/zur/CONVMAIN.EXE", "dbver", "00022"},
-        {"verfetch", "DBVer", ""},
-        {"verfetch", "RunMode", ""},
-        {"convmain", "CompanyName", ""},
-        {"notepad", "FileVersion", ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(versionValue(c.program, c.key), c.value) << c.program << "/" << c.key;
-    for (const char* p : {"convmain", "verfetch", "stockcheck"}) EXPECT_NE(versionValue(p, "fileversion"), "") << p;
-    EXPECT_EQ(versionValue("stockcheck", "RunMode"), versionValue("convmain", "RUNMODE"));
-}
-
-TEST(Process, OnlyWebAddressesAreOpened) {
-    for (const char* ok : {"http://example.org", "https://nurilo.daonone.example/path?a=1", "HTTPS://X.example"})
-        EXPECT_TRUE(isWebAddress(ok)) << ok;
-    for (const char* bad : {"", "file:///etc/passwd", "ftp://host/x", "javascript:alert(1)", "http://",
-                            "https:///etc", "-http://x", "http://a b", "http://a\nb", "mailto:a@b", "c:\\zur\\x"}) {
-        EXPECT_FALSE(isWebAddress(bad)) << bad;
-        EXPECT_FALSE(openUrl(bad)) << bad;
-    }
-}
-
-TEST(Process, StartsWithoutAShell) {
-    TestRoot root;
-    EXPECT_FALSE(startProgram("/nonexistent/program", {}));
-    EXPECT_FALSE(startProgram("", {}));
-    // Every argument reaches the program as it stands: nothing is run by a shell.
-    const std::string name = "a b; touch injected";
-    ASSERT_TRUE(startProgram("touch", {(root.root() / name).string()}));
-    for (int i = 0; i < 100 && !fs::exists(root.root() / name); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_TRUE(fs::exists(root.root() / name));
-    EXPECT_FALSE(fs::exists("injected"));
-    EXPECT_FALSE(fs::exists(root.root() / "injected"));
-}
-
-TEST(SingleInstance, SecondCopyRaisesTheFirst) {
-    TestRoot root;
-    int raised = 0;
-    {
-        SingleInstance first("convmain");
-        ASSERT_TRUE(first.acquire());
-        EXPECT_GE(first.socketFd(), 0);
-        first.onRaise([&] { ++raised; });
-        EXPECT_EQ(first.poll(), 0);
-
-        SingleInstance second("convmain");
-        EXPECT_FALSE(second.acquire());
-        EXPECT_FALSE(second.isFirst());
-        EXPECT_EQ(first.poll(), 1);
-        EXPECT_EQ(raised, 1);
-
-        SingleInstance other("stockcheck");  // another program is not a copy
-        EXPECT_TRUE(other.acquire());
-    }
-    // The first copy has ended: the next one starts as the first.
-    SingleInstance again("convmain");
-    EXPECT_TRUE(again.acquire());
-}
-
-TEST(SingleInstance, ProgramsStartedByTheFirstCopyDoNotKeepItsLock) {
-    TestRoot root;
-    {
-        SingleInstance first("convmain");
-        ASSERT_TRUE(first.acquire());
-        ASSERT_TRUE(startProgram("sleep", {"3"}));  // as the updater outlives convmain
-    }
-    SingleInstance next("convmain");
-    EXPECT_TRUE(next.acquire());
 }
