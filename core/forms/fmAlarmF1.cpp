@@ -87,8 +87,9 @@ TfmAlarmF1::TfmAlarmF1(QWidget* parent)
         pl->addWidget(body, 1);
         heading->installEventFilter(this);
         click->installEventFilter(this);
-        notices_.push_back({panel, t.openHeight, {heading, click}});
+        notices_.push_back({panel, body, t.openHeight, {heading, click}});
         panel->setFixedHeight(i == 0 ? t.openHeight : ClosedHeight);
+        body->setVisible(i == 0);
         innerLayout->addWidget(panel);
     }
     innerLayout->addStretch();
@@ -124,7 +125,9 @@ bool TfmAlarmF1::panelOpen(int i) const {
 
 void TfmAlarmF1::togglePanel(int i) {
     Notice& n = notices_.at(static_cast<size_t>(i));
-    n.panel->setFixedHeight(n.panel->maximumHeight() == ClosedHeight ? n.openHeight : ClosedHeight);
+    const bool open = n.panel->maximumHeight() == ClosedHeight;
+    n.panel->setFixedHeight(open ? n.openHeight : ClosedHeight);
+    n.body->setVisible(open);
 }
 
 bool TfmAlarmF1::eventFilter(QObject* watched, QEvent* event) {

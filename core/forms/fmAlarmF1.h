@@ -31,6 +31,7 @@ protected:
 private:
     struct Notice {
         QFrame* panel;
+        QWidget* body;
         int openHeight;
         std::vector<QWidget*> clickable;
     };

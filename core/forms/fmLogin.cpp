@@ -47,12 +47,13 @@ TfmLogin::TfmLogin(QWidget* parent)
     buttons->addWidget(img_VerCheck);
     buttons->addWidget(img_next);
     auto* right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 12, 12);
     right->addWidget(logo);
     right->addStretch();
     right->addWidget(lb_Version);
     right->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 12, 12);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(side);
     layout->addLayout(right, 1);
 }

@@ -111,6 +111,7 @@ TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
         new TGridCellDelegate(sg_TransResult, [](int col) { return col == 0 ? 0 : 1; }));
     for (int c = 0; c < 5; ++c) sg_TransResult->setColumnWidth(c, GridWidths[c]);
     sg_TransResult->setFixedWidth(234 + 4 * 120 + 4);
+    sg_TransResult->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     img_Next = pictureButton("img_Next", "btn_next", "오류조회", pn_Body);
 
     auto* pathRow = new QHBoxLayout;

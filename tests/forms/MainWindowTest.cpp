@@ -1,0 +1,189 @@
+// The main window: child windows by form name, the notices window, the close question, the
+// filing page and the stock verifier.
+#include "core/Config.h"
+#include "core/forms/ChildForms.h"
+#include "core/forms/GridDraw.h"
+#include "core/forms/Launch.h"
+#include "core/forms/PictureButton.h"
+#include "core/forms/fmAlarmF1.h"
+#include "core/forms/fmMainF1.h"
+#include "core/forms/fmSelFileF1.h"
+#include "tests/forms/FormsFixture.h"
+
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+struct ProgramEnded {
+    int status;
+};
+
+class MainWindowTest : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        ASSERT_EQ(UDF_Get_Config(), "");
+        ASSERT_TRUE(DataModule1.UDF_DBOpenFile(root_.dbPath().string()));
+        DBVersionBlocked = false;
+        AskOnClose = true;
+        savedEnd_ = UDP_ProgramEnd;
+        UDP_ProgramEnd = [](int status) { throw ProgramEnded{status}; };
+        main_ = new TfmMain;
+    }
+    void TearDown() override {
+        AskOnClose = false;
+        delete main_;
+        UDP_ProgramEnd = savedEnd_;
+        FormsTest::TearDown();
+    }
+
+    int openChildren(const QString& name) const {
+        int n = 0;
+        for (QMdiSubWindow* sub : main_->mdi->subWindowList())
+            if (sub->widget() && sub->widget()->objectName().compare(name, Qt::CaseInsensitive) == 0) ++n;
+        return n;
+    }
+
+    TfmMain* main_ = nullptr;
+    void (*savedEnd_)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, ChildWindowIsCreatedOnceAndComesBackReloadedOnlyAfterARun) {
+    int created = 0, reloaded = 0;
+    registerChildForm("fmErrView", {[&created](QWidget* parent) -> QWidget* {
+                                        ++created;
+                                        auto* w = new QWidget(parent);
+                                        w->setObjectName("fmErrView");
+                                        return w;
+                                    },
+                                    [&reloaded](QWidget* open) {
+                                        if (open->property("ErrDataChanged").toBool()) ++reloaded;
+                                        open->setProperty("ErrDataChanged", false);
+                                    }});
+    main_->img_ErrDataClick();
+    main_->img_ErrDataClick();
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(reloaded, 0);
+    EXPECT_EQ(openChildren("fmErrView"), 1);
+
+    main_->UDP_ErrDataChanged();   // what a conversion run does
+    main_->img_ErrDataClick();
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(reloaded, 1);
+
+    // Names compare without regard to case; a closed window is made anew.
+    EXPECT_EQ(main_->UDP_ChildFormCreate("FMERRVIEW", *childFormClass("fmerrview")), main_->UDF_OpenChild("fmErrView"));
+    main_->UDF_OpenChild("fmErrView")->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openChildren("fmErrView"), 0);
+    main_->img_ErrDataClick();
+    EXPECT_EQ(created, 2);
+    registerChildForm("fmErrView", {});
+}
+
+TEST_F(MainWindowTest, ShowOpensTheConversionWindowAndTheNoticesUnlessSwitchedOff) {
+    struct Case { const char* always; bool notices; };
+    for (const Case& c : {Case{"1", true}, Case{" 0 ", false}, Case{"", true}}) {
+        SCOPED_TRACE(c.always);
+        delete main_;
+        main_ = new TfmMain;
+        UDF_PutINI("Notice", "always_open", c.always);
+        main_->FormShow();
+        EXPECT_EQ(openChildren("fmSelFile"), 1);
+        EXPECT_EQ(main_->fmAlarm != nullptr, c.notices);
+        EXPECT_TRUE(main_->MenuEntries[3]->isEnabled());   // the filing page has an address
+    }
+}
+
+TEST_F(MainWindowTest, NoticesWindowSwitchedOffByItsCheckBox) {
+    auto* alarm = new TfmAlarmF1(main_);
+    EXPECT_TRUE(alarm->panelOpen(0));
+    EXPECT_FALSE(alarm->panelOpen(1));
+    alarm->togglePanel(1);
+    alarm->togglePanel(0);
+    EXPECT_TRUE(alarm->panelOpen(1));
+    EXPECT_FALSE(alarm->panelOpen(0));
+
+    alarm->cb_AlarmOff->setChecked(true);
+    alarm->show();
+    alarm->close();
+    EXPECT_EQ(AlarmOffFg, "Y");
+    EXPECT_EQ(UDF_GetINI("Notice", "always_open"), "0");
+    AlarmOffFg.clear();
+}
+
+TEST_F(MainWindowTest, CloseQuestionDecides) {
+    main_->show();
+    askAnswer_ = QMessageBox::Cancel;
+    EXPECT_FALSE(main_->close());
+    EXPECT_TRUE(main_->isVisible());
+    ASSERT_EQ(asked_.size(), 1u);
+    EXPECT_NE(asked_[0].find("실행 중인 변환프로그램을 종료하시겠습니까 ?"), std::string::npos);
+
+    AskOnClose = false;
+    EXPECT_TRUE(main_->close());
+    EXPECT_EQ(asked_.size(), 1u);
+}
+
+TEST_F(MainWindowTest, FilingPageOpensOnlyWebAndFileAddresses) {
+    struct Case { const char* url; bool ok; };
+    for (const Case& c : {Case{"https://nurilo.daonone.example/", true}, Case{"HTTP://host/x", true},
+                          Case{"file:///tmp/help/index.html", true}, Case{"ftp://host/", false},
+                          Case{"javascript:alert(1)", false}, Case{"/usr/bin/xterm", false},
+                          Case{"https://", false}, Case{"", false}}) {
+        EXPECT_EQ(UDF_IsOpenableAddress(c.url), c.ok) << c.url;
+    }
+    main_->show();
+    TransURL = "ftp://nurilo.daonone.example/";
+    main_->img_SendDataClick();
+    EXPECT_TRUE(main_->isVisible());
+    EXPECT_TRUE(shown("누리로 신고 페이지를 열 수 없습니다."));
+    EXPECT_TRUE(asked_.empty());
+}
+
+TEST_F(MainWindowTest, MissingStockVerifierEndsTheProgramAfterItsMessage) {
+    for (const char* name : {"stockcheck", "../zov_ovev/stockcheck", ""}) {
+        SCOPED_TRACE(name);
+        person_.boxes.clear();
+        UDF_PutINI("SW", "filename3", name);
+        if (std::string(name) == "../zov_ovev/stockcheck") touch(root_.client() / "stockcheck");
+        try {
+            main_->img_StockConvClick();
+            ADD_FAILURE() << "the program did not end";
+        } catch (const ProgramEnded& e) {
+            EXPECT_EQ(e.status, 1);
+        }
+        ASSERT_EQ(person_.boxes.size(), 1u);
+        EXPECT_EQ(person_.boxes[0].text, "주식매체 오류검증 화일이 없습니다.\r\r변환프로그램을 다시 실행하시고, "
+                                         "[최신버전확인]버튼을 클릭하여 주십시오.");
+        fs::remove(root_.client() / "stockcheck");
+    }
+}
+
+TEST_F(MainWindowTest, StockVerifierStartsByPathAndTheMainWindowCloses) {
+    const fs::path mark = root_.root() / "started";
+    touch(root_.client() / "stockcheck", "#!/bin/sh\necho \"$#\" > '" + mark.string() + "'\n");
+    fs::permissions(root_.client() / "stockcheck", fs::perms::owner_all);
+    UDF_PutINI("SW", "filename3", "stockcheck");
+    main_->show();
+    main_->img_StockConvClick();
+    EXPECT_FALSE(main_->isVisible());
+    for (int i = 0; i < 100 && !fs::exists(mark); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(readFile(mark), "0\n");   // started without arguments
+}
+
+TEST(GridDrawCell, TextOriginPerAlign) {
+    struct Case { int align; int textWidth; QPoint at; };
+    const QRect cell(10, 20, 100, 30);   // right edge 110, bottom edge 50
+    for (const Case& c : {Case{0, 40, {15, 28}}, Case{1, 40, {40, 28}}, Case{2, 40, {64, 28}},
+                          Case{1, 101, {10, 28}}, Case{2, 150, {-46, 28}}, Case{7, 40, {15, 28}}}) {
+        EXPECT_EQ(UDF_GridTextOrigin(cell, c.textWidth, 14, c.align), c.at) << c.align << " " << c.textWidth;
+    }
+}

@@ -1,0 +1,243 @@
+// The conversion window: file lists per kind of return, a conversion through the window, the
+// database-version check; the user-ID dialog and the personal-data deletion.
+#include "core/Config.h"
+#include "core/forms/InputFiles.h"
+#include "core/forms/PersonalData.h"
+#include "core/forms/PictureButton.h"
+#include "core/forms/QtUserInterface.h"
+#include "core/forms/fmCheckID.h"
+#include "core/forms/fmGaugeF1.h"
+#include "core/forms/fmMainF1.h"
+#include "core/forms/fmSelFileF1.h"
+#include "core/forms/frmFileDelete.h"
+#include "platform/Query.h"
+#include "tests/forms/FormsFixture.h"
+#include "tools/linebuilder/LineBuilder.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+class SelFileTest : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        ASSERT_EQ(UDF_Get_Config(), "");
+        ASSERT_TRUE(DataModule1.UDF_DBOpenFile(root_.dbPath().string()));
+        DBVersionBlocked = false;
+        FileResultList.clear();
+    }
+    void TearDown() override {
+        DBVersionBlocked = false;
+        FormsTest::TearDown();
+    }
+
+    std::vector<std::string> listed(const TfmSelFile& w) const {
+        std::vector<std::string> names;
+        for (int i = 0; i < w.lb_FileList->count(); ++i) names.push_back(w.lb_FileList->item(i)->text().toStdString());
+        return names;
+    }
+    std::vector<std::string> gridRow(const TfmSelFile& w, int r) const {
+        std::vector<std::string> cells;
+        for (int c = 0; c < 5; ++c) {
+            const QTableWidgetItem* item = w.sg_TransResult->item(r, c);
+            cells.push_back(item ? item->text().toStdString() : "");
+        }
+        return cells;
+    }
+    fs::path data() const { return root_.client() / "data"; }
+};
+
+}  // namespace
+
+TEST_F(SelFileTest, FileListFollowsTheKindOfReturn) {
+    for (const char* name : {"b.A100", "a.a100", "c.A1001", "d.138", "e.A260", "f.A250", "g.250", "h.A350",
+                             "i.350", "j.txt", "A100", "k.A100.bak"})
+        touch(data() / name);
+    fs::create_directories(data() / "folder.A100");
+
+    using List = std::vector<std::string>;
+    EXPECT_EQ(UDF_ListInputFiles(data().string(), 0), (List{"b.A100", "d.138", "e.A260"}));
+    EXPECT_EQ(UDF_ListInputFiles(data().string(), 1), (List{"f.A250", "g.250"}));
+    EXPECT_EQ(UDF_ListInputFiles(data().string(), 2), (List{"h.A350", "i.350"}));
+    EXPECT_TRUE(UDF_ListInputFiles((data() / "missing").string(), 0).empty());
+
+    TfmSelFile w;
+    w.show();
+    EXPECT_EQ(listed(w), (List{"b.A100", "d.138", "e.A260"}));
+    w.rb_doc_sel_2->click();
+    EXPECT_EQ(DocSelMode, 2);
+    EXPECT_EQ(listed(w), (List{"h.A350", "i.350"}));
+    w.rb_doc_sel_1->click();
+    EXPECT_EQ(DocSelMode, 1);
+    EXPECT_EQ(listed(w), (List{"f.A250", "g.250"}));
+
+    EXPECT_FALSE(w.img_Convert->isEnabled());
+    w.Img_SelectAllClick();
+    EXPECT_EQ(w.lb_count->text(), "2");
+    EXPECT_TRUE(w.img_Convert->isEnabled());
+    w.lb_FileListDblClick();   // deselects, the count stays as the click left it
+    EXPECT_TRUE(w.lb_FileList->selectedItems().isEmpty());
+    EXPECT_EQ(w.lb_count->text(), "2");
+}
+
+TEST_F(SelFileTest, ConversionThroughTheWindowFillsTheGridAndItsTotals) {
+    zur::linebuilder::LineBuilder lb(root_.dbPath());
+    auto header = [&lb](const std::string& busnid, const std::string& fromDate) {
+        return lb.line("81A250", {{"txtp_cd", "31"}, {"ass_yymm_fr", "202312"}, {"resid_busnid", busnid},
+                                  {"rtn_tp", "1"}, {"rtn_serial_no", "1"}, {"serial_no", "1"},
+                                  {"txpayer_tp", "1"}, {"user_id", "FILEID01"}, {"main_busntp_cd", "111111"},
+                                  {"busn_year_fr_dt", fromDate}, {"busn_year_to_dt", "20231231"}});
+    };
+    zur::linebuilder::writeInputFile(
+        data() / "two.A250", {header("1234567890", "20230101"), lb.line("83A250", {}), lb.line("83A165", {}),
+                              header("2234567890", "20231399"), lb.line("83A250", {}), lb.line("83A165", {})});
+    zur::linebuilder::writeInputFile(data() / "one.250",
+                                     {header("3234567890", "20230101"), lb.line("83A250", {}), lb.line("83A165", {})});
+    DocSelMode = 1;
+
+    TfmSelFile w;
+    w.show();
+    ASSERT_EQ(w.lb_FileList->count(), 2);
+    EXPECT_EQ(gridRow(w, 0), (std::vector<std::string>(5, "")));
+    EXPECT_EQ(w.sg_TransResult->rowCount(), 1);
+    w.Img_SelectAllClick();
+    w.img_ConvertClick();
+
+    EXPECT_EQ(person_.idDialogs, 1);
+    ASSERT_EQ(w.sg_TransResult->rowCount(), 3);
+    EXPECT_EQ(gridRow(w, 0), (std::vector<std::string>{"one.250", "1", "0", "1", "3"}));
+    EXPECT_EQ(gridRow(w, 1), (std::vector<std::string>{"two.A250", "2", "1", "1", "6"}));
+    EXPECT_EQ(gridRow(w, 2), (std::vector<std::string>{"합        계", "3", "1", "2", "9"}));
+    EXPECT_TRUE(w.img_Convert->isEnabled());
+}
+
+TEST_F(SelFileTest, DatabaseVersionMismatchBlocksConversionUntilRestart) {
+    DataModule1.DB_dIver.exec("update bnek2000 set db_version = '00021' where wkb_txtp = '31' and wkb_service_tp = '40'");
+    touch(data() / "x.A100");
+    auto* main = new TfmMain;
+    askAnswer_ = QMessageBox::Cancel;   // the person keeps the program open
+    main->show();
+    main->img_SelFileClick();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(shown("DataBase 버전이 맞지않습니다.(00022(AP):00021(DB))\r변환 프로그램의 최신여부를 확인하여 주십시요."));
+    ASSERT_EQ(asked_.size(), 1u);   // the close question
+    EXPECT_TRUE(main->isVisible());
+    auto* w = static_cast<TfmSelFile*>(main->UDF_OpenChild("fmSelFile"));
+    ASSERT_NE(w, nullptr);
+    w->Img_SelectAllClick();
+    EXPECT_EQ(w->lb_count->text(), "1");
+    EXPECT_FALSE(w->img_Convert->isEnabled());
+    w->img_ConvertClick();
+    EXPECT_EQ(person_.idDialogs, 0);
+    EXPECT_TRUE(FileResultList.empty());
+
+    // Even with the right database back, this copy of the program does not convert.
+    DataModule1.DB_dIver.exec("update bnek2000 set db_version = '00022' where wkb_txtp = '31' and wkb_service_tp = '40'");
+    w->Img_SelectAllClick();
+    EXPECT_FALSE(w->img_Convert->isEnabled());
+    AskOnClose = false;
+    delete main;
+}
+
+TEST_F(SelFileTest, UserIdDialogAnswers) {
+    QtUserInterface boxes;
+    struct Case { const char* typed; const char* no; bool ok; const char* confirmed; const char* message; };
+    const std::vector<Case> cases = {
+        {"ab12", nullptr, true, "ab12", nullptr},
+        {"  Ab12Cd  ", nullptr, true, "Ab12Cd", nullptr},
+        {"ab-12", nullptr, false, "", "누리로ID가 올바르게 입력되지 않았습니다."},
+        {"abc", nullptr, false, "", "누리로ID는 4자 이상, 20자 이하여야 합니다."},
+        {"   ", nullptr, false, "", "사용자ID가 입력되지 않았습니다. 따라서 [변환]을 진행하지 않습니다."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        person_.boxes.clear();
+        script_.answerYes = true;
+        std::string id = "OLDID1";
+        QTimer::singleShot(0, [&boxes, &c] {
+            TfmCheckIDF1* d = boxes.idDialog();
+            ASSERT_NE(d, nullptr);
+            d->nurilo_id->setText(QString::fromUtf8(c.typed));
+            d->CheckIDbtnClick();
+        });
+        setUserInterface(&person_);   // the dialog's own boxes go to the scripted person
+        const bool ok = boxes.askUserId(id);
+        EXPECT_EQ(ok, c.ok);
+        if (ok) {
+            EXPECT_EQ(id, c.confirmed);
+        }
+        if (c.message) {
+            EXPECT_TRUE(shown(c.message));
+        }
+    }
+    // An empty ID answered with No keeps the dialog open.
+    TScript no;
+    no.answerYes = false;
+    TScriptedUI sayNo(no);
+    setUserInterface(&sayNo);
+    TfmCheckIDF1 d;
+    d.show();
+    d.nurilo_id->setText("");
+    d.CheckIDbtnClick();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.result(), 0);
+    setUserInterface(&person_);
+}
+
+TEST_F(SelFileTest, GaugeCancelTurnsIntoCloseAndTheDialogOutlivesAnEarlyClose) {
+    auto* main = new TfmMain;
+    QtUserInterface boxes(main);
+    boxes.gaugeOpen();
+    TfmGauge* g = boxes.gauge();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->bb_Cancel->text().toStdString(), "취소");
+    g->bb_Cancel->click();
+    EXPECT_TRUE(boxes.gaugeCancelled());
+    EXPECT_EQ(g->bb_Cancel->text().toStdString(), "닫기");
+    g->bb_Cancel->click();   // closes soon, while the run may still report
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    boxes.gaugeStatus(" 변환 및 기본점검 수행 (1/2)", 0.5, 2.0);
+    EXPECT_EQ(g->gg_File->value(), g->gg_File->maximum());
+    EXPECT_EQ(g->gg_Record->value(), 50);
+    boxes.gaugeClose(1);
+    AskOnClose = false;
+    delete main;
+}
+
+TEST_F(SelFileTest, PersonalDataDeletionTakesDatabaseOutputsAndArchiveCopies) {
+    OutPath = ClientPath + "pe_data/";
+    touch(root_.client() / "pe_data" / "out1.zur");
+    touch(root_.client() / "pe_data" / ".hidden.zur");
+    touch(root_.client() / "pedata_org" / "copy1.zur");
+    touch(root_.client() / "data" / "input.A100");
+
+    auto* main = new TfmMain;
+    main->show();
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<TfrmFileDelete*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->img_DeleteClick();
+    });
+    askAnswer_ = QMessageBox::Yes;
+    main->img_Exit_DelClick();
+
+    EXPECT_FALSE(fs::exists(root_.dbPath()));
+    EXPECT_TRUE(fs::is_empty(root_.client() / "pe_data"));
+    EXPECT_TRUE(fs::is_empty(root_.client() / "pedata_org"));
+    EXPECT_TRUE(fs::exists(root_.client() / "data" / "input.A100"));   // the person's own files stay
+    EXPECT_EQ(UDF_GetINI("SW", "version2"), "0.0");
+    EXPECT_FALSE(main->isVisible());   // ended without the close question
+    ASSERT_EQ(asked_.size(), 1u);
+    EXPECT_NE(asked_[0].find("그래도 삭제 하시겠습니까 ?"), std::string::npos);
+    EXPECT_TRUE(person_.boxes.empty());
+    delete main;
+    AskOnClose = true;
+}
