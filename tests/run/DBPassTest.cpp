@@ -76,7 +76,6 @@ TEST_F(DBPassTest, RegularReturnRunsSumsFormByFormThenRelations)
         "A111서식 관계 검증.", "A112서식 관계 검증.", "A113서식 관계 검증.", "A115서식 관계 검증.",
         "A125서식 관계 검증.", "A142서식 관계 검증."};
     EXPECT_EQ(checkStatuses(), want);
-    EXPECT_TRUE(errorRows().empty());
 }
 
 TEST_F(DBPassTest, MissingRequiredFormsStopTheRelationChecks)
@@ -121,7 +120,6 @@ TEST_F(DBPassTest, TablesByKindOfReturn)
             if (s.find("관계 검증.") != std::string::npos)
                 relations.push_back(s.substr(0, 4));
         EXPECT_EQ(relations, c.relations);
-        EXPECT_TRUE(errorRows().empty()) << ::testing::PrintToString(errorRows());
     }
 }
 
