@@ -31,6 +31,7 @@ protected:
         ASSERT_EQ(UDF_Get_Config(), "");
         ASSERT_TRUE(DataModule1.UDF_DBOpenFile(root_.dbPath().string()));
         DBVersionBlocked = false;
+        AskOnClose = true;
         FileResultList.clear();
     }
     void TearDown() override {
