@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -217,4 +219,29 @@ TEST(FineViewWindow, EmptyRangeAndDayBoxes) {
     h.mode = 1;
     view.FormActivate();
     EXPECT_EQ(view.Panel5->text(), QStringLiteral("중간예납세액"));
+}
+
+TEST(FineViewWindow, LoadsWhenItsFrameBecomesActive) {
+    FineHost h;
+    QMdiArea area;
+    auto* view = new TfmFineView;
+    setRange(*view, "2024", "3", "1", "2024", "3", "31");
+    QMdiSubWindow* sub = area.addSubWindow(view);
+    area.show();
+    sub->show();
+    area.setActiveSubWindow(sub);
+    QApplication::processEvents();
+    EXPECT_EQ(view->sg_DataList->rowCount(), 2);
+
+    // Another return arrives; the list is read again when the frame is activated again.
+    const Key k{"9999999999"};
+    h.header(k, "새법인");
+    h.forms(k, {"A100"});
+    h.row("bnak1751", k, ", ass_stdamt_tot", ", 1");
+    auto* other = area.addSubWindow(new QWidget);
+    other->show();
+    area.setActiveSubWindow(other);
+    area.setActiveSubWindow(sub);
+    QApplication::processEvents();
+    EXPECT_EQ(view->sg_DataList->rowCount(), 3);
 }
