@@ -32,8 +32,8 @@ std::string normalKey(std::string_view key) {
     return out;
 }
 
-// Characters that the INI form would drop or misread become %XX; the name of a key also
-// keeps its case as written (the INI reader compares without case).
+// Characters that the INI form would drop or misread become %XX: '%' itself, control
+// characters, the given specials, and blanks, quotes, ';' and '[' at either end.
 std::string escape(std::string_view s, std::string_view special) {
     static const char hex[] = "0123456789ABCDEF";
     std::string out;
