@@ -14,6 +14,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace zur::views;
 
 TfmErrView* fmErrView = nullptr;
@@ -172,7 +174,8 @@ void TfmErrView::UDP_ErrDataShow() {
 
     if (!any) {
         sg_ErrorData->setColumnCount(1);
-        sg_ErrorData->setColumnWidth(0, sg_ErrorData->viewport()->width() > 0 ? sg_ErrorData->viewport()->width() : 268);
+        // As wide as the grid: the three columns of the design.
+        sg_ErrorData->setColumnWidth(0, std::max(sg_ErrorData->viewport()->width(), 34 + 118 + 116));
         setCell(sg_ErrorData, 0, 0, QStringLiteral("변환 오류가 없습니다."), 1);
         showMessages({});
         SelBusnid.clear();
