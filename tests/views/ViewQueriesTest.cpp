@@ -47,6 +47,29 @@ TEST(ErrorView, ListsEachReturnWithErrorsOnceWithItsMessagesInOrder) {
     EXPECT_EQ(loadErrorMessages(r.db, t, list.rows[2].keyValues), std::vector<std::string>{"머리 없는 메시지"});
 }
 
+TEST(ErrorView, EachErrorTableListsItsOwnRowsOnce) {
+    ErrorRoot r;
+    r.exec("create table err_extra as select * from bnak2457 where 0");
+    for (const char* k : ReturnKeyColumns)
+        r.exec("insert into dcltables (table_id, table_pk, data_gb) values ('err_extra', '" + std::string(k) +
+               "', '99')");
+    r.exec("insert into err_extra (" + r.keyCols() + ", seqno, error_msg) values (" +
+           r.keyVals(Key{"2222222222"}) + ", 1, '다른 표의 메시지')");
+    const ErrorList list = loadErrorList(r.db);
+    ASSERT_EQ(list.tables.size(), 2u);
+    ASSERT_EQ(list.rows.size(), 4u);
+    int fromSecond = 0;
+    for (const ErrorBusiness& b : list.rows) {
+        if (list.tables[static_cast<size_t>(b.table)].name != "err_extra") continue;
+        ++fromSecond;
+        EXPECT_EQ(b.busnid, "2222222222");
+        EXPECT_EQ(loadErrorMessages(r.db, list.tables[static_cast<size_t>(b.table)], b.keyValues),
+                  std::vector<std::string>{"다른 표의 메시지"});
+    }
+    EXPECT_EQ(fromSecond, 1);
+    EXPECT_EQ(loadErrorReport(r.db, list).size(), 6u);
+}
+
 TEST(ErrorView, NothingListedWithoutErrorRows) {
     viewtest::ViewDb r;
     r.header({"2222222222"}, "다라물산", "2");
