@@ -16,7 +16,6 @@
 #include "core/forms/fmAlarmF1.h"
 #include "core/forms/fmSelFileF1.h"
 #include "core/forms/frmFileDelete.h"
-#include "platform/Cp949.h"
 #include "platform/Text.h"
 
 #include <QCloseEvent>
@@ -278,7 +277,7 @@ void TfmMain::img_FineDataClick() {
 }
 
 void TfmMain::img_SendDataClick() {
-    const std::string url = zur::cp949::cutBytes(TransURL, 256);
+    const std::string url = ss(qs(TransURL).left(256));
     if (!UDF_OpenPage(url)) {
         ui().information("누리로 신고 페이지를 열 수 없습니다.\r[" + url + "]", "확인");
         return;

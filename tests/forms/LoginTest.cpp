@@ -1,0 +1,117 @@
+// The start dialog and the start of the program: the updater started by path with the
+// configuration address as its one argument, the deleted-database question, and a second copy.
+#include "core/Config.h"
+#include "core/DataSource.h"
+#include "core/forms/PictureButton.h"
+#include "core/forms/fmLogin.h"
+#include "tests/forms/FormsFixture.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class LoginTest : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        UDF_Create_Alias();
+        // An updater that writes its arguments, one a line, beside the root.
+        touch(root_.client() / "verfetch",
+              "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" + args().string() + "'\n");
+        fs::permissions(root_.client() / "verfetch", fs::perms::owner_all);
+    }
+    fs::path args() const { return root_.root() / "verfetch.args"; }
+    std::string waitArgs() const {
+        for (int i = 0; i < 100 && !fs::exists(args()); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return readFile(args());
+    }
+};
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
+
+TEST_F(LoginTest, VersionButtonStartsTheUpdaterWithTheServerConfigurationAddress) {
+    TfmLogin login;
+    ASSERT_TRUE(login.FormCreate());
+    EXPECT_EQ(login.lb_Version->text().toStdString(), "Version : 5.41");
+    EXPECT_TRUE(login.img_VerCheck->isEnabled());
+    EXPECT_TRUE(person_.boxes.empty());
+    login.img_VerCheckClick();
+    EXPECT_EQ(login.result(), QDialog::Rejected);
+    EXPECT_EQ(waitArgs(), "https://update.daonone.example/zur/divuze_ror.ini\n");
+}
+
+TEST_F(LoginTest, MissingUpdaterOnlyDisablesTheVersionButton) {
+    fs::remove(root_.client() / "verfetch");
+    TfmLogin login;
+    ASSERT_TRUE(login.FormCreate());
+    EXPECT_EQ(login.status(), "5");
+    EXPECT_FALSE(login.img_VerCheck->isEnabled());
+    ASSERT_EQ(person_.boxes.size(), 1u);
+    EXPECT_EQ(person_.boxes[0].kind, "information");
+}
+
+TEST_F(LoginTest, DeletedDatabaseAsksAndFetchesOnlyOnYes) {
+    writeConfig(replaced(shippedConfig(), "version2=1.0", "version2=0.0"));
+    for (auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(answer == QMessageBox::Yes ? "Yes" : "No");
+        askAnswer_ = answer;
+        asked_.clear();
+        TfmLogin login;
+        EXPECT_FALSE(login.FormCreate());   // both answers end the program
+        ASSERT_EQ(asked_.size(), 1u);
+        EXPECT_EQ(asked_[0], "[DataBase File 없음] 다운로드를 위해서는 인터넷에 연결이 되어있어야 합니다. \n계속하시겠습니까?");
+        if (answer == QMessageBox::Yes) {
+            EXPECT_EQ(waitArgs(), "https://update.daonone.example/zur/divuze_ror.ini\n");
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            EXPECT_FALSE(fs::exists(args()));
+        }
+    }
+}
+
+TEST_F(LoginTest, UpdaterNameWithAFolderIsNotStarted) {
+    fs::create_directories(root_.root() / "elsewhere");
+    fs::copy_file(root_.client() / "verfetch", root_.root() / "elsewhere" / "verfetch");
+    writeConfig(replaced(shippedConfig(), "name=verfetch", "name=../elsewhere/verfetch"));
+    TfmLogin login;
+    login.FormCreate();
+    login.img_VerCheckClick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(fs::exists(args()));
+}
+
+TEST_F(LoginTest, SecondCopyEndsAtOnceWithoutAWindow) {
+    const QString program = QString::fromStdString(std::string(ZUR_BINARY_DIR) + "/core/forms/convmain");
+    if (!fs::exists(program.toStdString())) GTEST_SKIP() << "convmain is not built";
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZUR_ROOT", QString::fromStdString(root_.root().string()));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(program, {});
+    ASSERT_TRUE(first.waitForStarted(5000));
+    // The first copy waits in its start dialog.
+    for (int i = 0; i < 100 && !fs::exists(root_.root() / "run"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(first.state(), QProcess::Running);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(program, {});
+    EXPECT_TRUE(second.waitForFinished(5000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished(5000);
+}
