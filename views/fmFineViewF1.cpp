@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <ctime>
@@ -218,6 +219,14 @@ bool TfmFineView::event(QEvent* e) {
 
 void TfmFineView::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    // The view has no border of its own inside the main window's frame.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+        sub && !(sub->windowFlags() & Qt::FramelessWindowHint)) {
+        QTimer::singleShot(0, sub, [sub] {
+            sub->setWindowFlags(Qt::FramelessWindowHint);
+            sub->show();
+        });
+    }
     // Inside the main window's frame the view becomes active through its MDI area.
     if (watchingArea_) return;
     for (QWidget* p = parentWidget(); p; p = p->parentWidget()) {

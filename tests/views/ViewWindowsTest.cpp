@@ -232,6 +232,8 @@ TEST(FineViewWindow, LoadsWhenItsFrameBecomesActive) {
     area.setActiveSubWindow(sub);
     QApplication::processEvents();
     EXPECT_EQ(view->sg_DataList->rowCount(), 2);
+    EXPECT_TRUE(sub->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(sub->isVisible());
 
     // Another return arrives; the list is read again when the frame is activated again.
     const Key k{"9999999999"};
