@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QProcess>
+#include <unistd.h>
 
 namespace {
 
@@ -241,4 +243,63 @@ TEST_F(SelFileTest, PersonalDataDeletionTakesDatabaseOutputsAndArchiveCopies) {
     EXPECT_TRUE(person_.boxes.empty());
     delete main;
     AskOnClose = true;
+}
+
+namespace {
+
+// Makes a file impossible to delete for the duration of a test: a folder without write
+// permission for an ordinary user, the immutable attribute for root. False when neither
+// works here.
+class Undeletable {
+public:
+    explicit Undeletable(fs::path file) : file_(std::move(file)) {
+        if (geteuid() != 0) {
+            fs::permissions(file_.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+            ok_ = locked_ = true;
+            return;
+        }
+        ok_ = locked_ = QProcess::execute("chattr", {"+i", QString::fromStdString(file_.string())}) == 0;
+    }
+    ~Undeletable() {
+        if (!locked_) return;
+        if (geteuid() != 0)
+            fs::permissions(file_.parent_path(), fs::perms::owner_write, fs::perm_options::add);
+        else
+            QProcess::execute("chattr", {"-i", QString::fromStdString(file_.string())});
+    }
+    bool ok() const { return ok_; }
+
+private:
+    fs::path file_;
+    bool ok_ = false;
+    bool locked_ = false;
+};
+
+}  // namespace
+
+TEST_F(SelFileTest, DeletionThatCannotTakeTheDatabaseLeavesTheProgramUsable) {
+    OutPath = ClientPath + "pe_data/";
+    touch(root_.client() / "pe_data" / "out1.zur");
+    touch(root_.client() / "pedata_org" / "copy1.zur");
+    Undeletable lock(root_.dbPath());
+    if (!lock.ok()) GTEST_SKIP() << "no way to make a file undeletable here";
+
+    auto* main = new TfmMain;
+    main->show();
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<TfrmFileDelete*>(QApplication::activeModalWidget())) d->img_DeleteClick();
+    });
+    main->img_Exit_DelClick();
+
+    EXPECT_TRUE(fs::exists(root_.dbPath()));
+    EXPECT_EQ(UDF_GetINI("SW", "version2"), "1.0");
+    EXPECT_TRUE(fs::is_empty(root_.client() / "pe_data"));
+    EXPECT_TRUE(fs::is_empty(root_.client() / "pedata_org"));
+    ASSERT_EQ(person_.boxes.size(), 1u);
+    EXPECT_EQ(person_.boxes[0].text.rfind("[dedoz_oru_ro.db : 삭제실패]\r\r해당 파일이 삭제되지 않았습니다.", 0), 0u)
+        << person_.boxes[0].text;
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(DataModule1.DB_dIver.isOpen());   // reopened: the window still works
+    AskOnClose = false;
+    delete main;
 }
