@@ -112,6 +112,11 @@ TEST_F(MinimumTaxCheck, CorporateTaxAtTheRatesOfTheBusinessYear) {
          {P + "세율_감면후세액(11%)은 과세표준금액2_감면후세액(0) 이 '0' 이하일 경우 '0(%)'이어야 합니다.",
           P + "산출세액_감면후세액(5)은 과세표준금액2_감면후세액(0) 이 '0' 이하일 경우 '0'이어야 합니다."}},
     });
+    // A year that spans the first change keeps 25 % above the bracket.
+    businessYear("20080101", "20081231");
+    runCases("83A140", UDF_RecSum_83A140, {
+        {"2008 above the bracket at 25 %", minTaxReturn(300000000, "02500", 47000000, 39000000, 50000000), true, {}},
+    });
     // A correct 2010 return at 10 % passes; the rates of 2009 would refuse it.
     businessYear("20100101", "20101231");
     runCases("83A140", UDF_RecSum_83A140, {
