@@ -331,6 +331,9 @@ std::string UDF_PeriodEndDate(std::string_view Date, int Months) {
 
 double UDF_TruncFloat(double Value) {
     if (Value == 0) return 0;
+    // From 10^15 on the 15-digit text has an exponent ("1.5e+15"), whose part before the
+    // point is no whole part: cut such values directly.
+    if (std::fabs(Value) >= 1e15) return std::trunc(Value);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", Value);
     const std::string text = buf;

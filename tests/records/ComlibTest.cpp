@@ -132,6 +132,7 @@ TEST(TruncFloat, CutsTowardsZeroThroughItsShortText) {
     EXPECT_EQ(UDF_TruncFloat(-2.7), -2.0);
     EXPECT_EQ(UDF_TruncFloat(-0.5), 0.0);
     EXPECT_EQ(UDF_TruncFloat(12345.0), 12345.0);
+    EXPECT_EQ(UDF_TruncFloat(1.5e15 + 0.5), 1.5e15);
     // 115.00000000000001 prints as "115" with 15 digits: it comes back unchanged.
     EXPECT_EQ(UDF_TruncFloat(100 * 1.15 + 1e-13), 100 * 1.15 + 1e-13);
 }
