@@ -131,6 +131,7 @@ private:
     int page_ = 0;
     int count_ = 0;
     double y_ = 0;          // millimetres from the top of the printable area
+    bool pageHasRows_ = false;
     double bottom_ = 0;     // where the page footer starts
     double pageHeight_ = 0;
 };
@@ -199,6 +200,7 @@ void Painter::startPage() {
         paintBand(layout_.columnHeader, row, y_);
         y_ += bandHeight(layout_.columnHeader, row);
     }
+    pageHasRows_ = false;
 }
 
 void Painter::endPage() {
@@ -231,7 +233,7 @@ int Painter::run() {
         if (newGroup && layout_.groupHeader.present()) {
             const double gh = bandHeight(layout_.groupHeader, row);
             // Keep the group header with its first detail row.
-            if (y_ + gh + bandHeight(layout_.detail, row) > bottom_ && y_ > 0) {
+            if (y_ + gh + bandHeight(layout_.detail, row) > bottom_ && pageHasRows_) {
                 endPage();
                 startPage();
             }
@@ -240,7 +242,8 @@ int Painter::run() {
         }
         ++count_;
         const double dh = bandHeight(layout_.detail, row);
-        if (y_ + dh > bottom_) {
+        // A row taller than a page is printed on a page of its own, never after a blank one.
+        if (y_ + dh > bottom_ && pageHasRows_) {
             --count_;
             endPage();
             startPage();
@@ -248,6 +251,7 @@ int Painter::run() {
         }
         paintBand(layout_.detail, row, y_);
         y_ += dh;
+        pageHasRows_ = true;
     }
     endPage();
     painter_.end();

@@ -144,6 +144,15 @@ TEST(ReportRenderer, LongDetailsWrapAndFlowOntoNewPages) {
     EXPECT_EQ(all, want);
 }
 
+TEST(ReportRenderer, RowTallerThanAPageLeavesNoBlankPage) {
+    std::string huge;
+    for (int i = 1; i <= 3000; ++i) huge += "낱말" + std::to_string(i) + " ";
+    Pdf pdf(groupedLayout(), rows({{"1", "가나상사", "5", huge.c_str()}, {"2", "다라물산", "5", huge.c_str()}}));
+    ASSERT_EQ(pdf.text.size(), 2u);
+    EXPECT_TRUE(contains(pdf.text[0], "가나상사") && contains(pdf.text[0], "낱말1"));
+    EXPECT_TRUE(contains(pdf.text[1], "다라물산") && contains(pdf.text[1], "낱말1"));
+}
+
 TEST(ReportRenderer, EmptyDataStillPrintsOnePageWithHeaders) {
     Layout l = groupedLayout();
     l.columnHeader.height = 8;
