@@ -81,11 +81,15 @@ int main(int argc, char** argv) {
     registerViews();
 
     QSocketNotifier raiseRequests(instance.socketFd(), QSocketNotifier::Read);
+    // A second start brings this copy forward: the dialog the person is in, else the main
+    // window once it is shown.
     instance.onRaise([] {
-        if (!fmMain) return;
-        fmMain->showNormal();
-        fmMain->raise();
-        fmMain->activateWindow();
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w && fmMain && fmMain->isVisible()) w = fmMain;
+        if (!w) return;
+        if (w->isMinimized()) w->showNormal();
+        w->raise();
+        w->activateWindow();
     });
     QObject::connect(&raiseRequests, &QSocketNotifier::activated, [&instance] { instance.poll(); });
 
