@@ -99,6 +99,9 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
     try {
         // Cutting.
         const size_t n = tf.field_id.size();
+        for (size_t len : {tf.field_nm.size(), tf.rec_pos.size(), tf.com_seqno.size(), tf.field_len.size(),
+                           tf.data_type.size(), tf.test_type.size()})
+            if (len != n) throw zur::ERangeError("layout arrays of " + tf.data_gb + tf.docum_cd + " differ in length");
         tf.field_value.assign(n, std::string());
         std::vector<bool> badBytes(n, false);
         for (size_t i = 0; i < n; ++i) {

@@ -146,6 +146,19 @@ TEST_F(RecordCut, BytesThatAreNotCodePage949AreAnItemRow) {
     EXPECT_EQ(capture.rows[0].msg.rfind(HeaderPrefix + "법인명(상호)(", 0), 0u);
 }
 
+TEST_F(RecordCut, UnexpectedFailureRowWithoutPrefixAndErrorBox) {
+    TRecordCut cut;
+    cut.CurLine = line("81A100", header());
+    cut.CurRecCode = "81";
+    cut.CurDocCode = "A100";
+    ASSERT_TRUE(DataModule1.UDF_GetDocElement("81", "A100", cut.TransField));
+    cut.TransField.data_type.pop_back();   // a layout whose arrays disagree
+    EXPECT_FALSE(UDF_RecordCheck(cut, HeaderPrefix, 5, ErrSeqNo));
+    EXPECT_EQ(capture.messages(), std::vector<std::string>{"fmSelFile.UDF_RecordCheck 처리중 오류 발생!!"});
+    ASSERT_EQ(ui_.errors.size(), 1u);
+    EXPECT_NE(ui_.errors[0].find("fmSelFile.UDF_RecordCheck"), std::string::npos);
+}
+
 TEST_F(RecordCut, DateItemLeavesTheDashSeparator) {
     DateSeparator = '/';
     TRecordCut cut;

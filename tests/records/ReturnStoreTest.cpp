@@ -28,8 +28,9 @@ protected:
                                                          cut.KeyList);
                 if (!UDF_CheckRecSum(lineNo, ErrSeqNo, prefix, cut.ErrInsertSQLText, cut.TransField, cut.KeyList))
                     returnOk = false;
-                if (returnOk || header)
+                if (returnOk || header) {
                     EXPECT_TRUE(DataModule1.UDF_InsertRecord(cut.CurRecCode, cut.CurDocCode, cut.TransField)) << kind;
+                }
             } else {
                 if (header) {
                     // The driver stores a failing header under the serial numbers "9999".
