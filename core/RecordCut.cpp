@@ -57,7 +57,7 @@ void testDate(const std::string& v, int width) {
 
 void setKey(TRecordCut& cut, const std::string& name, const std::string& value) {
     const TTransField& tf = cut.TransField;
-    for (size_t i = 0; i < tf.field_id.size(); ++i)
+    for (size_t i = 0; i < tf.field_id.size() && i < tf.field_value.size(); ++i)
         if (zur::equalsNoCase(tf.field_id[i], name)) cut.TransField.field_value[i] = value;
     if (cut.KeyList.indexOfName(name) >= 0) cut.KeyList.setValue(name, value);
 }
