@@ -1,0 +1,498 @@
+// Record checks of the allocation of head-office expenses (83A155, 84A155), the foreign
+// related parties and international transactions (83A156, 83A157), the interest paid to
+// foreign controlling shareholders (83A158), the taxes paid at source (83A159, 83A160), the
+// credit computation (1) (83A161), the branch retained income (83A162), the asset exchange
+// (83A163, 84A163, 85A163), the income deductions (83A164, 83A169), the carry-over taxation
+// (83A167, 84A167, 85A167), the share-gain deferral (83A168, 84A168), the loss carry-back
+// refund (83A170) and the disaster-loss credit (83A171).
+#include "checks/record/unCheckRecSum007_11.h"
+
+#include <algorithm>
+
+#include "checks/record/RecordFrame.h"
+#include "checks/record/RuleHelpers.h"
+#include "checks/record/RuleHelpers7.h"
+#include "checks/record/RuleHelpers9.h"
+#include "core/StrictNum.h"
+#include "core/comlib.h"
+#include "core/diverDB.h"
+
+using rec::Fmt;
+using rec::minus;
+using rec::TRecCheck;
+using rec7::Exact;
+
+namespace {
+
+constexpr auto Plain = rec::TExceptWording::Plain;
+
+const std::string Gwa = "과 일치하지 않습니다.";
+const std::string Wa = "와 일치하지 않습니다.";
+const std::string NotEntered = "이 입력되지 않았습니다.";
+const std::string NotEnteredGa = "가 입력되지 않았습니다.";
+const std::string NotInput = "를 입력하지 않았습니다.";
+const std::string NotInputPassive = "를 입력되지 않았습니다.";
+const std::string DateWrong = ")이 올바르지 않습니다.";
+const std::string CheckIt = ")를 확인하십시오.";
+
+// Cn + "(" + Vn + ending.
+void valueRow(TRecCheck& r, int n, const std::string& ending) { r.fail(r.C(n) + "(" + r.V(n) + ending); }
+
+// Mandatory item: the trimmed value is empty. True when it is given.
+bool mandatory(TRecCheck& r, int n, const std::string& ending) {
+    if (!r.T(n).empty()) return true;
+    r.fail(r.C(n) + ending);
+    return false;
+}
+
+// Template Q: the serial of a line, six characters, all digits.
+void serialRule(TRecCheck& r, int n) {
+    if (!rec::serialOk(r, n, rec::SerialKind::Digits6)) valueRow(r, n, CheckIt);
+}
+
+// Template G: digits only, trimmed.
+void digitsRule(TRecCheck& r, int n) {
+    if (!UDF_IsNumber(r.T(n))) valueRow(r, n, CheckIt);
+}
+
+// A date that must be given: the not-entered row, or else the date row.
+void mandatoryDate(TRecCheck& r, int n, const std::string& notEntered, const std::string& bad = DateWrong) {
+    if (mandatory(r, n, notEntered) && UDF_ChkDate(r.V(n)) != 0) valueRow(r, n, bad);
+}
+
+// Template K: an identification number of capital letters and digits.
+void idRule(TRecCheck& r, int n) {
+    if (r.T(n).empty())
+        r.fail(r.C(n) + NotEnteredGa);
+    else if (!UDF_IsAlphaNum(r.T(n)))
+        r.fail(r.C(n) + "(" + r.V(n) + ")" + "가 올바르게 입력되지 않았습니다. " + "\"-\" 기호나 특수문자는 허용하지 않습니다.");
+}
+
+bool knownCountry(const std::string& code) {
+    return rec::countCode(DataModule1.Qry_Select, "bnak1850", "country_cd_corp", code) != 0;
+}
+
+std::string numText(int64_t v) { return UDF_FormatNum(0, 0, std::to_string(v)); }
+
+bool oneOrTwo(const std::string& v) { return v == "1" || v == "2"; }
+
+void numSum(TRecCheck& r, int total, std::vector<rec::Term> terms, const char* particle, const std::string& ending) {
+    rec::sumRule(r, {total, std::move(terms), Fmt::N, particle, ending});
+}
+
+// The income deduction of 83A164 and 83A169: 90 % of the income, and the answer whether the
+// deduction stays within its limit.
+void deductionRules(TRecCheck& r, int income, int deduction, int limit, int answer) {
+    if (r.W(deduction) != zur::mulDivTrunc(r.W(income), 9, 10))
+        r.fail(r.C(deduction) + "(" + r.N(deduction) + ")가 " + r.C(income) + "(" + r.N(income) +
+               ") x 90% 와 일치하지 않습니다.");
+    if (r.W(deduction) > r.W(limit)) {
+        if (r.V(answer) != "02")
+            r.fail(r.C(deduction) + "(" + r.N(deduction) + ")가 " + r.C(limit) + "(" + r.N(limit) + ")보다 크면 " +
+                   r.C(answer) + "(" + r.V(answer) + ")는 '02:해당없슴'이어야 합니다.");
+    } else if (r.V(answer) != "01") {
+        r.fail(r.C(deduction) + "(" + r.N(deduction) + ")가 " + r.C(limit) + "(" + r.N(limit) + ")보다 작거나 같으면 " +
+               r.C(answer) + "(" + r.V(answer) + ")는 '01:해당'이어야 합니다.");
+    }
+}
+
+}  // namespace
+
+bool UDF_RecSum_83A155(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        serialRule(r, 2);
+        if (rec::isTotalsLine(r, 2)) {
+            if (mandatory(r, 3, NotEntered) && !knownCountry(r.V(3))) valueRow(r, 3, CheckIt);
+            mandatory(r, 13, NotEntered);
+            if (r.W(14) <= 0) r.fail(r.C(14) + "을 확인하십시오.");
+        }
+        if (!rec::inSet(r.V(2), {"999997", "999998", "999999"})) {
+            if (!oneOrTwo(r.V(4))) r.fail(r.C(4) + "을 확인하십시오.");
+            if (!oneOrTwo(r.V(5))) r.fail(r.C(5) + "을 확인하십시오.");
+        }
+        if (r.W(12) != zur::checkedSub(r.W(9), r.W(11)))
+            r.fail(r.C(12) + "(" + r.N(12) + ")이 " + r.C(9) + "(" + r.N(9) + " - " + r.C(11) + "(" + r.N(11) + "과 " +
+                   "일치하지 않습니다.");
+        digitsRule(r, 15);
+    });
+}
+
+bool UDF_RecSum_84A155(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        if (!oneOrTwo(r.V(2))) valueRow(r, 2, ")을 확인하십시오.");
+        if (!oneOrTwo(r.V(4))) valueRow(r, 4, ")을 확인하십시오.");
+        numSum(r, 14, {7, 11}, "이 ", Gwa);
+        numSum(r, 15, {9, 13}, "이 ", Gwa);
+        // The allocated amount against item 3 x the ratio of six implied decimals, exactly.
+        const int64_t e = zur::mulDivTrunc(r.W(3), r.W(16), 1000000);
+        if (!rec::withinBand(r.W(17), e, -100000, 100000))
+            r.fail(r.C(17) + "(" + r.N(17) + ")이 " + r.C(3) + "(" + r.N(3) + ") x " + r.C(16) + "(" +
+                   rec::scaledText(r.W(16), 6) + ")±100000(허용오차)과 " + "일치하지 않습니다.");
+        digitsRule(r, 18);
+    });
+}
+
+bool UDF_RecSum_83A156(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        serialRule(r, 2);
+        mandatory(r, 3, NotEntered);
+        mandatory(r, 4, NotEnteredGa);
+        for (int n : {5, 6})
+            if (UDF_ChkDate(r.T(n)) != 0) valueRow(r, n, ")가 올바르지 않습니다.");
+        if (!UDF_ChkBusnTpCd(r.V(7))) r.fail(r.C(7) + "(" + r.V(7) + ")" + "가 없는 코드입니다.");
+        if (!rec::inSet(r.V(9), {"1", "2", "3", "4", "5", "6"})) r.fail(r.C(9) + "을 확인하십시오.");
+        numSum(r, 16, {14, minus(15)}, "이 ", Gwa);
+    });
+}
+
+bool UDF_RecSum_83A157(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        serialRule(r, 2);
+        mandatory(r, 3, NotEntered);
+        mandatory(r, 4, NotEnteredGa);
+        if (r.V(5) != "999999" && !UDF_ChkBusnTpCd(r.V(5))) r.fail(r.C(5) + "(" + r.V(5) + ")" + "가 없는 코드입니다.");
+        if (!rec::inSet(r.V(6), {"1", "2", "3", "4", "5"})) valueRow(r, 6, ")를 확인('1'~'5')하십시오.");
+        numSum(r, 7, {8, 14}, "가 ", Wa);
+        numSum(r, 8, {9, 10, 11, 12, 13}, "가 ", Wa);
+        numSum(r, 14, {15, 16, 17, 18, 19}, "가 ", Wa);
+    });
+}
+
+bool UDF_RecSum_83A158(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        mandatory(r, 2, NotEntered);
+        mandatory(r, 4, NotEntered);
+        // The code set "1" to "7" exactly: a range of texts would also let "10" through.
+        if (!rec9::singleCodeIn(r.V(5), '1', '7')) valueRow(r, 5, CheckIt);
+        const std::string kind = r.V(6);
+        if (!rec::inSet(kind, {"1", "2", "3"})) valueRow(r, 6, CheckIt);
+        if (kind == "3" && (r.I(7) < 1 || r.I(7) > 99))
+            r.fail(r.C(6) + "이 3인 경우" + r.C(7) + "(" + r.V(7) + ")는 1에서 99범위 입니다.");
+        // A kind that failed its code rule is not converted: the rule runs for 1, 2 and 3 only.
+        if (r.W(9) != 0 && rec::inSet(kind, {"1", "2", "3"})) {
+            const int64_t multiple = kind == "1" ? 3 : kind == "2" ? 6 : r.W(7);
+            const int64_t base = zur::checkedSub(r.W(9), zur::checkedMul(r.W(15), multiple));
+            const int64_t e = (Exact(base) * Exact(r.W(17)) / Exact(r.W(9))).trunc();
+            if (!rec::withinBand(r.W(18), e, -100, 100)) {
+                const std::string multText =
+                    kind == "1" ? "(3)) } / " : kind == "2" ? "(6)) } / " : "(" + r.N(7) + ")) } / ";
+                r.fail(r.C(18) + "(" + r.N(18) + ")이 " + r.C(17) + "(" + r.N(17) + ") x { " + r.C(9) + "(" + r.N(9) +
+                       ") - (" + r.C(15) + "(" + r.N(15) + ") x " + r.C(7) + multText + r.C(9) + "(" + r.N(9) +
+                       ")±100(허용오차)와 " + "일치하지 않습니다.");
+            }
+        }
+        if (r.W(11) != 0) {
+            const int64_t e = zur::mulDivTrunc(r.W(12), 100000, r.W(11));
+            if (!rec::withinBand(r.W(13), e, -10, 10))
+                r.fail(r.C(13) + "(" + rec::scaledText(r.W(13), 3) + "%) 이 (" + r.C(12) + "(" + r.N(12) + ") / " +
+                       r.C(11) + "(" + r.N(11) + ") * 100) ±0.01(허용오차) 과 " + "일치하지 않습니다.");
+        } else if (r.W(13) != r.W(12)) {
+            r.fail(r.C(13) + "(" + rec::scaledText(r.W(13), 5) + ")이 " + r.C(12) + "(" + r.N(12) + ") / " + r.C(11) +
+                   "(" + r.N(11) + ")와 " + "일치하지 않습니다.");
+        }
+        if (r.W(14) != std::max(r.W(10), r.W(11)))
+            r.fail("항목(8)이 " + r.C(10) + "(" + r.N(10) + ")와 " + r.C(11) + "(" + r.N(11) +
+                   ") 중 큰 금액과 일치하지 않습니다.");
+        if (r.W(15) != zur::mulDivTrunc(r.W(14), r.W(13), 100000))
+            r.fail(r.C(15) + "(" + r.N(15) + ")가 " + r.C(14) + "(" + r.N(14) + ") x " + r.C(13) + "(" +
+                   rec::scaledText(r.W(13), 5) + ")과 " + "일치하지 않습니다.");
+    });
+}
+
+bool UDF_RecSum_83A159(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        serialRule(r, 2);
+        if (rec::isTotalsLine(r, 2)) return;
+        mandatory(r, 3, NotEnteredGa);
+        idRule(r, 4);
+        mandatory(r, 5, NotEntered);
+        if (UDF_ChkDate(r.V(6)) != 0) valueRow(r, 6, DateWrong);
+    });
+}
+
+bool UDF_RecSum_83A160(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        serialRule(r, 2);
+        if (rec::isTotalsLine(r, 2)) return;
+        mandatory(r, 3, NotEntered);
+        if (!rec::inSet(r.V(6), {"00", "55", "66", "77", "88", "99", "78", "11", "33", "44"}))
+            valueRow(r, 6, ")을 확인하십시오.");
+        for (int n : {7, 8})
+            if (!r.T(n).empty() && UDF_ChkDate(r.V(n)) != 0) valueRow(r, n, DateWrong);
+        if (r.V(6) != "78") idRule(r, 12);
+        if (!r.T(16).empty() && UDF_ChkDate(r.V(16)) != 0) valueRow(r, 16, DateWrong);
+    });
+}
+
+bool UDF_RecSum_83A161(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] { numSum(r, 6, {2, 3, 5}, "이 ", Gwa); });
+}
+
+bool UDF_RecSum_83A162(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        // Only a foreign corporation files the form: its class comes from the return's header.
+        const std::string corpTp = rec::readByKey(DataModule1.Qry_Select2, "bnak1751", "CORP_TP_CD", Keys);
+        if (corpTp.empty())
+            r.failRaw("83A100(법인세신고공통)의 다른 오류로 인해 법인종류별구분이 입력되지 않았습니다.");
+        else if (corpTp != "2")
+            r.failRaw("83A162(지점유보소득계산서)는 A100(법인세 과세표준 및 세액신고서) 서식의 법인구분(" + corpTp +
+                      ")이 " + "(2. 외국) 일 경우에만 작성가능합니다.");
+
+        if (r.W(19) > 0 && r.W(20) > 0)
+            r.fail(r.C(19) + "(" + r.N(19) + ")과 " + r.C(20) + "(" + r.N(20) + ")금액이 동시에 존재 할 수 없습니다. ");
+        numSum(r, 14, {3, minus(12), 13}, "가 ", Wa);
+        numSum(r, 16, {2, minus(14), minus(15)}, "이 ", Wa);
+        if (r.W(17) > r.W(18)) numSum(r, 19, {17, minus(18)}, "이 ", Gwa);
+        if (r.W(18) > r.W(17)) numSum(r, 20, {18, minus(17)}, "이 ", Gwa);
+        const int64_t m = std::min(r.W(20), r.W(24));
+        if (m < 0) {
+            if (r.W(21) != 0)
+                r.fail("((12)자본금 상당액 감소액(" + r.N(20) + ") 또는 (16)직전사업년도 종료일 현재 미과세누적 유보소득(" +
+                       r.N(24) + ") 중 적은금액)이 음수인 경우 '0'입니다.");
+        } else if (r.W(21) != m) {
+            r.fail("항목(13)의 금액이 " + r.C(20) + "(" + r.N(20) + ")과 " + r.C(24) + "(" + r.N(24) +
+                   ") 중 적은 금액과 같지 않습니다.");
+        }
+        // Retained income after the capital change, computed in whole won.
+        const auto braces = [&](int x, const char* op) {
+            return "{ " + r.C(16) + "(" + r.N(16) + ")" + op + r.C(x) + "(" + r.N(x) + ") - " + r.C(22) + "(" +
+                   r.N(22) + ") }의 계산금액";
+        };
+        const auto retainedRules = [&](int trigger, int x, int64_t d, const char* op) {
+            if (r.W(trigger) <= 0) return;
+            const std::string head = r.C(trigger) + "(" + r.N(trigger) + ") > 0 이면 " + r.C(23) + "(" + r.N(23) + ")";
+            if (d < 0) {
+                if (r.W(23) != 0)
+                    r.fail(head + "은 " + braces(x, op) + "(" + numText(d) + ")" + ")이 0보다 작으므로 0으로 입력해야 합니다.");
+            } else if (d > 0 && r.W(23) != d) {
+                r.fail(head + "이 " + braces(x, op) + "(" + numText(d) + ")과 " + " 일치 해야 합니다.");
+            }
+        };
+        const int64_t d1 = zur::checkedSub(zur::checkedSub(r.W(16), r.W(19)), r.W(22));
+        retainedRules(19, 19, d1, " - ");
+        const int64_t d2 = zur::checkedSub(zur::checkedAdd(r.W(16), r.W(21)), r.W(22));
+        retainedRules(20, 21, d2, " + ");
+        numSum(r, 26, {24, 25}, "이 ", Gwa);
+        for (int n : {23, 19, 20})
+            if (r.W(n) < 0) r.fail(r.C(n) + "(" + r.N(n) + ")은 " + "음수 허용 불가합니다. ");
+    });
+}
+
+bool UDF_RecSum_83A163(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        digitsRule(r, 2);
+        mandatory(r, 3, NotEntered);
+        mandatory(r, 4, NotEnteredGa);
+        mandatory(r, 5, NotEntered);
+        if (!UDF_ChkBusnTpCd(r.T(6))) r.fail(r.C(6) + "(" + r.V(6) + ")" + "이 없는 코드입니다.");
+        mandatoryDate(r, 7, NotEntered);
+        mandatoryDate(r, 8, NotEntered);
+        mandatory(r, 9, NotEnteredGa);
+        mandatory(r, 11, NotEntered);
+        mandatory(r, 12, NotEntered);
+        mandatory(r, 13, NotEntered);
+        if (!UDF_ChkBusnTpCd(r.V(14))) r.fail(r.C(14) + "(" + r.V(14) + ")" + "이 없는 코드입니다.");
+        mandatoryDate(r, 15, NotEntered);
+        mandatoryDate(r, 16, NotEntered);
+        mandatory(r, 17, NotEnteredGa);
+        mandatory(r, 19, NotEnteredGa);
+        mandatoryDate(r, 20, NotEntered);
+    });
+}
+
+namespace {
+
+// The lines of transferred and acquired assets of 84A163 and 85A163; a detail line with an
+// amount must describe its asset.
+void exchangeAssetLine(TRecCheck& r, int amount, bool acquired) {
+    digitsRule(r, 2);
+    serialRule(r, 3);
+    if (r.W(amount) == 0 || r.V(3) == "999999") return;
+    mandatory(r, 4, NotEntered);
+    mandatory(r, 5, NotEnteredGa);
+    if (mandatory(r, 7, NotEntered) && UDF_ChkDate(acquired ? r.T(7) : r.V(7)) != 0) valueRow(r, 7, DateWrong);
+    mandatory(r, 8, NotEnteredGa);
+    if (acquired) mandatory(r, 9, NotEnteredGa);
+}
+
+}  // namespace
+
+bool UDF_RecSum_84A163(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] { exchangeAssetLine(r, 10, false); });
+}
+
+bool UDF_RecSum_85A163(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] { exchangeAssetLine(r, 11, true); });
+}
+
+bool UDF_RecSum_83A164(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        numSum(r, 8, {2, minus(3), 4, 5, minus(6), minus(7)}, "이 ", Gwa);
+        deductionRules(r, 8, 9, 10, 11);
+    });
+}
+
+namespace {
+
+// Ten digits: a registration number.
+void tenDigits(TRecCheck& r, int n) {
+    if (mandatory(r, n, NotInput) && (!UDF_IsNumber(r.T(n)) || r.V(n).size() != 10)) valueRow(r, n, CheckIt);
+}
+
+void mandatoryDigits(TRecCheck& r, int n, const std::string& notEntered) {
+    if (mandatory(r, n, notEntered)) digitsRule(r, n);
+}
+
+}  // namespace
+
+bool UDF_RecSum_83A167(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        digitsRule(r, 2);
+        mandatory(r, 3, NotInput);
+        tenDigits(r, 4);
+        mandatory(r, 5, NotInput);
+        mandatoryDigits(r, 6, NotInput);
+        mandatory(r, 7, NotInput);
+        mandatory(r, 9, NotInput);
+        tenDigits(r, 10);
+        mandatory(r, 11, NotInput);
+        mandatoryDigits(r, 12, NotInput);
+        mandatory(r, 13, NotInput);
+    });
+}
+
+bool UDF_RecSum_84A167(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        digitsRule(r, 2);
+        serialRule(r, 3);
+        if (!rec::anyNonZero(r, {8, 10, 11})) return;
+        mandatory(r, 4, NotInput);
+        mandatory(r, 5, NotInput);
+        mandatoryDate(r, 7, NotInput);
+        mandatoryDate(r, 9, NotInput);
+    });
+}
+
+bool UDF_RecSum_85A167(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        digitsRule(r, 2);
+        numSum(r, 6, {3, minus(5)}, "이 ", Gwa);
+        if (!rec::anyNonZero(r, {3, 5, 6})) return;
+        mandatory(r, 4, NotEntered);
+        if (mandatory(r, 7, NotEntered) && !oneOrTwo(r.V(7))) r.fail(r.C(7) + "의 입력값은 '1' 또는 '2' 입니다.");
+    });
+}
+
+bool UDF_RecSum_83A168(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        digitsRule(r, 2);
+        if (!UDF_IsAlphaNum(r.V(4))) valueRow(r, 4, DateWrong);
+        mandatoryDate(r, 7, NotInput);
+        mandatoryDate(r, 8, NotInput);
+        mandatory(r, 9, NotEntered);
+        mandatoryDigits(r, 10, NotInputPassive);
+        mandatory(r, 11, NotEntered);
+        mandatoryDigits(r, 12, NotInputPassive);
+        mandatory(r, 13, NotEntered);
+        if (UDF_ChkDate(r.T(14)) != 0) valueRow(r, 14, CheckIt);
+        mandatory(r, 15, NotEntered);
+        mandatoryDigits(r, 16, NotInputPassive);
+        mandatory(r, 17, NotEntered);
+        mandatoryDigits(r, 18, NotInputPassive);
+        mandatory(r, 19, NotEntered);
+    });
+}
+
+bool UDF_RecSum_84A168(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        digitsRule(r, 2);
+        serialRule(r, 3);
+        if (r.V(3) != "999999" && UDF_ChkDate(r.T(4)) != 0) valueRow(r, 4, CheckIt);
+    });
+}
+
+bool UDF_RecSum_83A169(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        numSum(r, 6, {2, 3, minus(4), minus(5)}, "이 ", Gwa);
+        deductionRules(r, 6, 7, 8, 9);
+        if (!rec::anyNonZero(r, {13, 14})) return;
+        for (int n : {11, 12})
+            if (UDF_ChkDate(r.V(n)) != 0) valueRow(r, n, CheckIt);
+        if (mandatory(r, 16, NotEntered) && !oneOrTwo(r.V(16))) r.fail(r.C(16) + "의 입력값은 '1' 또는 '2' 입니다.");
+    });
+}
+
+bool UDF_RecSum_83A170(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        for (int n : {2, 3, 4, 5})
+            if (UDF_ChkDate(r.V(n)) != 0) valueRow(r, n, CheckIt);
+        for (int n : {6, 8})
+            if (r.W(7) > r.W(n))
+                r.fail(r.C(7) + "(" + r.N(7) + ")은 " + r.C(n) + "(" + r.N(n) + ")보다 작거나 같아야 합니다.");
+        numSum(r, 12, {10, minus(11)}, "이 ", Gwa);
+        numSum(r, 13, {10}, "이 ", Gwa);
+        if (r.W(14) < zur::checkedSub(r.W(10), r.W(12)))
+            r.fail(r.C(14) + "(" + r.N(14) + ")은 " + r.C(10) + "(" + r.N(10) + ") - " + r.C(12) + "(" + r.N(12) +
+                   ")보다 크거나 같아야 합니다.");
+        if (r.W(15) != zur::checkedSub(r.W(13), r.W(14)) || r.W(15) > r.W(12))
+            r.fail(r.C(15) + "(" + r.N(15) + ")이 " + r.C(13) + "(" + r.N(13) + ") - " + r.C(14) + "(" + r.N(14) +
+                   ")과 같지 않거나, " + r.C(12) + "(" + r.N(12) + ")보다 큽니다.");
+        if (!r.T(16).empty()) {
+            if (!rec7::isRefundBank(r.V(16))) r.fail(r.C(16) + "(" + r.V(16) + ")" + "는 없는 코드입니다.");
+            if (rec::givenWith(r, 16, 19, NotEnteredGa) && !UDF_IsNumber(r.T(19)))
+                r.fail(r.C(19) + "(" + r.V(19) + ") 를 확인하십시오.(정수형식점검)");
+        }
+    });
+}
+
+bool UDF_RecSum_83A171(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        if (UDF_ChkDate(r.T(3)) != 0) valueRow(r, 3, DateWrong);
+        if (r.W(4) > 0 && r.W(6) / 10 != zur::mulDivTrunc(r.W(5), 10000, r.W(4)))
+            r.fail(r.C(6) + "(" + rec::scaledText(r.W(6), 3) + "%)이 " + r.C(5) + "(" + r.N(5) + ") / " + r.C(4) + "(" +
+                   r.N(4) + ") x 100% 와 " + "일치하지 않습니다.");
+        mandatory(r, 7, NotEnteredGa);
+    });
+}
