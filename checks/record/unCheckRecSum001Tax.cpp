@@ -336,7 +336,6 @@ bool UDF_RecSum_83A140(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                   Exact(B48 - lowerPart) * Exact::percent(R) / Exact(100)) *
                  months / Exact(12);
         }
-        const int64_t B67 = (Exact::parse(r.V(67)) * Exact(12) / months).trunc();
 
         // 30 to 32: the minimum tax
         bool minTaxTested = false;
@@ -362,7 +361,8 @@ bool UDF_RecSum_83A140(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        "과 일치해야 합니다.");
         }
 
-        // 33 to 40: the corporate tax
+        // 33 to 40: the corporate tax on the annualised base
+        const int64_t B67 = (Exact::parse(r.V(67)) * Exact(12) / months).trunc();
         const std::string r50 = rec7::shortestText(r.F(50) / 100);
         const Exact f50 = Exact::parse(r.V(50));
         auto taxBand = [&](const Exact& tax) {
