@@ -5,6 +5,7 @@
 #include "checks/record/RuleHelpers.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
+#include "core/diverDB.h"
 
 namespace rec8 {
 
@@ -55,5 +56,32 @@ bool investNoOk(std::string_view value, std::string_view kinds) {
 std::string investNoKind(std::string_view value) { return rec::clip(value, 4, 1); }
 
 std::string plainDigits(int64_t v) { return std::to_string(v); }
+
+void checkPlease(rec::TRecCheck& r, int n) { r.fail(r.C(n) + "(" + r.V(n) + ")를 확인하십시오."); }
+
+bool knownCountry(const std::string& code) {
+    bool found = false;
+    rec::readCode(DataModule1.Qry_Select, "bnak1850", "country_cd_corp", "country_cd_corp", code, &found);
+    return found;
+}
+
+bool knownCurrency(const std::string& code) {
+    return rec::countCode(DataModule1.Qry_Select, "bnak1850", "curr_cd_corp", code) > 0;
+}
+
+void operatingCountRule(rec::TRecCheck& r, int previous, int added, int closed, int now) {
+    if (UDF_IsNumber(r.V(now)) &&
+        zur::checkedSub(zur::checkedAdd(r.W(previous), r.W(added)), r.W(closed)) == r.W(now))
+        return;
+    r.fail(r.C(now) + "(" + r.V(now) + ")가 전기말가동법인수 + 당기신설법인수 - 당기청산(폐업)법인수와 일치하지 않습니다.");
+}
+
+void staffRule(rec::TRecCheck& r, int staff, int sent, bool plain) {
+    const int64_t s = r.W(staff), p = r.W(sent);
+    if (p <= s) return;
+    r.fail("직원수(" + (plain ? plainDigits(s) : r.V(staff)) + ")는 현지채용직원과 모법인파견직원수(" +
+           (plain ? plainDigits(p) : r.V(sent)) + ")를 포함한 인원이므로, " +
+           "직원수가 모법인파견직원수보다 크거나 같아야 합니다.");
+}
 
 }  // namespace rec8

@@ -50,4 +50,19 @@ std::string investNoKind(std::string_view value);
 // Plain decimal digits of a whole number, "-" before a negative one (Dn).
 std::string plainDigits(int64_t v);
 
+// Cn + "(" + Vn + ")를 확인하십시오." (the row of a value to look at again).
+void checkPlease(rec::TRecCheck& r, int n);
+
+// Codes of the country and currency table, compared with the item as read (bound).
+bool knownCountry(const std::string& code);
+bool knownCurrency(const std::string& code);
+
+// Operating count of the overseas statements: fails when `now` is not all digits, or the
+// previous count + new - closed differs from it (the three are converted only when it is).
+void operatingCountRule(rec::TRecCheck& r, int previous, int added, int closed, int now);
+
+// Staff: the employees include the staff sent by the parent, so fails when sent > staff.
+// The numbers show as read, or as plain digits when plain is set.
+void staffRule(rec::TRecCheck& r, int staff, int sent, bool plain);
+
 }  // namespace rec8

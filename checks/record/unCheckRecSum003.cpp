@@ -20,7 +20,8 @@ namespace {
 
 constexpr auto Plain = rec::TExceptWording::Plain;
 
-void checkPlease(TRecCheck& r, int n) { r.fail(r.C(n) + "(" + r.V(n) + ")를 확인하십시오."); }
+using rec8::checkPlease;
+using rec8::knownCountry;
 
 // The six-character serial of the line records.
 void serialRule(TRecCheck& r, int n, rec::SerialKind kind) {
@@ -29,13 +30,6 @@ void serialRule(TRecCheck& r, int n, rec::SerialKind kind) {
 
 void mustFill(TRecCheck& r, int n, const char* ending) {
     if (r.T(n).empty()) r.fail(r.C(n) + ending);
-}
-
-// True when the country table knows the code (the item as read, bound).
-bool knownCountry(const std::string& code) {
-    bool found = false;
-    rec::readCode(DataModule1.Qry_Select, "bnak1850", "country_cd_corp", "country_cd_corp", code, &found);
-    return found;
 }
 
 // Pn: a ratio in tenths of a percent, as percent in its shortest form.
@@ -120,9 +114,7 @@ bool UDF_RecSum_83A125(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
-        if (!UDF_IsNumber(r.V(6)) ||
-            r.W(6) != zur::checkedSub(zur::checkedAdd(r.W(3), r.W(4)), r.W(5)))
-            r.fail(r.C(6) + "(" + r.V(6) + ")가 전기말가동법인수 + 당기신설법인수 - 당기청산(폐업)법인수와 일치하지 않습니다.");
+        rec8::operatingCountRule(r, 3, 4, 5, 6);
         if (!r.T(8).empty() && !knownCountry(r.V(8))) checkPlease(r, 8);
         mustFill(r, 8, "이 입력되지 않았습니다.");
         mustFill(r, 9, "이 입력되지 않았습니다 ");
@@ -147,9 +139,7 @@ bool UDF_RecSum_83A125(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (!UDF_ChkBusnTpCd(r.V(15))) r.fail(r.C(15) + "(" + r.V(15) + ")" + "가 없는 코드입니다.");
         if (!UDF_IsNumber(r.T(16))) r.fail(r.C(16) + " 직원수는 숫자이어야 합니다 ");
         if (!UDF_IsNumber(r.T(17))) r.fail("모법인파견직원수는 숫자이어야 합니다 ");
-        if (r.W(17) > r.W(16))
-            r.fail("직원수(" + r.V(16) + ")는 현지채용직원과 모법인파견직원수(" + r.V(17) + ")를 포함한 인원이므로, " +
-                   "직원수가 모법인파견직원수보다 크거나 같아야 합니다.");
+        rec8::staffRule(r, 16, 17, false);
         const std::string t18 = r.T(18);
         bool rule18Failed = false;
         if (r.W(19) > 0 && t18.empty()) {

@@ -24,11 +24,10 @@ const std::string DeletedNotZero = " 는 삭제된 항목이므로 '0'이 아니
 const std::string Portal =
     ") 누리로 홈페이지의 [조회/계산] 또는 [세무대리정보조회] 서비스를 이용하거나 관할세무서 법인계로 문의 하십시오.";
 
-void checkPlease(TRecCheck& r, int n) { r.fail(r.C(n) + "(" + r.V(n) + ")를 확인하십시오."); }
+using rec8::checkPlease;
 
-// A currency code is known when the code table counts it (the item as read, bound).
 void currencyRule(TRecCheck& r, int n) {
-    if (rec::countCode(DataModule1.Qry_Select, "bnak1850", "curr_cd_corp", r.V(n)) == 0) checkPlease(r, n);
+    if (!rec8::knownCurrency(r.V(n))) checkPlease(r, n);
 }
 
 void positiveRule(TRecCheck& r, int n) {
@@ -93,14 +92,11 @@ bool UDF_RecSum_83A128(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
-        if (!UDF_IsNumber(r.V(6)) || zur::checkedSub(zur::checkedAdd(r.W(3), r.W(4)), r.W(5)) != r.W(6))
-            r.fail(r.C(6) + "(" + r.V(6) + ")가 전기말가동법인수 + 당기신설법인수 - 당기청산(폐업)법인수와 일치하지 않습니다.");
+        rec8::operatingCountRule(r, 3, 4, 5, 6);
         if (r.T(7).empty()) {
             r.fail(r.C(7) + "이 입력되지 않았습니다.");
-        } else {
-            bool found = false;
-            rec::readCode(DataModule1.Qry_Select, "bnak1850", "country_cd_corp", "country_cd_corp", r.V(7), &found);
-            if (!found) r.fail(r.C(7) + "(" + r.V(7) + ")을 확인하십시오.");
+        } else if (!rec8::knownCountry(r.V(7))) {
+            r.fail(r.C(7) + "(" + r.V(7) + ")을 확인하십시오.");
         }
         if (r.V(8).empty()) r.fail(r.C(8) + "이 입력되지 않았습니다.");
         const std::string v9 = r.V(9);
@@ -136,10 +132,7 @@ bool UDF_RecSum_83A128(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         }
         if (r.V(12).empty()) r.fail(r.C(12) + "이 입력되지 않았습니다.");
         if (!UDF_ChkBusnTpCd(r.V(13))) r.fail(r.C(13) + "(" + r.V(13) + ")" + "가 없는 코드입니다.");
-        if (r.W(14) < r.W(15))
-            r.fail("직원수(" + rec8::plainDigits(r.W(14)) + ")는 현지채용직원과 모법인파견직원수(" +
-                   rec8::plainDigits(r.W(15)) + ")를 포함한 인원이므로, " +
-                   "직원수가 모법인파견직원수보다 크거나 같아야 합니다.");
+        rec8::staffRule(r, 14, 15, true);
         if (r.W(16) != rec::signedSum(r, std::vector<rec::Term>{17, 18, 19}))
             r.fail(rec::capVal(r, 16, Fmt::N) + "은 " + rec::capVal(r, 17, Fmt::N) + "+ " + rec::capVal(r, 18, Fmt::N) +
                    "+ " + rec::capVal(r, 19, Fmt::N) + "와 " + " 값이 동일해야 합니다.");
