@@ -163,7 +163,6 @@ TEST_F(SelFileTest, UserIdDialogAnswers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         person_.boxes.clear();
-        script_.answerYes = true;
         std::string id = "OLDID1";
         QTimer::singleShot(0, [&boxes, &c] {
             TfmCheckIDF1* d = boxes.idDialog();
