@@ -1,0 +1,29 @@
+// Rule shapes of the share-change, share-transfer, merger, credit and additional-tax checks:
+// the media refusal read from the main form, running whole values shown with thousands
+// separators, and the interest band of the additional-tax lines computed exactly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/comdef.h"
+
+namespace rec10 {
+
+// True when the main form of the return (table bnak1751) marks the share changes as filed
+// on separate electronic media (file_fg 'Y'). The key values are bound, never spliced.
+bool sharesOnMedia(const TKeys& keys);
+
+// A computed whole value as the messages show it: plain digits through UDF_FormatNum.
+std::string fmtWhole(int64_t v);
+
+// The interest band of a line: x = amount x (rate / 10,000,000) x days, and the bounds
+// x - 10,000 and x + 10,000, each cut towards zero. Computed exactly in 128 bits; a bound
+// outside 64 bits raises EIntOverflow.
+struct InterestBand {
+    int64_t lower;
+    int64_t upper;
+};
+InterestBand interestBand(int64_t amount, int64_t rate7, int64_t days);
+
+}  // namespace rec10

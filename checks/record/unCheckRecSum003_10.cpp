@@ -1,0 +1,502 @@
+// Record checks of the statement of changes in shareholdings (83A131, 84A131, 85A131), the
+// statement of share transfers (83A132, 84A132, 85A132), the computation of penalty taxes
+// (83A133, 84A133) and the statement of revenue adjustment (83A134, 84A134, 85A134).
+#include "checks/record/unCheckRecSum003_10.h"
+
+#include <array>
+
+#include "checks/record/RecordFrame.h"
+#include "checks/record/RuleHelpers.h"
+#include "checks/record/RuleHelpers10.h"
+#include "core/StrictNum.h"
+#include "core/comlib.h"
+
+using rec::Fmt;
+using rec::minus;
+using rec::TRecCheck;
+using rec10::fmtWhole;
+
+namespace {
+
+constexpr auto Plain = rec::TExceptWording::Plain;
+
+const std::string MediaA131 =
+    "83A100(법인세과세표준및세액신고서) 서식의 주식변동자료매체로제출여부가 'Y'인 경우 83A131(주식등변동상황명세서) 서식을 입력할 수 없습니다.";
+const std::string MediaA132 =
+    "83A100(법인세과세표준및세액신고서) 서식의 주식변동자료매체로제출여부가 'Y'인 경우 83A132(주식,출자지분양도명세서) 서식을 입력할 수 없습니다.";
+const std::string AllZeros = "00000000";
+const std::string TotalsRegNo = "AAAAAAAAAAAAA";
+const std::string MinorsRegNo = "BBBBBBBBBBBBB";
+
+std::string keyBusnid(const TKeys& Keys) { return Keys.value("resid_busnid"); }
+
+// "Cn(Vn)가 A100(...)의 납세자 사업자등록번호(KeyBusnid)와 일치하지 않습니다."
+void notTaxpayerNo(TRecCheck& r, int n, const TKeys& Keys) {
+    r.fail(r.C(n) + "(" + r.V(n) + ")가 " + "A100(법인세신고공통)의 납세자 사업자등록번호(" + keyBusnid(Keys) + ")와 " +
+           "일치하지 않습니다.");
+}
+
+// A registration number shorter than four characters (counted as characters, not bytes).
+bool shorterThan4(const std::string& utf8) {
+    int chars = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++chars;
+    return chars < 4;
+}
+
+// Rules 1 to 14 of the basic data of forms A131 and A132: the statement, its preparer and
+// the preparer's numbers.
+void basicDataRules(TRecCheck& r, const TKeys& Keys) {
+    if (!r.V(2).empty() && !UDF_IsNumber(r.V(2))) r.fail(r.C(2) + "(" + r.V(2) + ")을 확인하십시오.");
+    if (r.V(3).empty()) r.fail(r.C(3) + "이 입력되지 않았습니다.");
+    if (!r.V(3).empty() && UDF_ChkDate(r.V(3)) != 0) r.fail(r.C(3) + "(" + r.V(3) + ")을 확인하십시오.");
+    const std::string v4 = r.V(4);
+    if (v4 != "1" && v4 != "2") r.fail(r.C(4) + "(" + v4 + ")을 확인하십시오.");
+    if (v4 == "1" && r.V(5).empty())
+        r.fail(r.C(4) + "이 '1:세무대리인'인 경우 " + r.C(5) + "를 반드시 입력하여야 합니다.");
+    if (v4 == "1" && !r.V(5).empty() && !r.T(5).empty() && !rec::allDigitsOrCapitals(r.T(5)))
+        r.fail(r.C(5) + "(" + r.V(5) + ")" + "가 올바르게 입력되지 않았습니다. " + "\"-\" 기호나 특수문자는 허용하지 않습니다.");
+    if (v4 == "1" && r.V(6).empty()) r.fail(r.C(6) + "가 입력되지 않았습니다.");
+    if (v4 == "1" && !r.V(6).empty() && !UDF_IsNumber(r.V(6))) r.fail(r.C(6) + "(" + r.V(6) + ")를 확인하십시오.");
+    if (v4 == "2" && !r.V(5).empty()) r.fail(r.C(4) + "이 '2:납세자'인 경우 " + r.C(5) + "는 공란이어야 합니다.");
+    if (v4 == "2" && r.V(6) != keyBusnid(Keys)) notTaxpayerNo(r, 6, Keys);
+    if (r.V(7).empty()) r.fail(r.C(7) + "가 입력되지 않았습니다.");
+    if (r.V(8).empty()) r.fail(r.C(8) + "이 입력되지 않았습니다.");
+    if (r.V(9).empty()) r.fail(r.C(9) + "가 입력되지 않았습니다.");
+    if (r.V(11) != "101") r.fail(r.C(11) + "(" + r.V(11) + ")을 확인하십시오.");
+}
+
+// A date that may be left out: empty or "00000000".
+bool dateGiven(const TRecCheck& r, int n) {
+    const std::string t = r.T(n);
+    return !t.empty() && t != AllZeros;
+}
+
+// ---- 84A131: the ten capital changes ---------------------------------------------------------
+
+__extension__ typedef __int128 int128;
+
+// The running share counts and face values of the replay.
+struct Running {
+    int64_t Kc, Kp, Fc, Fp;
+    bool splitSeen = false;
+};
+
+// Item texts of the following entry; entry 10 has none.
+struct NextEntry {
+    std::string Vd, Td, Tc, Ts;
+};
+
+void capitalEntry(TRecCheck& r, int k, Running& run) {
+    const int d = 7 * k + 11, c = d + 1, s = d + 2, q = d + 3, f = d + 4, p = d + 5, a = d + 6;
+    const std::string Ek = std::to_string(k), Ek1 = std::to_string(k + 1);
+    NextEntry nx;
+    if (k <= 9) nx = {r.V(d + 7), r.T(d + 7), r.T(c + 7), r.T(s + 7)};
+    const std::string Td = r.T(d), Tc = r.T(c), Ts = r.T(s);
+
+    if (k <= 9 && Td.empty() && !nx.Td.empty())
+        r.fail("변동_일자" + Ek + "(" + r.V(d) + ")가 없으면 " + "변동_일자" + Ek1 + "(" + nx.Vd + ")는 입력할 수 없습니다." +
+               "(변동_일자1 부터 순서대로 입력하셔야 합니다.)");
+    if (Td.empty()) {
+        if (!Tc.empty() || !Ts.empty() || r.W(q) != 0 || r.W(f) != 0 || r.W(p) != 0 || r.W(a) != 0)
+            r.fail(r.C(d) + "(" + r.V(d) + ")가 공백인 경우" + "원인코드(" + r.V(c) + "), 종류(" + r.V(s) +
+                   ")는 공백이어야 하고, 주식수(" + r.N(q) + "), 주당액면가액(" + r.N(f) + "), 주당발행(인수)가액(" +
+                   r.N(p) + "), 증가(감소)자본금(" + r.N(a) + ")은 0이어야 합니다.");
+        return;
+    }
+
+    const bool e3 = UDF_ChkDate(r.V(d)) == 0;
+    if (!e3) r.fail(r.C(d) + "(" + r.V(d) + ")를 확인하십시오.");
+    bool e4 = false;
+    if (e3) {
+        e4 = !(r.V(d) < r.V(8) || r.V(d) > r.V(9));
+        if (!e4)
+            r.fail(r.C(d) + "(" + r.V(d) + ")는 " + r.C(8) + "(" + r.V(8) + ")보다 작거나" + r.C(9) + "(" + r.V(9) +
+                   ")보다 클 수 없습니다.");
+    }
+    if (e3 && e4 && k <= 9 && !nx.Td.empty() && zur::StrToInt(nx.Td) < zur::StrToInt(Td))
+        r.fail("변동_일자" + Ek + "(" + r.V(d) + ")가 " + "변동_일자" + Ek1 + "(" + nx.Vd + ")보다 이후일 수 없습니다.");
+    if (!rec::inSet(r.V(c), {"01", "02", "03", "04", "05", "06", "07", "08", "09", "15", "16"}))
+        r.fail(r.C(c) + "(" + r.V(c) + ")는 없는 코드입니다.");
+    if (r.V(s) != "1" && r.V(s) != "2") r.fail(r.C(s) + "(" + r.V(s) + ")는 없는 코드입니다.");
+    if (r.W(q) <= 0) r.fail(r.C(q) + "(" + r.N(q) + ")는 0보다 커야 합니다.");
+    if (r.W(f) <= 0) r.fail(r.C(f) + "(" + r.N(f) + ")는 0보다 커야 합니다.");
+    if (rec::inSet(Tc, {"01", "03", "05"}) && r.W(p) == 0)
+        r.fail("변동_원인코드가 유상증자(01), 출자전환(03), 유상감자(05)인 경우" + r.C(p) + "(" + r.N(p) +
+               ")는 반드시 입력해야 합니다.");
+
+    // The entry moves the running values by its cause.
+    if (Tc == "15" || Tc == "16") run.splitSeen = true;
+    const bool increase = rec::inSet(Tc, {"01", "02", "03", "04"});
+    const bool decrease = rec::inSet(Tc, {"05", "06", "09"});
+    if (increase || decrease) {
+        int64_t& K = Ts == "1" ? run.Kc : run.Kp;
+        int64_t& F = Ts == "1" ? run.Fc : run.Fp;
+        if (Ts == "1" || Ts == "2") {
+            K = increase ? zur::checkedAdd(K, r.W(q)) : zur::checkedSub(K, r.W(q));
+            F = r.W(f);
+        }
+    }
+
+    if (!rec::inSet(Tc, {"07", "08", "15", "16"})) {
+        if (Ts == "1" && r.W(f) != run.Fc)
+            r.fail("변동_주당액면가액" + Ek + "(" + r.N(f) + ")이 " + "당기초 또는 액면분할(주식병합) 후의 액면가액(" +
+                   fmtWhole(run.Fc) + ")과 " + "일치하지 않습니다.");
+        if (Ts == "2" && r.W(f) != run.Fp)
+            r.fail("변동_주당액면가액" + Ek + "(" + r.N(f) + ")이 " + "당기초 또는 액면분할(주식병합) 후의 액면가액(" +
+                   fmtWhole(run.Fp) + ")과 " + "일치하지 않습니다.");
+    }
+
+    if (Tc == "07" || Tc == "08") {
+        if (Td == nx.Td && Tc == nx.Tc && (Ts != "1" || (nx.Ts != "2" && run.Kp != 0)))
+            r.fail("액면분할, 주식병합일 경우 변동_주식종류('" + Ts + "','" + nx.Ts +
+                   "')는 '1:보통주','2:우선주'가 순서대로 입력되어야 합니다. ");
+        if (Ts == "1" || Ts == "2") {
+            const bool common = Ts == "1";
+            int64_t& K = common ? run.Kc : run.Kp;
+            int64_t& F = common ? run.Fc : run.Fp;
+            const std::string kindText = common ? "보통주" : "우선주";
+            if (r.W(f) > 0) {
+                const bool quotientOk = r.W(q) == zur::mulDivTrunc(K, F, r.W(f));
+                if (!quotientOk)
+                    r.fail(r.C(q) + "(" + r.N(q) + ")가 ( " + kindText + " 누적수량(" + fmtWhole(K) + ") x  " +
+                           "액면분할, 주식병합 이전의 주당액면가액(" + fmtWhole(F) + ") ) / " + r.C(f) + "(" + r.N(f) +
+                           ")과 일치하지 않습니다.");
+                // The product of the entry is taken in 64 bits, the running one exactly.
+                if (quotientOk && int128(K) * F != int128(zur::checkedMul(r.W(q), r.W(f))))
+                    r.fail(r.C(q) + "(" + r.N(q) + ") x " + r.C(f) + "(" + r.N(f) + ")가 " +
+                           "액면분할, 주식병합 이전의 보통주 누적수량(" + fmtWhole(K) + ") x  " + "주당액면가액(" +
+                           fmtWhole(F) + ") 과 일치하지 않습니다.");
+            }
+            if (r.W(f) <= 0)
+                r.fail(r.C(f) + "(" + r.N(f) + ")이 0보다 작을 경우 신고할 수 없습니다. " +
+                       "신설법인이 아니고, 주식 변동내역이 없으면 주식등변동상황명세서를 신고할 수 없습니다.");
+            K = r.W(q);
+            F = r.W(f);
+        }
+        if (r.W(a) != 0)
+            r.fail("변동_원인코드가 액면분할(07), 주식병합(08)일 경우 자본금의 변동이 없으므로 " + r.C(a) + "(" + r.N(a) +
+                   ")는 '0'이어야 합니다.");
+    }
+
+    if (r.V(c) != "09" && Tc != "07" && Tc != "08" && r.W(a) != zur::checkedMul(r.W(q), r.W(f)))
+        r.fail(r.C(a) + "(" + r.N(a) + ")이 ( " + r.C(q) + "(" + r.N(q) + ") ) x " + r.C(f) + "(" + r.N(f) +
+               ")와 일치하지 않습니다.");
+
+    if (Tc == "15" || Tc == "16") {
+        if (Td == nx.Td && Tc == nx.Tc && (Ts != "1" || nx.Ts != "2"))
+            r.fail("액면분할감소 감자일 경우 변동_주식종류('" + Ts + "','" + nx.Ts +
+                   "')는 '1:보통주','2:우선주'가 순서대로 입력되어야 합니다. ");
+        if (Ts == "1") {
+            if (r.W(q) != run.Kc)
+                r.fail(r.C(q) + "(" + r.N(q) + ")가 " + "보통주 누적수량(" + fmtWhole(run.Kc) + ")과 일치하지 않습니다.");
+            else
+                run.Kc = r.W(q), run.Fc = r.W(f);
+        }
+        if (Ts == "2") {
+            if (r.W(q) != run.Kp)
+                r.fail(r.C(q) + "(" + r.N(q) + ")가 " + "우선주 누적수량(" + fmtWhole(run.Kp) + ")과 일치하지 않습니다.");
+            else
+                run.Kp = r.W(q), run.Fp = r.W(f);
+        }
+    }
+}
+
+// ---- 84A133: shares of the under-reported income ---------------------------------------------
+
+void shareRule(TRecCheck& r, int d, int m, int a, int res) {
+    if (r.W(d) != 0) {
+        if (r.W(res) != zur::mulDivTrunc(r.W(m), r.W(a), r.W(d)))
+            r.fail(r.C(res) + "(" + r.N(res) + ")" + " 은 " + r.C(m) + "(" + r.N(m) + ")" + " * " + r.C(a) + "(" + r.N(a) +
+                   ")" + " / " + r.C(d) + "(" + r.N(d) + ")" + " 값과 일치하지 않습니다.");
+    } else if (r.W(m) != 0 || r.W(a) != 0) {
+        r.fail(r.C(d) + "(" + r.N(d) + ")" + " '0'이면 " + r.C(m) + "(" + r.N(m) + ")" + " , " + r.C(a) + "(" + r.N(a) +
+               ")" + " 도 '0'이어야 합니다. ");
+    }
+}
+
+// The serial rule of the revenue-adjustment lines.
+void serialRule(TRecCheck& r, int n) {
+    if (!rec::serialOk(r, n, rec::SerialKind::Digits6)) r.fail(r.C(n) + "(" + r.V(n) + ")를 확인하십시오.");
+}
+
+}  // namespace
+
+bool UDF_RecSum_83A131(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        if (rec10::sharesOnMedia(Keys)) {
+            r.failRaw(MediaA131);
+            return;
+        }
+        basicDataRules(r, Keys);
+    });
+}
+
+bool UDF_RecSum_84A131(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        if (rec10::sharesOnMedia(Keys)) {
+            r.failRaw(MediaA131);
+            return;
+        }
+        r.setPrefix(MsgPrefix + "사업연도_종료일자가 (" + r.V(9) + ") 일때의 ");
+        if (!r.V(2).empty() && !UDF_IsNumber(r.V(2))) r.fail(r.C(2) + "(" + r.V(2) + ")을 확인하십시오.");
+        if (r.V(3).empty()) r.fail(r.C(3) + "가 입력되지 않았습니다.");
+        if (!r.V(3).empty() && r.V(3) != keyBusnid(Keys)) notTaxpayerNo(r, 3, Keys);
+        if (r.V(4).empty()) r.fail(r.C(4) + "이 입력되지 않았습니다.");
+        if (r.V(5).empty()) r.fail(r.C(5) + "이 입력되지 않았습니다.");
+        if (dateGiven(r, 6) && UDF_ChkDate(r.V(6)) != 0) r.fail(r.C(6) + "(" + r.V(6) + ")를 확인하십시오.");
+        if (dateGiven(r, 7) && UDF_ChkDate(r.V(7)) != 0) r.fail(r.C(7) + "(" + r.V(7) + ")를 확인하십시오.");
+
+        // Running values in 64-bit integers: counts and face values stay exact at any size.
+        Running run{r.W(10), r.W(11), r.W(14), r.W(14)};
+        (void)r.W(16);   // converted with the opening figures; no rule reads it
+        for (int k = 1; k <= 10; ++k) capitalEntry(r, k, run);
+
+        if (r.W(12) != run.Kc)
+            r.fail(r.C(12) + "(" + r.N(12) + ")가 (" + r.C(10) + "(" + r.N(10) + ")와 " +
+                   "당기초로부터 원인코드별로 증가(감소)한 발행주식수_보통주 합계(" +
+                   fmtWhole(zur::checkedSub(run.Kc, r.W(10))) + "))이 " + "일치하지 않습니다.");
+        if (r.W(13) != run.Kp)
+            r.fail(r.C(13) + "(" + r.N(13) + ")가 (" + r.C(11) + "(" + r.N(11) + ") + " +
+                   "당기초로부터 원인코드별로 증가(감소)한 발행주식수_우선주 합계(" +
+                   fmtWhole(zur::checkedSub(run.Kp, r.W(11))) + "))와 " + "일치하지 않습니다.");
+        if (!run.splitSeen && r.W(15) != run.Fc)
+            r.fail(r.C(15) + "(" + r.N(15) + ")이 " + "최종 발행주식수 주당액면가액(" + fmtWhole(run.Fc) + ")와 " +
+                   "일치하지 않습니다.");
+        if (zur::checkedAdd(r.W(10), r.W(11)) != 0 && r.W(14) <= 0)
+            r.fail(r.C(10) + "(" + r.N(10) + ") + " + r.C(11) + "(" + r.N(11) + ")가 '0'이 아닐 때 " + r.C(14) + "(" +
+                   r.N(14) + ")은 '0'보다 커야 합니다.");
+        if (zur::checkedAdd(r.W(12), r.W(13)) != 0 && r.W(15) <= 0)
+            r.fail(r.C(12) + "(" + r.N(12) + ") + " + r.C(13) + "(" + r.N(13) + ")가 '0'이 아닐 때 " + r.C(15) + "(" +
+                   r.N(15) + ")은 '0'보다 커야 합니다.");
+    });
+}
+
+bool UDF_RecSum_85A131(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        if (rec10::sharesOnMedia(Keys)) {
+            r.failRaw(MediaA131);
+            return;
+        }
+        r.setPrefix(MsgPrefix + "사업연도_종료일자가 (" + r.V(26) + ") 일때의 ");
+        if (!r.V(2).empty() && !UDF_IsNumber(r.V(2))) r.fail(r.C(2) + "(" + r.V(2) + ")을 확인하십시오.");
+        serialRule(r, 3);
+        if (r.V(4).empty()) r.fail(r.C(4) + "가 입력되지 않았습니다.");
+        if (!r.V(4).empty() && r.V(4) != keyBusnid(Keys)) notTaxpayerNo(r, 4, Keys);
+        if (r.I(5) < 1 || r.I(5) > 3) r.fail(r.C(5) + "(" + r.V(5) + ")는 없는 코드입니다.");
+        const std::string v3 = r.V(3), v6 = r.V(6), v8 = r.V(8);
+        if (r.I(5) == 3 && (v3 == "000001" || v3 == "000002"))
+            r.fail(r.C(5) + "(" + r.V(5) + ")이 '3:주주(개별)'인 경우 " + r.C(3) + "(" + v3 + ")는 '000003'부터입니다.");
+        if (r.I(5) == 3 && r.T(7).empty()) r.fail(r.C(7) + "가 입력되지 않았습니다.");
+        if (r.I(5) == 3 && !rec::inSet(v6, {"1", "2", "3", "4", "5", "6"}))
+            r.fail(r.C(6) + "(" + v6 + ")는 없는 코드입니다.");
+        if (r.I(5) == 3) {
+            const std::string head = rec::clip(v8, 1, 10);
+            if (head == "DDDDDDDDDD") {
+                if (v6 != "4")
+                    r.fail(r.C(8) + "(" + v8 + ")가 'DDDDDDDDDD'로 시작하는 경우는 " + r.C(6) + "(" + v6 +
+                           ")이 '4:개인단체'이어야 합니다.");
+            } else if (head == "EEEEEEEEEE") {
+                if (v6 != "5")
+                    r.fail(r.C(8) + "(" + v8 + ")가 'EEEEEEEEEE'로 시작하는 경우는 " + r.C(6) + "(" + v6 +
+                           ")이 '5:외국투자자'이어야 합니다.");
+            } else if (head == "FFFFFFFFFF") {
+                if (v6 != "6")
+                    r.fail(r.C(8) + "(" + v8 + ")가 'FFFFFFFFFF'로 시작하는 경우는 " + r.C(6) + "(" + v6 +
+                           ")이 '6:외국법인'이어야 합니다.");
+            } else if (head != "CCCCCCCCCC" && shorterThan4(v8)) {
+                r.fail(r.C(8) + "(" + v8 + ")를 확인하십시오");
+            }
+        }
+        if (r.I(5) == 3 && r.T(25).empty()) r.fail(r.V(7) + "(" + v8 + ")의 " + r.C(25) + "가 입력되지 않았습니다.");
+        if (r.I(5) == 3 && !r.T(25).empty() &&
+            !rec::inSet(r.V(25), {"00", "01", "02", "03", "04", "05", "06", "07", "08", "09"}))
+            r.fail(r.V(7) + "(" + v8 + ")의 " + r.C(25) + "(" + r.V(25) + ")는 없는 코드입니다.");
+        if (r.I(5) != 3 && !v6.empty())
+            r.fail(r.C(5) + "(" + r.V(5) + ")이 '3:주주(개별)'이 아닌 경우, " + r.C(6) + "(" + v6 + ")은 공란이어야 합니다.");
+        if (r.I(5) != 3 && !r.V(7).empty())
+            r.fail(r.C(5) + "(" + r.V(5) + ")이 '3:주주(개별)'이 아닌 경우, " + r.C(7) + "(" + r.V(7) +
+                   ")은 공란이어야 합니다.");
+        if (r.I(5) == 1 && v8 != TotalsRegNo) r.fail(r.C(8) + "(" + v8 + ")를 확인하십시오");
+        if (r.I(5) == 1 && v3 != "000001")
+            r.fail(r.C(5) + "(" + r.V(5) + ")이 '1:합계'인 경우 " + r.C(3) + "(" + v3 + ")는 '000001'입니다.");
+        if (r.I(5) != 1 && r.I(5) != 3 && v8 != MinorsRegNo) r.fail(r.C(8) + "(" + v8 + ")를 확인하십시오");
+        if (r.I(5) != 1 && r.I(5) != 3 && v3 != "000002")
+            r.fail(r.C(5) + "(" + r.V(5) + ")이 '2:소액주주소계'인 경우 " + r.C(3) + "(" + v3 + ")는 '000002'입니다.");
+        if (r.I(5) != 1) {
+            const std::array<rec::Term, 13> terms{rec::Term(9),  11, 12, 13, 14, 15, 16, 17, minus(18),
+                                                  minus(19), minus(20), minus(21), minus(22)};
+            if (r.W(23) != rec::signedSum(r, terms)) {
+                auto cn = [&](int n) { return r.C(n) + "(" + r.N(n) + ")"; };
+                r.fail(cn(23) + "가 " + cn(9) + " + 변동(증가)주식{ " + cn(11) + " + " + cn(12) + " + " + cn(13) + " + " +
+                       cn(14) + " + " + cn(15) + " + " + cn(16) + " + " + cn(17) + " } - 변동(감소)주식{ " + cn(18) + " + " +
+                       cn(19) + " + " + cn(20) + " + " + cn(21) + " + " + cn(22) + " } 와 일치하지 않습니다.");
+            }
+        }
+        if (rec::inSet(v6, {"2", "3", "4", "6"}) && r.V(25) != "09")
+            r.fail(r.C(6) + "(" + v6 + ")이 '2:영리내국법인'," + "'3:비영리내국법인','4:개인단체','6:외국법인'인 경우 " +
+                   r.C(25) + "(" + r.V(25) + ")는 '09:기타'입니다.");
+        if (r.V(26).empty()) r.fail(r.C(26) + "이 입력되지 않았습니다.");
+        if (dateGiven(r, 26) && UDF_ChkDate(r.V(26)) != 0) r.fail(r.C(26) + "(" + r.V(26) + ")를 확인하십시오.");
+    });
+}
+
+bool UDF_RecSum_83A132(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        if (rec10::sharesOnMedia(Keys)) r.failRaw(MediaA132);
+        basicDataRules(r, Keys);
+    });
+}
+
+bool UDF_RecSum_84A132(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        if (rec10::sharesOnMedia(Keys)) r.failRaw(MediaA132);
+        r.setPrefix(MsgPrefix + "사업연도_종료일자(" + r.V(7) + ") 일때 ");
+        if (!r.V(2).empty() && !UDF_IsNumber(r.V(2))) r.fail(r.C(2) + "(" + r.V(2) + ")을 확인하십시오.");
+        if (r.V(3).empty()) r.fail(r.C(3) + "가 입력되지 않았습니다.");
+        if (!r.V(3).empty() && r.V(3) != keyBusnid(Keys)) notTaxpayerNo(r, 3, Keys);
+        if (r.V(4).empty()) r.fail(r.C(4) + "이 입력되지 않았습니다.");
+        if (r.V(5).empty()) r.fail(r.C(5) + "이 입력되지 않았습니다.");
+        if (r.V(6).empty()) r.fail(r.C(6) + "이 입력되지 않았습니다.");
+        if (!r.V(6).empty() && UDF_ChkDate(r.V(6)) != 0) r.fail(r.C(6) + "(" + r.V(6) + ")를 확인하십시오.");
+        if (r.V(7).empty()) r.fail(r.C(7) + "이 입력되지 않았습니다.");
+        if (!r.V(7).empty() && UDF_ChkDate(r.V(7)) != 0) r.fail(r.C(7) + "(" + r.V(7) + ")를 확인하십시오.");
+        if (!rec::inSet(r.V(8), {"1", "2", "3", "4", "5", "6", "7"})) r.fail(r.C(8) + "(" + r.V(8) + ")는 없는 코드입니다.");
+    });
+}
+
+bool UDF_RecSum_85A132(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        if (rec10::sharesOnMedia(Keys)) r.failRaw(MediaA132);
+        r.setPrefix(MsgPrefix + "사업연도_종료일자(" + r.V(10) + ") 일때 ");
+        if (!r.V(2).empty() && !UDF_IsNumber(r.V(2))) r.fail(r.C(2) + "(" + r.V(2) + ")을 확인하십시오.");
+        serialRule(r, 3);
+        if (r.V(4).empty()) r.fail(r.C(4) + "가 입력되지 않았습니다.");
+        if (!r.V(4).empty() && r.V(4) != keyBusnid(Keys)) notTaxpayerNo(r, 4, Keys);
+        const std::string v5 = r.V(5);
+        const bool detail = !v5.empty() && v5 != TotalsRegNo;
+        if (detail) {
+            if (r.T(6).empty()) r.fail(r.C(6) + "가 입력되지 않았습니다.");
+            const bool given7 = dateGiven(r, 7);
+            if (!given7) r.fail(r.C(7) + "가 입력되지 않았습니다. 자료를 확인하시기 바랍니다.");
+            if (given7 && UDF_ChkDate(r.V(7)) != 0) r.fail(r.C(7) + "(" + r.V(7) + ")를 확인하십시오.");
+            const bool given8 = dateGiven(r, 8);
+            if (!given8) r.fail(r.C(8) + "가 입력되지 않았습니다. 자료를 확인하시기 바랍니다.");
+            const bool valid8 = given8 && UDF_ChkDate(r.V(8)) == 0;
+            if (given8 && !valid8) r.fail(r.C(8) + "(" + r.V(8) + ")를 확인하십시오.");
+            if (valid8 && r.V(7) < r.V(8))
+                r.fail(r.C(7) + "(" + r.V(7) + ")는 " + r.C(8) + "(" + r.V(8) + ") 이전일 수 없습니다.");
+            if (r.W(9) <= 0) r.fail(r.C(9) + "(" + r.V(9) + ")는 '0'보다 커야 합니다.");
+            const std::string head = rec::clip(v5, 1, 10);
+            if (v5 != MinorsRegNo && !rec::inSet(head, {"CCCCCCCCCC", "DDDDDDDDDD", "EEEEEEEEEE", "FFFFFFFFFF"}) &&
+                shorterThan4(v5))
+                r.fail(r.C(5) + "(" + v5 + ")를 확인하십시오.");
+            if (r.V(10).empty()) r.fail(r.C(10) + "이 입력되지 않았습니다.");
+            if (dateGiven(r, 10) && UDF_ChkDate(r.V(10)) != 0) r.fail(r.C(10) + "(" + r.V(10) + ")를 확인하십시오.");
+        } else if (r.V(3) != "000001") {
+            r.fail(r.C(5) + "(" + v5 + ")가 'AAAAAAAAAAAAA' 또는 공백인 경우는 " + "합계 자료로서 " + r.C(3) + "(" + r.V(3) +
+                   ")가 '000001'이어야 합니다.");
+        }
+    });
+}
+
+bool UDF_RecSum_83A133(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        const std::string t2 = r.T(2);
+        const bool numeric = UDF_IsNumber(t2);
+        if (!numeric) r.fail(r.C(2) + "(" + r.V(2) + ")이 올바르지 않습니다.");
+        const bool twoDigits = numeric && t2.size() > 1;
+        if (numeric && !twoDigits)
+            r.fail(r.C(2) + "(" + r.V(2) + ")값은 '01','02','03'...,'26'과 같이 2자리여야 합니다.");
+        if (twoDigits) {
+            const int32_t c = zur::StrToInt(t2);
+            const bool valid = c == 3 || c == 4 || (c >= 8 && c <= 35) || (c >= 38 && c <= 53) || c == 61 || c == 62;
+            if (!valid) r.fail(r.C(2) + "(" + r.V(2) + ")은 존재하지 않는 코드입니다.");
+        }
+        // Rules 4 to 12 read the code as a number again: a code that is no number ends here.
+        const int32_t code = zur::StrToInt(t2);
+        for (int paired : {4, 35, 51, 52}) {
+            if (code != paired) continue;
+            const std::string head = r.C(2) + "(" + r.V(2) + ")가 '" + std::to_string(paired) + "'이고 " + r.C(3) + "(" +
+                                     r.V(3) + ")가 ";
+            const int32_t base = zur::StrToInt(r.T(3));
+            if (base != 0 && r.T(5).empty())
+                r.fail(head + "0이 아닐경우 " + r.C(5) + "(" + r.V(5) + ")를 입력하여야 합니다.");
+            if (zur::StrToInt(r.T(3)) == 0 && !r.T(5).empty())
+                r.fail(head + "0인 경우 " + r.C(5) + "(" + r.V(5) + ")는 입력할 수 없습니다.");
+        }
+        if (code != 4 && code != 35 && code != 41 && code != 51 && code != 52 && !r.T(5).empty())
+            r.fail(r.C(2) + "(" + r.V(2) + ")가 '4','35','41','51','52'가 아닐 경우 " + r.C(5) + "(" + r.V(5) +
+                   ")를 입력할 수 없습니다.");
+    });
+}
+
+bool UDF_RecSum_84A133(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        static constexpr int shares[8][4] = {{6, 5, 3, 8},     {6, 5, 4, 9},     {14, 13, 11, 16}, {14, 13, 12, 17},
+                                             {22, 21, 19, 24}, {22, 21, 20, 25}, {30, 29, 27, 32}, {30, 29, 28, 33}};
+        for (const auto& s : shares) shareRule(r, s[0], s[1], s[2], s[3]);
+        for (int n : {34, 35})
+            if (!r.T(n).empty() && UDF_ChkDate(r.V(n)) != 0) r.fail(r.C(n) + "(" + r.T(n) + ")" + "을 확인하십시오.");
+    });
+}
+
+bool UDF_RecSum_83A134(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        serialRule(r, 2);
+        auto onlyBooked = [&] {
+            return r.V(2) != "999999" && r.F(5) != 0 && r.F(6) == 0 && r.F(7) == 0 && r.F(8) == 0;
+        };
+        if (onlyBooked() && r.T(3).empty()) r.fail(r.C(3) + "이 입력되지 않았습니다.");
+        if (onlyBooked() && r.T(4).empty()) r.fail(r.C(4) + "이 입력되지 않았습니다.");
+        rec::sumRule(r, {8, {5, 6, minus(7)}, Fmt::N, "이 ", "과 일치하지 않습니다."});
+    });
+}
+
+bool UDF_RecSum_84A134(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        serialRule(r, 2);
+        auto onlyContract = [&] {
+            return r.V(2) != "999999" && r.W(9) != 0 && r.W(10) == 0 && r.W(11) == 0 && r.W(12) == 0;
+        };
+        if (onlyContract() && r.T(3).empty()) r.fail(r.C(3) + "이 입력되지 않았습니다.");
+        if (onlyContract() && r.T(4).empty()) r.fail(r.C(4) + "가 입력되지 않았습니다.");
+        const std::array<rec::Term, 3> terms{rec::Term(9), minus(10), minus(11)};
+        const int64_t x = rec::signedSum(r, terms);
+        const int64_t lo = zur::checkedSub(x, 10000), hi = zur::checkedAdd(x, 10000);
+        if (r.W(12) < lo || r.W(12) > hi)
+            r.fail(r.C(12) + "(" + r.N(12) + ")" + "은 " + r.C(9) + "(" + r.N(9) + ")" + " - " + r.C(10) + "(" + r.N(10) +
+                   ")" + " - " + r.C(11) + "(" + r.N(11) + ") 의 계산값이 (" + fmtWhole(lo) + " ~ " + fmtWhole(hi) +
+                   ") " + "범위 이내 이어야 합니다. ");
+    });
+}
+
+bool UDF_RecSum_85A134(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
+                       const TTransField& Rec, const TKeys& Keys) {
+    TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
+    return r.run([&] {
+        serialRule(r, 2);
+        if (r.V(2) != "999999" && r.W(5) != 0 && r.W(6) == 0 && r.T(3).empty())
+            r.fail(r.C(3) + "이 입력되지 않았습니다.");
+    });
+}
