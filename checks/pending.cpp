@@ -3,22 +3,6 @@
 #include "checks/pending.h"
 
 // Record checks, forms A100 to A173.
-bool UDF_RecSum_83A145(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A146(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A146(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A147(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A147(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A148(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A148(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A149(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A149(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A150(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A150(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_85A150(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A151(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A152(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A165(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A166(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 
 // Record checks, forms A174 to A263.
 bool UDF_RecSum_83A174(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
