@@ -19,6 +19,7 @@ struct ItemCase {
     bool result;
     std::vector<std::string> rows;
     std::vector<int> blanked = {};   // items set to "" after cutting
+    Items replaced = {};             // items replaced after cutting (values no layout width holds)
 };
 
 inline Items withItems(Items base, const Items& changes) {
@@ -51,6 +52,7 @@ protected:
             SCOPED_TRACE(kind + ": " + tc.name);
             TTransField rec = cut(kind, valuesOf(kind, tc.items));
             for (int n : tc.blanked) rec.field_value.at(size_t(n)) = "";
+            for (const auto& [n, v] : tc.replaced) rec.field_value.at(size_t(n)) = v;
             RowCapture rows;
             int seq = 0;
             const bool result = check(7, seq, prefix(kind), "insert", rec, keys());
