@@ -154,9 +154,16 @@ bool UDF_RecSum_83A154(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
 
 // The combined balance sheets: one group of items by the form revision of the business year.
 // Every item of a group is listed as Cn(An) followed by ", " before the ending.
+// Built on first use: the endings they extend live in another unit.
 namespace {
-const std::string ListedEnding = ", " + rec9::OldFormItemsEnding;
-const std::string ListedDeletedEnding = ", " + rec9::DeletedItemsEndingSpaced;
+const std::string& listedEnding() {
+    static const std::string s = ", " + rec9::OldFormItemsEnding;
+    return s;
+}
+const std::string& listedDeletedEnding() {
+    static const std::string s = ", " + rec9::DeletedItemsEndingSpaced;
+    return s;
+}
 }  // namespace
 
 bool UDF_RecSum_83A172(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
@@ -165,7 +172,7 @@ bool UDF_RecSum_83A172(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         rec::FormRevision rev([&] { return DataModule1.UDF_GetBusnYearFrDt(Keys); });
         if (rev.isOld())
-            rec9::deletedItems(r, {134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145}, ListedEnding);
+            rec9::deletedItems(r, {134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145}, listedEnding());
         else
             rec9::deletedItems(r, {84, 85}, rec9::DeletedItemsEndingSpaced);
     });
@@ -176,7 +183,7 @@ bool UDF_RecSum_84A172(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         rec::FormRevision rev([&] { return DataModule1.UDF_GetBusnYearFrDt(Keys); });
-        if (rev.isOld()) rec9::deletedItems(r, {114, 115, 116, 117, 118, 119, 120, 121, 122, 123}, ListedEnding);
+        if (rev.isOld()) rec9::deletedItems(r, {114, 115, 116, 117, 118, 119, 120, 121, 122, 123}, listedEnding());
     });
 }
 
@@ -190,10 +197,10 @@ bool UDF_RecSum_85A172(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                                {170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 183,
                                 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197,
                                 198, 199, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211},
-                               ListedEnding);
+                               listedEnding());
         else
             rec9::deletedItems(r, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
                                    56, 57, 72, 73},
-                               ListedDeletedEnding);
+                               listedDeletedEnding());
     });
 }
