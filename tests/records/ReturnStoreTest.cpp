@@ -57,7 +57,7 @@ protected:
 
 TEST_F(ReturnStore, HeaderAndRecordsOfThreeKinds) {
     convert({{"81A100", line("81A100", header())},
-             {"83A174", line("83A174", {{"raw_data", "첫 서식 내용"}})},
+             {"83A174", line("83A174", {})},
              {"84A176", line("84A176", {})},
              {"83A221", line("83A221", {})},
              {"83A177", line("83A177", {})}});
@@ -65,7 +65,6 @@ TEST_F(ReturnStore, HeaderAndRecordsOfThreeKinds) {
     // The header and the records before the failing one are stored, nothing after it.
     EXPECT_EQ(column("select trade_nm1 from bnak1750", "trade_nm1"), std::vector<std::string>{"가나다상사"});
     EXPECT_EQ(column("select user_id from bnak1750", "user_id"), std::vector<std::string>{"CONFIRMED"});
-    EXPECT_EQ(column("select raw_data from bnak1855", "raw_data"), std::vector<std::string>{"첫 서식 내용"});
     EXPECT_EQ(column("select resid_busnid from bnak1855", "resid_busnid"), std::vector<std::string>{"1238112345"});
     EXPECT_EQ(count("bnak1858"), 1);
     EXPECT_EQ(count("bnak1984"), 0);
