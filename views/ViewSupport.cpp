@@ -1,6 +1,8 @@
 // Helpers the result windows share.
 #include "views/ViewSupport.h"
 
+#include "platform/Errors.h"
+#include "views/PrintForms.h"
 #include "views/ViewFactory.h"
 
 #include <QHeaderView>
@@ -8,6 +10,18 @@
 #include <QPushButton>
 
 namespace zur::views {
+
+zur::Database& hostDatabase() {
+    if (!viewHost().database) throw zur::EDatabaseError("The result views have no database.");
+    return viewHost().database();
+}
+int hostDocSelMode() { return viewHost().docSelMode ? viewHost().docSelMode() : 0; }
+int hostValue(const std::function<int()>& f) { return f ? f() : 0; }
+
+void showPrintForm(const PrintForm& form, QWidget* parent) {
+    if (viewHost().preview) viewHost().preview(form, parent);
+    else form.preview(parent);
+}
 
 static QString picturePath(const char* stem) {
     const std::string dir = viewHost().bmpPath ? viewHost().bmpPath() : std::string();
