@@ -96,6 +96,8 @@ TEST_F(OverseasStatementChecks, OverseasBranches) {
         {"unknown country", with(clean, {{7, "ZZ"}}), false, {P + cv(C, 7, "ZZ") + "을 확인하십시오."}},
         {"deleted item", with(clean, {{28, "3"}}), false,
          {P + cv(C, 28, "3") + ", " + cv(C, 29, "0") + " 는 삭제된 항목이므로 '0'이 아니면 오류입니다."}},
+        {"staff with a fraction keeps the rows before it", with(clean, {{12, ""}, {14, "1.5"}}), false,
+         {P + C[12] + "이 입력되지 않았습니다.", plainExceptionRow(P)}},
     });
 }
 
@@ -119,6 +121,7 @@ TEST_F(OverseasStatementChecks, Donations) {
         {"month 13 and no donee", with(clean, {{5, "202313"}, {7, ""}}), false,
          {P + line + cv(C, 5, "202313") + "를 확인하십시오.", P + line + C[7] + "이 입력되지 않았습니다."}},
         {"serial of five digits", with(clean, {{2, "00001"}}), false, {P + cv(C, 2, "00001") + "를 확인하십시오."}},
+        {"amount with a fraction", with(clean, {{9, "1.5"}}), false, {plainExceptionRow(P)}},
     });
 }
 
@@ -146,6 +149,7 @@ TEST_F(OverseasStatementChecks, ComputerSystem) {
         {"no unit system", with(clean, {{32, "N"}}), false, {P + "단위업무시스템 종류를 하나이상 선택해야 합니다."}},
         {"other unit system without its name", with(clean, {{40, "Y"}}), false,
          {P + "단위업무시스템 종류의 '⑨ 기타' 선택시 기타명을 입력해야 합니다."}},
+        {"kind 3 with a letter for its number", with(clean, {{2, "3"}, {10, "A"}}), false, {plainExceptionRow(P)}},
     });
 }
 
