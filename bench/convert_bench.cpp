@@ -43,7 +43,6 @@ std::vector<std::string> corpus(const fs::path& db, int returns, int records)
     using zur::linebuilder::Layout;
     const Layout head = Layout::load(db, "81A250");
     const Layout a250 = Layout::load(db, "83A250");
-    const Layout a165 = Layout::load(db, "83A165");
     std::vector<std::string> lines;
     for (int r = 0; r < returns; ++r) {
         char busnid[16];
@@ -51,9 +50,10 @@ std::vector<std::string> corpus(const fs::path& db, int returns, int records)
         lines.push_back(head.render({{"txtp_cd", "31"}, {"ass_yymm_fr", "202312"}, {"resid_busnid", busnid},
                                      {"rtn_tp", "1"}, {"rtn_serial_no", "1"}, {"serial_no", "1"},
                                      {"txpayer_tp", "1"}, {"user_id", "BENCHID1"}, {"trade_nm1", "벤치법인"}}));
-        // Records of one form come together, as the filing programs write them.
+        // Records of the interim form, the one form whose layout is one text item: the
+        // figures then measure the run, not the rules of a form.
         for (int k = 0; k < records; ++k)
-            lines.push_back((k < records / 2 ? a250 : a165).render({{"raw_data", "금액 " + std::to_string(k * 1000 + r)}}));
+            lines.push_back(a250.render({{"raw_data", "금액 " + std::to_string(k * 1000 + r)}}));
     }
     return lines;
 }

@@ -70,6 +70,7 @@ bool TDataModule1::UDF_DBOpenFile(const std::string& Path) {
 }
 
 void TDataModule1::UDF_DBClose() {
+    errLayouts_.clear();
     for (zur::Query* q : {&Qry_Select, &Qry_Select2, &Qry_Select3, &Qry_Select4, &Qry_Select5, &Qry_Update})
         q->clear();
     if (DB_dIver.isOpen()) DB_dIver.close();
@@ -137,26 +138,35 @@ bool TDataModule1::UDF_GetDocElement(const std::string& DataGb, const std::strin
     }
 }
 
+const TDataModule1::ErrLayout& TDataModule1::errLayout(const std::string& DocumCd) {
+    if (auto it = errLayouts_.find(DocumCd); it != errLayouts_.end()) return it->second;
+    Qry_Select.close();
+    Qry_Select.setSql(" select *  from DataElement   where data_gb   = '99'"
+                      "    and docum_cd  = :docum_cd  order by seqno ");
+    Qry_Select.setText("docum_cd", DocumCd);
+    Qry_Select.open();
+    // Without the error table's layout the statement would have no table and no columns:
+    // report it and give no statement, so that the caller sees the failure at once.
+    if (Qry_Select.eof())
+        throw zur::EDatabaseError("오류 테이블 정의(99)가 없습니다: " + DocumCd);
+    ErrLayout layout;
+    layout.table = identifier(Qry_Select.fieldStr("table_id"), "테이블");
+    for (; !Qry_Select.eof(); Qry_Select.next())
+        layout.fields.push_back(identifier(Qry_Select.fieldStr("field_id"), "항목"));
+    Qry_Select.close();
+    return errLayouts_.emplace(DocumCd, std::move(layout)).first->second;
+}
+
 std::string TDataModule1::UDF_InsertErrSQL(const std::string& DocumCd, const TKeys& Keys) {
     try {
-        Qry_Select.close();
-        Qry_Select.setSql(" select *  from DataElement   where data_gb   = '99'"
-                          "    and docum_cd  = :docum_cd  order by seqno ");
-        Qry_Select.setText("docum_cd", DocumCd);
-        Qry_Select.open();
-        // Without the error table's layout the statement would have no table and no columns:
-        // report it and give no statement, so that the caller sees the failure at once.
-        if (Qry_Select.eof())
-            throw zur::EDatabaseError("오류 테이블 정의(99)가 없습니다: " + DocumCd);
-        std::string columns = " insert into " + identifier(Qry_Select.fieldStr("table_id"), "테이블") + " (";
+        const ErrLayout& layout = errLayout(DocumCd);
+        std::string columns = " insert into " + layout.table + " (";
         std::string values = " ) values (";
-        for (; !Qry_Select.eof(); Qry_Select.next()) {
-            const std::string field = identifier(Qry_Select.fieldStr("field_id"), "항목");
+        for (const std::string& field : layout.fields) {
             columns += " " + field + ",";
             const int k = Keys.indexOfName(field);
             values += k >= 0 ? " " + zur::quotedStr(Keys.valueFromIndex(k)) + "," : " :" + field + ",";
         }
-        Qry_Select.close();
         columns.pop_back();
         values.pop_back();
         return columns + values + " )";

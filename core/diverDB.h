@@ -4,6 +4,7 @@
 
 #include <array>
 #include <exception>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,15 @@ private:
         std::string value;
     };
     bool deleteData(const std::string& Where, const std::vector<Bind>& Binds);
+
+    // The error table and its columns per document code, read once per open database: the
+    // conversion asks for the error statement on every line.
+    struct ErrLayout {
+        std::string table;
+        std::vector<std::string> fields;
+    };
+    std::map<std::string, ErrLayout> errLayouts_;
+    const ErrLayout& errLayout(const std::string& DocumCd);
     std::string lookup(const char* Head, const char* Column, const TKeys& Keys, const std::string& Default);
 };
 

@@ -210,7 +210,12 @@ bool TDataModule1::UDF_DeleteData(const std::string&, const std::string&, const 
 }
 
 bool TDataModule1::deleteData(const std::string& Where, const std::vector<Bind>& Binds) {
+    // A return is removed from every table or from none: a failure part-way would leave
+    // form rows without their header, which no later deletion could find again.
+    bool inSavepoint = false;
     try {
+        DB_dIver.exec("savepoint delete_return");
+        inSavepoint = true;
         auto run = [&](const std::string& table) {
             Qry_Update.setSql("delete from " + table + " " + Where);
             for (const auto& b : Binds) Qry_Update.setText(b.name, b.value);
@@ -223,9 +228,17 @@ bool TDataModule1::deleteData(const std::string& Where, const std::vector<Bind>&
             for (const char* t : g.extra)
                 if (t) run(t);
         }
+        DB_dIver.exec("release delete_return");
         ui().gaugeStatus("기존자료 삭제 완료", 0, 0);
         return true;
     } catch (const std::exception& E) {
+        if (inSavepoint) {
+            try {
+                DB_dIver.exec("rollback to delete_return");
+                DB_dIver.exec("release delete_return");
+            } catch (...) {
+            }
+        }
         UDP_ShowError("diverDB.UDF_DeleteData ", E, true);
         return false;
     }
@@ -249,7 +262,14 @@ bool TDataModule1::UDF_DeleteDcl(const std::string&, const std::string&, const s
         Qry_Select.setSql(" select 1 from " + identifier(TableName) + where);
         for (const auto& b : binds) Qry_Select.setText(b.name, b.value);
         Qry_Select.open();
+        const bool stored = !Qry_Select.eof();
         Qry_Select.close();
+        // Form rows are stored only after their header and removed together with it, so a
+        // key without a header row has nothing to remove in the other tables either.
+        if (!stored) {
+            ui().gaugeStatus("기존자료 삭제 완료", 0, 0);
+            return true;
+        }
         return deleteData(where, binds);
     } catch (const std::exception& E) {
         Qry_Select.close();

@@ -44,6 +44,17 @@ const std::string FirstLineMsg =
     " 사용하시는 세무회계프로그램의 오류일 수 있으므로 정상설치여부,최신버전을 확인하시고 신고파일을 다시 확인하신 후 "
     "변환하여 주시기 바랍니다.";
 
+// Ends the open work group however the file loop is left.
+struct WorkGroupEnd {
+    ~WorkGroupEnd()
+    {
+        try {
+            DataModule1.DB_dIver.commitWork();
+        } catch (...) {
+        }
+    }
+};
+
 }  // namespace
 
 bool TSelFileRun::cancelled()
@@ -86,6 +97,7 @@ void TSelFileRun::UDP_FileToTable()
 {
     RunClean = true;
     IdConfirmed = false;
+    WorkGroupEnd workGroupEnd;
     InLines.clear();
     OutLines.clear();
     Cut.KeyList.clear();
@@ -159,6 +171,7 @@ void TSelFileRun::UDP_FileToTable()
         if (ReturnOpen && reached >= 2 && !partial)
             UDP_WriteOutFile();
         OutLines.clear();
+        DataModule1.DB_dIver.commitWork();
 
         if (Cut.CurRecCode == "81") {
             RunClean = false;
@@ -275,6 +288,9 @@ TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, i
 
     const bool header = Cut.TransField.docum_depth == 1;
     if (header) {
+        // Each return's rows are stored in one commit: the previous return is complete here.
+        DataModule1.DB_dIver.commitWork();
+        DataModule1.DB_dIver.beginWork();
         ++returnCount;
         if (ReturnOpen && i > 1)
             UDP_WriteOutFile();

@@ -214,6 +214,9 @@ bool UDF_CheckDBSum(int& ErrSeq)
         listRead = true;
 
         for (TStoredReturn& r : returns) {
+            // One commit per checked return.
+            DataModule1.DB_dIver.commitWork();
+            DataModule1.DB_dIver.beginWork();
             const std::string ErrInsertSQL = DataModule1.UDF_InsertErrSQL(r.docum_cd, r.keys);
             const std::vector<std::string> forms = formsOf(r.keys);
             if (forms.empty()) {
@@ -248,6 +251,10 @@ bool UDF_CheckDBSum(int& ErrSeq)
     } catch (...) {
         Result = false;
         aborted = true;
+    }
+    try {
+        DataModule1.DB_dIver.commitWork();
+    } catch (...) {
     }
     if (aborted) {
         // The pass ended early: whatever it did not reach must not be marked as passed.

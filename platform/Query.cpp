@@ -248,6 +248,16 @@ void Database::exec(const std::string& sql) {
     }
 }
 
+void Database::beginWork() {
+    if (!inWork()) exec("BEGIN");
+}
+
+void Database::commitWork() {
+    if (inWork()) exec("COMMIT");
+}
+
+bool Database::inWork() const { return db_ != nullptr && sqlite3_get_autocommit(db_) == 0; }
+
 sqlite3_stmt* Database::prepare(const std::string& sql) {
     if (!db_) throw EDatabaseError("Database is not open");
     StmtSet& set = cache_->find(db_, sql);

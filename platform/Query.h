@@ -35,6 +35,14 @@ public:
     // Runs one or more statements without parameters or results.
     void exec(const std::string& sql);
 
+    // Work groups: the conversion stores a return's rows in one commit instead of one per
+    // statement. beginWork() starts a group when none is open; commitWork() ends the open
+    // group (nothing when none is open). A program that ends inside a group loses only
+    // that group's rows, which belong to a return that was not finished anyway.
+    void beginWork();
+    void commitWork();
+    bool inWork() const;
+
     // A prepared statement for this text, taken from the cache (prepared once per text).
     // The statement is reset and its bindings cleared before it is handed out. It stays
     // valid until close(); it is never one that a Query is running at that moment.

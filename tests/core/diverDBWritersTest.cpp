@@ -183,12 +183,12 @@ TEST_F(WritersTest, DeletingAReturnEmptiesEveryFormTableWithProgress) {
         "기존자료 삭제 중......", "기존자료 삭제 완료"};
     EXPECT_EQ(ui_.statuses, expected);
 
-    // A missing table stops the deletion there; the later tables keep their rows.
+    // A missing table stops the deletion, and the tables emptied before it get their rows
+    // back: a return is removed whole or not at all.
     ASSERT_TRUE(DataModule1.UDF_InsertRecord("83", "A101", record("83", "A101", keys("0002"))));
     exec("drop table bnak1855");
     EXPECT_FALSE(DataModule1.UDF_DeleteData("", "", " where serial_no = 2 "));
-    EXPECT_EQ(count("bnak1750"), 0);
-    EXPECT_EQ(count("tabsum01"), 0);
+    EXPECT_EQ(count("bnak1750"), 1);
     ASSERT_EQ(ui_.errors.size(), 1u);
     EXPECT_NE(ui_.errors[0].text.find("diverDB.UDF_DeleteData "), std::string::npos);
 }
