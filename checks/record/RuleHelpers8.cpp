@@ -55,6 +55,20 @@ bool investNoOk(std::string_view value, std::string_view kinds) {
 
 std::string investNoKind(std::string_view value) { return rec::clip(value, 4, 1); }
 
+void investNoRule(rec::TRecCheck& r, int n, std::string_view kinds, std::string_view otherKinds,
+                  std::string_view otherForm, std::string_view notThisForm) {
+    const std::string v = r.V(n);
+    if (v == "99999999") {
+        r.fail(r.C(n) + "(" + v + ") 누리로 홈페이지의 [조회/계산] 또는 [세무대리정보조회] 서비스를 이용하거나 " +
+               "관할세무서 법인계로 문의 하십시오.");
+        return;
+    }
+    if (investNoOk(v, kinds)) return;
+    const std::string kind = investNoKind(v);
+    const bool other = !kind.empty() && otherKinds.find(kind) != std::string_view::npos;
+    r.fail(r.C(n) + "(" + v + std::string(other ? otherForm : notThisForm));
+}
+
 std::string plainDigits(int64_t v) { return std::to_string(v); }
 
 void checkPlease(rec::TRecCheck& r, int n) { r.fail(r.C(n) + "(" + r.V(n) + ")를 확인하십시오."); }

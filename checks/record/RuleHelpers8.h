@@ -46,6 +46,12 @@ bool upperBoundRule(rec::TRecCheck& r, int x, int y, int z);
 bool investNoOk(std::string_view value, std::string_view kinds);
 // The 4th character of the number ("" when it is shorter).
 std::string investNoKind(std::string_view value);
+// The investment-number rule of the overseas statements: "99999999" gets the row that sends
+// the filer to look the number up; any other number that is not valid for this form gets
+// Cn(Vn) + otherForm when its 4th character is one of `otherKinds` (a number of the other
+// statement), else Cn(Vn) + notThisForm.
+void investNoRule(rec::TRecCheck& r, int n, std::string_view kinds, std::string_view otherKinds,
+                  std::string_view otherForm, std::string_view notThisForm);
 
 // Plain decimal digits of a whole number, "-" before a negative one (Dn).
 std::string plainDigits(int64_t v);

@@ -21,8 +21,6 @@ constexpr auto Plain = rec::TExceptWording::Plain;
 
 const std::string Band9 = "의 -9 ~ +9 범위 이내 이어야 합니다.";
 const std::string DeletedNotZero = " 는 삭제된 항목이므로 '0'이 아니면 오류입니다.";
-const std::string Portal =
-    ") 누리로 홈페이지의 [조회/계산] 또는 [세무대리정보조회] 서비스를 이용하거나 관할세무서 법인계로 문의 하십시오.";
 
 using rec8::checkPlease;
 
@@ -50,17 +48,11 @@ bool UDF_RecSum_83A126(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
         if (r.T(3).empty()) r.fail(r.C(3) + "이 입력되지 않았습니다 ");
-        const std::string v4 = r.V(4);
-        if (v4 == "99999999") {
-            r.fail(r.C(4) + "(" + v4 + Portal);
-        } else if (!rec8::investNoOk(v4, "1234")) {
-            if (rec8::investNoKind(v4) == "9")
-                r.fail(r.C(4) + "(" + v4 + ")는 해외지사명세서 작성대상 번호입니다. " +
-                       "해외현지법인재무상황표는 구분자 '1','2','3','4'(4번째자리코드) 만 가능합니다.");
-            else
-                r.fail(r.C(4) + "(" + v4 + ")는 해외현지법인재무상황표 작성대상 번호가 아닙니다. " +
-                       "구분자 '1','2','3','4'(4번째자리코드) 만 가능합니다.");
-        }
+        rec8::investNoRule(r, 4, "1234", "9",
+                           ")는 해외지사명세서 작성대상 번호입니다. "
+                           "해외현지법인재무상황표는 구분자 '1','2','3','4'(4번째자리코드) 만 가능합니다.",
+                           ")는 해외현지법인재무상황표 작성대상 번호가 아닙니다. "
+                           "구분자 '1','2','3','4'(4번째자리코드) 만 가능합니다.");
         band9(r, 5, {53, 6, 7, 8, 9, 10, 11, 12, 16, 17, 58}, "는 ");
         band9(r, 5, {18, 25}, "는 ");
         band9(r, 12, {13, 14, 15}, "은 ");
@@ -99,17 +91,10 @@ bool UDF_RecSum_83A128(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             r.fail(r.C(7) + "(" + r.V(7) + ")을 확인하십시오.");
         }
         if (r.V(8).empty()) r.fail(r.C(8) + "이 입력되지 않았습니다.");
-        const std::string v9 = r.V(9);
-        if (v9 == "99999999") {
-            r.fail(r.C(9) + "(" + v9 + Portal);
-        } else if (!rec8::investNoOk(v9, "9")) {
-            if (rec::inSet(rec8::investNoKind(v9), {"1", "2", "3", "4"}))
-                r.fail(r.C(9) + "(" + v9 + ")는 해외현지법인명세서 작성대상 번호입니다. " +
-                       "해외지사명세서는 구분자 '9'(4번째자리코드) 만 가능합니다.");
-            else
-                r.fail(r.C(9) + "(" + v9 + ")는 해외지사명세서 작성대상 번호가 아닙니다. " +
-                       "구분자 '9'(4번째자리코드) 만 가능합니다.");
-        }
+        rec8::investNoRule(r, 9, "9", "1234",
+                           ")는 해외현지법인명세서 작성대상 번호입니다. "
+                           "해외지사명세서는 구분자 '9'(4번째자리코드) 만 가능합니다.",
+                           ")는 해외지사명세서 작성대상 번호가 아닙니다. 구분자 '9'(4번째자리코드) 만 가능합니다.");
         if (r.V(10) != "1" && r.V(10) != "2") {
             r.fail(r.C(10) + "(" + r.V(10) + ")가 " + "올바르지 않습니다.");
         } else {
