@@ -48,6 +48,8 @@ TEST_F(AdditionalTaxChecks, ReversedReserves) {
         {"line without interest", {{2, "000001"}, {7, "9"}}, true, {}},
         {"totals line", {{2, "999999"}, {11, "5"}}, true, {}},
         {"serial of five characters", with(line, {{2, "00001"}}), false, {P + cv(C, 2, "00001") + "를 확인하십시오."}},
+        {"interest beyond 64 bits ends in the exception row",
+         with(line, {{8, "999999999999999"}, {9, "9999999999"}, {10, "999999"}}), false, {plainExceptionRow(P)}},
     });
 }
 
