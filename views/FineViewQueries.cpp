@@ -1,7 +1,12 @@
 // Statements of the correct-data view, the return detail and their print forms.
 #include "views/ViewQueries.h"
 
+#include "platform/Text.h"
+#include "views/ReportMask.h"
+
+#include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace zur::views {
 namespace {
@@ -14,6 +19,70 @@ std::string keyJoin(const char* left, const char* right) {
     for (const char* k : ReturnKeyColumns)
         s += std::string(s.empty() ? " on " : " and ") + left + "." + k + " = " + right + "." + k;
     return s;
+}
+
+// The columns of a table in lower case; empty when there is no such table.
+std::set<std::string> columnsOf(Database& db, const std::string& table) {
+    std::set<std::string> out;
+    Query q(db);
+    q.setSql("select name from pragma_table_info(:t)");
+    q.setText("t", table);
+    for (q.open(); !q.eof(); q.next()) out.insert(lowerAscii(q.fieldStr("name")));
+    q.close();
+    return out;
+}
+
+bool hasKeyColumns(const std::set<std::string>& cols) {
+    for (const char* k : ReturnKeyColumns)
+        if (!cols.count(k)) return false;
+    return true;
+}
+
+bool identChar(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }
+
+// What the tables of one kind of return can give: a form whose layout is not complete yet
+// keeps its line as one text column, so its amounts and conditions cannot be read.
+struct Readable {
+    std::set<std::string> c;   // columns of the kind's table
+    std::set<std::string> d;   // columns of bnak1755, when the kind joins it
+    bool joinD = false;
+
+    // Every "c.col" and "d.col" the expression names is a column of its table.
+    bool has(std::string_view expr) const {
+        for (size_t i = 0; i + 1 < expr.size(); ++i) {
+            const char t = static_cast<char>(std::tolower(static_cast<unsigned char>(expr[i])));
+            if ((t != 'c' && t != 'd') || expr[i + 1] != '.' || (i > 0 && identChar(expr[i - 1]))) continue;
+            size_t end = i + 2;
+            while (end < expr.size() && identChar(expr[end])) ++end;
+            const std::string col = lowerAscii(expr.substr(i + 2, end - i - 2));
+            if (t == 'd' ? !joinD || !d.count(col) : !c.count(col)) return false;
+            i = end;
+        }
+        return true;
+    }
+};
+
+Readable readableOf(Database& db, const char* table, bool refundJoin) {
+    Readable r;
+    r.c = columnsOf(db, table);
+    if (refundJoin) {
+        r.d = columnsOf(db, "bnak1755");
+        r.joinD = hasKeyColumns(r.d);
+    }
+    return r;
+}
+
+// A kind is listed only when its table carries the return key and the column its condition reads.
+bool kindReadable(const Readable& r, const char* condition) { return hasKeyColumns(r.c) && r.has(condition); }
+
+const char* kindName(int indx) {
+    switch (indx) {
+        case KindGeneral: return "정기신고(일반법인)";
+        case KindNonProfit: return "정기신고(비영리법인)";
+        case KindSmallMedium: return "정기신고(성실중소법인)";
+        case KindInterimPrev: return "중간예납(직전년도)";
+        default: return "중간예납(자기계산)";
+    }
 }
 
 // The amounts of one kind of return in the list: the kind, its table, an optional extra
@@ -46,34 +115,46 @@ std::string groupTerm(const char* expr) {
     return e.find_first_not_of("0123456789") == std::string::npos ? std::string() : ", " + e;
 }
 
+// An amount expression, or null when its columns are missing; unread marks which.
+std::string amountExpr(const Readable& r, const char* expr, bool& unread) {
+    unread = !r.has(expr);
+    return unread ? std::string("null") : std::string(expr);
+}
+
 // One part of the list statement. Rows are grouped per return (the full key), so two
 // returns of one business stay two rows and their forms are counted apart.
-std::string listPartSql(const ListPart& p) {
+std::string listPartSql(const ListPart& p, const Readable& rd, std::array<bool, 3>& unread) {
+    const char* amts[] = {p.amt1, p.amt2, p.amt3};
+    std::string sel[3], groups;
+    for (size_t i = 0; i < 3; ++i) {
+        sel[i] = amountExpr(rd, amts[i], unread[i]);
+        if (!unread[i]) groups += groupTerm(amts[i]);
+    }
     std::string s = "select " + std::to_string(p.indx) + " indx, row_number() over (order by " + DashedBusnid +
                     ") number, a.trade_nm1, " + DashedBusnid +
                     " resid_busnid, a.busn_year_to_dt, a.rtn_tp, (count(b.docum_cd)-1)||'종' doc_count, " +
-                    p.amt1 + " ass_stdamt_tot, " + p.amt2 + " bal_bepay_tx_tot, " + p.amt3 +
+                    sel[0] + " ass_stdamt_tot, " + sel[1] + " bal_bepay_tx_tot, " + sel[2] +
                     " bal_bepay_tx, a.txtp_cd, a.ass_yymm_fr, a.rtn_serial_no, a.serial_no, a.txpayer_tp,"
                     " a.user_id from bnak1750 a join tabsum01 b" + keyJoin("a", "b") + " join " + p.table +
                     " c" + keyJoin("a", "c");
-    if (p.refundJoin) s += " left join bnak1755 d" + keyJoin("a", "d");
+    if (p.refundJoin && rd.joinD) s += " left join bnak1755 d" + keyJoin("a", "d");
     s += " where a.data_flag = '2'" + std::string(p.condition) +
          " and a.cfile_trans_dt >= :p_from and a.cfile_trans_dt <= :p_to"
-         " group by a.trade_nm1, a.resid_busnid, a.busn_year_to_dt, a.rtn_tp" + groupTerm(p.amt1) +
-         groupTerm(p.amt2) + groupTerm(p.amt3) + ", a.txtp_cd, a.ass_yymm_fr, a.rtn_serial_no, a.serial_no, a.txpayer_tp, a.user_id";
+         " group by a.trade_nm1, a.resid_busnid, a.busn_year_to_dt, a.rtn_tp" + groups +
+         ", a.txtp_cd, a.ass_yymm_fr, a.rtn_serial_no, a.serial_no, a.txpayer_tp, a.user_id";
     return s;
 }
 
-std::string listSql(int mode) {
-    auto part = [](int indx) {
-        for (const ListPart& p : ListParts)
-            if (p.indx == indx) return listPartSql(p);
-        return std::string();
-    };
-    if (mode == 1) return part(KindInterimPrev);
-    if (mode == 2) return part(KindInterimOwn);
-    return part(KindGeneral) + "  union all  " + part(KindNonProfit) + "  union all  " + part(KindSmallMedium) +
-           "  order  by  1 , 4   ";
+const ListPart& listPart(int indx) {
+    for (const ListPart& p : ListParts)
+        if (p.indx == indx) return p;
+    return ListParts[0];
+}
+
+std::vector<int> listKinds(int mode) {
+    if (mode == 1) return {KindInterimPrev};
+    if (mode == 2) return {KindInterimOwn};
+    return {KindGeneral, KindNonProfit, KindSmallMedium};
 }
 
 bool isDigits(const std::string& s) {
@@ -102,9 +183,13 @@ constexpr const char* KeyCondition =
     " and a.rtn_tp = :rtn_tp and a.rtn_serial_no = :rtn_serial_no and a.serial_no = :serial_no"
     " and a.txpayer_tp = :txpayer_tp and a.user_id = :user_id";
 
-// rfnd_corptx and offset_aft_pay_tx of the return; 0 and 0 without a row.
+// rfnd_corptx and offset_aft_pay_tx of the return; 0 and 0 without a row, as also when
+// the table cannot give them.
 void loadRefund(Database& db, const std::string& busnid, const SelReturnKey& key, int64_t& refund,
                 int64_t& offset) {
+    refund = offset = 0;
+    const std::set<std::string> cols = columnsOf(db, "bnak1755");
+    if (!hasKeyColumns(cols) || !cols.count("rfnd_corptx") || !cols.count("offset_aft_pay_tx")) return;
     Query q(db);
     q.setSql(std::string(" select a.rfnd_corptx, a.offset_aft_pay_tx from bnak1755 a where 1 = 1") + KeyCondition);
     bindKey(q, busnid, key);
@@ -114,43 +199,81 @@ void loadRefund(Database& db, const std::string& busnid, const SelReturnKey& key
     q.close();
 }
 
+std::string joinNames(const std::vector<int>& kinds) {
+    std::string s;
+    for (int k : kinds) s += (s.empty() ? "" : ", ") + std::string(kindName(k));
+    return s;
+}
+
 }  // namespace
+
+std::string formatAmount(const Amount& a) { return a ? report::applyMask(std::to_string(*a), "#,##0") : std::string(); }
 
 SelReturnKey selReturnKeyOf(const FineRow& r) {
     return {r.rtnTp == "1" ? "1" : "3", r.txtpCd, r.assYymmFr, r.rtnSerialNo, r.serialNo, r.txpayerTp, r.userId,
             std::to_string(r.indx)};
 }
 
-std::vector<FineRow> loadFineList(Database& db, int mode, const std::string& from, const std::string& to) {
-    std::vector<FineRow> out;
-    Query q(db);
-    q.setSql(listSql(mode));
-    q.setText("p_from", from);
-    q.setText("p_to", to);
-    for (q.open(); !q.eof(); q.next()) {
-        FineRow r;
-        r.indx = q.fieldInt("indx");
-        r.number = q.fieldInt64("number");
-        r.tradeName = q.fieldStr("trade_nm1");
-        r.busnidDashed = q.fieldStr("resid_busnid");
-        r.busnYearToDt = q.fieldStr("busn_year_to_dt");
-        r.rtnTp = q.fieldStr("rtn_tp");
-        r.docCount = q.fieldStr("doc_count");
-        r.assStdamtTot = q.fieldInt64("ass_stdamt_tot");
-        r.balBepayTxTot = q.fieldInt64("bal_bepay_tx_tot");
-        r.balBepayTx = q.fieldInt64("bal_bepay_tx");
-        r.txtpCd = q.fieldStr("txtp_cd");
-        r.assYymmFr = q.fieldStr("ass_yymm_fr");
-        r.rtnSerialNo = q.fieldStr("rtn_serial_no");
-        r.serialNo = q.fieldStr("serial_no");
-        r.txpayerTp = q.fieldStr("txpayer_tp");
-        r.userId = q.fieldStr("user_id");
-        out.push_back(std::move(r));
+FineList loadFineList(Database& db, int mode, const std::string& from, const std::string& to) {
+    FineList out;
+    std::string sql;
+    std::vector<int> listed, unlisted, partial;
+    std::vector<std::array<bool, 3>> unreadOf;   // per listed kind
+    for (int indx : listKinds(mode)) {
+        const ListPart& p = listPart(indx);
+        const Readable rd = readableOf(db, p.table, p.refundJoin);
+        if (!kindReadable(rd, p.condition)) {
+            unlisted.push_back(indx);
+            continue;
+        }
+        std::array<bool, 3> unread{};
+        sql += (sql.empty() ? "" : "  union all  ") + listPartSql(p, rd, unread);
+        listed.push_back(indx);
+        unreadOf.push_back(unread);
     }
-    q.close();
-    for (FineRow& r : out)
+    if (!sql.empty()) {
+        if (mode != 1 && mode != 2) sql += "  order  by  1 , 4   ";
+        Query q(db);
+        q.setSql(sql);
+        q.setText("p_from", from);
+        q.setText("p_to", to);
+        for (q.open(); !q.eof(); q.next()) {
+            FineRow r;
+            r.indx = q.fieldInt("indx");
+            r.number = q.fieldInt64("number");
+            r.tradeName = q.fieldStr("trade_nm1");
+            r.busnidDashed = q.fieldStr("resid_busnid");
+            r.busnYearToDt = q.fieldStr("busn_year_to_dt");
+            r.rtnTp = q.fieldStr("rtn_tp");
+            r.docCount = q.fieldStr("doc_count");
+            const auto kind = std::find(listed.begin(), listed.end(), r.indx) - listed.begin();
+            const std::array<bool, 3>& unread = unreadOf[static_cast<size_t>(kind)];
+            Amount* amounts[] = {&r.assStdamtTot, &r.balBepayTxTot, &r.balBepayTx};
+            const char* aliases[] = {"ass_stdamt_tot", "bal_bepay_tx_tot", "bal_bepay_tx"};
+            for (size_t i = 0; i < 3; ++i)
+                *amounts[i] = unread[i] ? Amount() : Amount(q.fieldInt64(aliases[i]));
+            if (std::find(unread.begin(), unread.end(), true) != unread.end() &&
+                std::find(partial.begin(), partial.end(), r.indx) == partial.end())
+                partial.push_back(r.indx);
+            r.txtpCd = q.fieldStr("txtp_cd");
+            r.assYymmFr = q.fieldStr("ass_yymm_fr");
+            r.rtnSerialNo = q.fieldStr("rtn_serial_no");
+            r.serialNo = q.fieldStr("serial_no");
+            r.txpayerTp = q.fieldStr("txpayer_tp");
+            r.userId = q.fieldStr("user_id");
+            out.rows.push_back(std::move(r));
+        }
+        q.close();
+    }
+    for (FineRow& r : out.rows)
         if (!r.labelRow())
             loadRefund(db, busnidDigits(r.busnidDashed), selReturnKeyOf(r), r.refund, r.offset);
+
+    if (!unlisted.empty())
+        out.notice = "※ " + joinNames(unlisted) + " 신고서는 서식 자료 항목이 아직 준비되지 않아 조회할 수 없습니다.";
+    if (!partial.empty())
+        out.notice += (out.notice.empty() ? "" : "\n") + std::string("※ ") + joinNames(partial) +
+                      " 신고서의 일부 금액은 서식 자료 항목이 아직 준비되지 않아 빈칸으로 표시합니다.";
     return out;
 }
 
@@ -198,11 +321,15 @@ const DetailPart& detailPart(const std::string& indx) {
 }  // namespace
 
 ReturnDetail loadReturnDetail(Database& db, const std::string& busnid, const SelReturnKey& key) {
+    ReturnDetail d;
     const DetailPart& p = detailPart(key[7]);
+    const Readable rd = readableOf(db, p.table, p.refundJoin);
+    if (!kindReadable(rd, p.condition)) return d;
     std::string amounts, groups;
+    std::array<bool, 8> unread{};
     for (size_t i = 0; i < DetailAliases.size(); ++i) {
-        amounts += std::string(", ") + p.amounts[i] + " " + DetailAliases[i];
-        groups += groupTerm(p.amounts[i]);
+        amounts += ", " + amountExpr(rd, p.amounts[i], unread[i]) + " " + DetailAliases[i];
+        if (!unread[i]) groups += groupTerm(p.amounts[i]);
     }
     std::string sql = std::string("select a.trade_nm1, ") + DashedBusnid +
                       " resid_busnid, a.busn_year_to_dt,"
@@ -210,11 +337,10 @@ ReturnDetail loadReturnDetail(Database& db, const std::string& busnid, const Sel
                       " '('||(count(b.docum_cd)-1)||'종)' doc_count" + amounts +
                       " from bnak1750 a join tabsum01 b" + keyJoin("a", "b") + " join " + p.table + " c" +
                       keyJoin("a", "c");
-    if (p.refundJoin) sql += " left join bnak1755 d" + keyJoin("a", "d");
+    if (p.refundJoin && rd.joinD) sql += " left join bnak1755 d" + keyJoin("a", "d");
     sql += std::string(" where a.data_flag = '2'") + p.condition + KeyCondition +
            " group by a.trade_nm1, a.resid_busnid, a.busn_year_to_dt, a.rtn_tp" + groups;
 
-    ReturnDetail d;
     Query q(db);
     q.setSql(sql);
     bindKey(q, busnid, key);
@@ -225,9 +351,10 @@ ReturnDetail loadReturnDetail(Database& db, const std::string& busnid, const Sel
     d.busnYearToDt = q.fieldStr("busn_year_to_dt");
     d.rtnTp = q.fieldStr("rtn_tp");
     d.docCount = q.fieldStr("doc_count");
-    int64_t* amountsOut[] = {&d.revn, &d.assStdamtTot, &d.calculTxTot, &d.totDetrmTxTot,
-                             &d.prpaidTxTot, &d.balBepayTxTot, &d.instpayTx, &d.balPayTx};
-    for (size_t i = 0; i < DetailAliases.size(); ++i) *amountsOut[i] = q.fieldInt64(DetailAliases[i]);
+    Amount* amountsOut[] = {&d.revn, &d.assStdamtTot, &d.calculTxTot, &d.totDetrmTxTot,
+                            &d.prpaidTxTot, &d.balBepayTxTot, &d.instpayTx, &d.balPayTx};
+    for (size_t i = 0; i < DetailAliases.size(); ++i)
+        *amountsOut[i] = unread[i] ? Amount() : Amount(q.fieldInt64(DetailAliases[i]));
     q.close();
     loadRefund(db, busnid, key, d.refund, d.offset);
     return d;

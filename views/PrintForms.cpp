@@ -13,6 +13,8 @@ using Kind = report::Item::Kind;
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+// An amount as the mask takes it; nothing for one that could not be read.
+QString raw(const Amount& a) { return a ? QString::number(*a) : QString(); }
 
 Item label(double x, double y, double w, double h, const QString& text, Align a = Align::Left, Font f = {},
            bool frame = false) {
@@ -159,7 +161,7 @@ PrintForm TfmFineView_rept(const std::vector<FineRow>& rows, int mode) {
         // The print shows bal_bepay_tx as selected: the list's refund rule is the window's.
         d.addRow({QString::number(r.number), qs(r.tradeName), qs(r.busnidDashed),
                   qs(report::applyMask(r.busnYearToDt, "####-##-##")), QString::fromUtf8(kind), qs(r.docCount),
-                  QString::number(r.assStdamtTot), QString::number(r.balBepayTxTot), QString::number(r.balBepayTx)});
+                  raw(r.assStdamtTot), raw(r.balBepayTxTot), raw(r.balBepayTx)});
     }
     f.data = d;
     return f;
@@ -176,7 +178,6 @@ PrintForm TfmSearchView_rept(const ReturnDetail& r, const std::vector<AttachedFo
     head.height = 84;
     head.items.push_back(label(0, 8, W, 9, f.caption, Align::Center, TitleFont));
 
-    auto amount = [](int64_t v) { return qs(report::applyMask(std::to_string(v), "#,##0")); };
     const QString values[] = {qs(r.tradeName), qs(r.busnidDashed), qs(report::applyMask(r.busnYearToDt, "####-##-##")),
                               qs(r.rtnTp), qs(r.docCount)};
     const char* captions[] = {"상호", "사업자등록번호", "사업년도종료일", "신고구분", "첨부서류"};
@@ -194,12 +195,12 @@ PrintForm TfmSearchView_rept(const ReturnDetail& r, const std::vector<AttachedFo
                                       qs(modeCaptions[2]), qs(modeCaptions[3]), qs(modeCaptions[4]),
                                       qs(modeCaptions[5]), qs(modeCaptions[6])};
     // bal_pay_tx as selected: the window's refund rule does not apply to the print.
-    const int64_t amounts[] = {r.revn, r.assStdamtTot, r.calculTxTot, r.totDetrmTxTot,
+    const Amount amounts[] = {r.revn, r.assStdamtTot, r.calculTxTot, r.totDetrmTxTot,
                                r.prpaidTxTot, r.balBepayTxTot, r.instpayTx, r.balPayTx};
     for (int i = 0; i < 8; ++i) {
         const double cx = (i % 4) * (W / 4), cy = 44 + (i / 4) * 14;
         head.items.push_back(label(cx, cy, W / 4, 7, amountCaptions[i], Align::Center, CaptionFont, true));
-        head.items.push_back(label(cx, cy + 7, W / 4, 7, amount(amounts[i]), Align::Right, {}, true));
+        head.items.push_back(label(cx, cy + 7, W / 4, 7, qs(formatAmount(amounts[i])), Align::Right, {}, true));
     }
     const double listCols[] = {15, 80, 15, 80};
     const char* listCaptions[] = {"번호", "서식명", "번호", "서식명"};

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,10 @@ std::vector<ErrorPrintRow> loadErrorReport(Database& db, const ErrorList& list,
 // The kind of a listed return.
 enum ReturnKind { KindGeneral = 1, KindNonProfit = 2, KindInterimPrev = 3, KindInterimOwn = 4, KindSmallMedium = 5 };
 
+// An amount of a list or detail; empty when the form's stored table has no such column yet
+// (a form whose layout is not complete keeps its line as one text), shown as a blank.
+using Amount = std::optional<int64_t>;
+
 struct FineRow {
     int indx = 0;
     int64_t number = 0;            // row number within its kind
@@ -87,23 +92,32 @@ struct FineRow {
     std::string busnYearToDt;      // yyyymmdd
     std::string rtnTp;             // "1" or "3"
     std::string docCount;          // forms less one, then "종"
-    int64_t assStdamtTot = 0;
-    int64_t balBepayTxTot = 0;
-    int64_t balBepayTx = 0;
+    Amount assStdamtTot = 0;
+    Amount balBepayTxTot = 0;
+    Amount balBepayTx = 0;
     std::string txtpCd, assYymmFr, rtnSerialNo, serialNo, txpayerTp, userId;
     int64_t refund = 0;            // rfnd_corptx of bnak1755, 0 without a row
     int64_t offset = 0;            // offset_aft_pay_tx of bnak1755, 0 without a row
 
     bool labelRow() const { return tradeName == "비영리"; }
     // The third amount of the list: the offset when a refund is asked, else bal_bepay_tx.
-    int64_t shownLastAmount() const { return refund > 0 ? offset : balBepayTx; }
+    Amount shownLastAmount() const { return refund > 0 ? Amount(offset) : balBepayTx; }
+};
+
+struct FineList {
+    std::vector<FineRow> rows;
+    // Empty, or a message for the person when a kind of return could not be listed or some
+    // amounts could not be read because their form's table lacks the columns.
+    std::string notice;
 };
 
 // The returns that passed every check (data_flag '2') converted between from and to
 // (yyyymmdd, both included), for the kind of return of mode (DocSelMode): mode 0 lists the
 // general, non-profit and small-medium returns ordered by kind and business number, mode 1
-// and 2 the interim returns of their basis. Every row carries its refund and offset.
-std::vector<FineRow> loadFineList(Database& db, int mode, const std::string& from, const std::string& to);
+// and 2 the interim returns of their basis. Every row carries its refund and offset. A kind
+// whose table lacks a key column or the column that tells the kind lists nothing; an amount
+// whose columns are missing stays empty; both are named in the notice.
+FineList loadFineList(Database& db, int mode, const std::string& from, const std::string& to);
 
 // ---- Return detail -------------------------------------------------------------------
 
@@ -119,12 +133,13 @@ struct ReturnDetail {
     std::string busnYearToDt;     // yyyymmdd
     std::string rtnTp;            // "정기", "중간예납" or empty
     std::string docCount;         // "(n종)"
-    int64_t revn = 0, assStdamtTot = 0, calculTxTot = 0, totDetrmTxTot = 0, prpaidTxTot = 0,
+    Amount revn = 0, assStdamtTot = 0, calculTxTot = 0, totDetrmTxTot = 0, prpaidTxTot = 0,
             balBepayTxTot = 0, instpayTx = 0, balPayTx = 0;
     int64_t refund = 0, offset = 0;
-    int64_t shownLastAmount() const { return refund > 0 ? offset : balPayTx; }
+    Amount shownLastAmount() const { return refund > 0 ? Amount(offset) : balPayTx; }
 };
 
+// found stays false when the return is not there or its kind cannot be read.
 ReturnDetail loadReturnDetail(Database& db, const std::string& busnid, const SelReturnKey& key);
 
 struct AttachedForm {
@@ -136,6 +151,9 @@ struct AttachedForm {
 // the same name as the print form does.
 std::vector<AttachedForm> loadAttachedForms(Database& db, const std::string& busnid,
                                             const SelReturnKey& key, bool forPrint = false);
+
+// "1,234,567", or nothing for an amount that could not be read.
+std::string formatAmount(const Amount& a);
 
 // The amount captions of the detail by DocSelMode: the seven after "수입금액".
 std::array<std::string, 7> detailAmountCaptions(int mode);

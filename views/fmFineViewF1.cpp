@@ -4,7 +4,6 @@
 #include "core/UserInterface.h"
 #include "core/comlib.h"
 #include "views/PrintForms.h"
-#include "views/ReportMask.h"
 #include "views/ViewFactory.h"
 #include "views/ViewSupport.h"
 #include "views/fmSerchViewF1.h"
@@ -155,6 +154,12 @@ TfmFineView::TfmFineView(QWidget* parent) : QWidget(parent) {
     info->addStretch();
     top->addLayout(info);
     top->addWidget(pn_Schdate);
+    lb_Notice = new QLabel(this);
+    lb_Notice->setObjectName("lb_Notice");
+    lb_Notice->setStyleSheet("color: maroon;");
+    lb_Notice->setWordWrap(true);
+    lb_Notice->hide();
+    top->addWidget(lb_Notice);
     top->addWidget(pn_title);
     top->addWidget(sg_DataList, 1);
     auto* bottom = new QHBoxLayout;
@@ -265,7 +270,10 @@ void TfmFineView::rangeFromBoxes() {
 
 void TfmFineView::UDP_FineDataShow() {
     rangeFromBoxes();
-    const auto rows = loadFineList(hostDatabase(), hostDocSelMode(), TransDtFrom, TransDtTo);
+    const FineList list = loadFineList(hostDatabase(), hostDocSelMode(), TransDtFrom, TransDtTo);
+    const std::vector<FineRow>& rows = list.rows;
+    lb_Notice->setText(qs(list.notice));
+    lb_Notice->setVisible(!list.notice.empty());
     sg_DataList->clearContents();
     if (rows.empty()) {
         sg_DataList->setRowCount(1);
@@ -294,7 +302,7 @@ void TfmFineView::UDP_FineDataShow() {
             setCell(sg_DataList, 9, row, QStringLiteral("titile"), 2);
             continue;
         }
-        auto amount = [](int64_t v) { return qs(zur::report::applyMask(std::to_string(v), "#,##0")); };
+        auto amount = [](const Amount& v) { return qs(formatAmount(v)); };
         const QString kind = r.rtnTp == "1" ? QStringLiteral("정기") : r.rtnTp == "3" ? QStringLiteral("중간예납") : QString();
         const QString cells[] = {QString::number(row + 1), qs(r.tradeName), qs(r.busnidDashed),
                                  qs(UDF_FormatByLen(r.busnYearToDt, "4,2,2", "-")), kind, qs(r.docCount),
@@ -326,5 +334,5 @@ void TfmFineView::sg_DataListDblClick() {
 void TfmFineView::Image4Click() {
     rangeFromBoxes();
     const int mode = hostDocSelMode();
-    showPrintForm(TfmFineView_rept(loadFineList(hostDatabase(), mode, TransDtFrom, TransDtTo), mode), this);
+    showPrintForm(TfmFineView_rept(loadFineList(hostDatabase(), mode, TransDtFrom, TransDtTo).rows, mode), this);
 }

@@ -52,6 +52,8 @@ public:
     QTableWidget* sg_DataList;
     QPushButton* Image4;
     QLabel* Label20;
+    // Why a kind of return is missing or some amounts are blank; hidden when all can be read.
+    QLabel* lb_Notice;
 
 protected:
     bool event(QEvent* e) override;

@@ -3,7 +3,6 @@
 
 #include "core/comlib.h"
 #include "views/PrintForms.h"
-#include "views/ReportMask.h"
 #include "views/ViewFactory.h"
 #include "views/ViewSupport.h"
 #include "views/fmFineViewF1.h"
@@ -147,15 +146,14 @@ void TfmSerchView::FormCreate() {
 
     zur::Database& db = hostDatabase();
     Detail = loadReturnDetail(db, Owner->SelBusnid, Owner->SelReturnKey);
-    auto amount = [](int64_t v) { return qs(zur::report::applyMask(std::to_string(v), "#,##0")); };
     Panel7->setText(qs(Detail.tradeName));
     Panel8->setText(qs(Detail.busnidDashed));
     Panel9->setText(qs(UDF_FormatByLen(Detail.busnYearToDt, "4,2,2", "-")));
     Panel10->setText(qs(Detail.rtnTp));
     Panel91->setText(qs(Detail.docCount));
-    const int64_t shown[] = {Detail.revn, Detail.assStdamtTot, Detail.calculTxTot, Detail.totDetrmTxTot,
+    const Amount shown[] = {Detail.revn, Detail.assStdamtTot, Detail.calculTxTot, Detail.totDetrmTxTot,
                              Detail.prpaidTxTot, Detail.balBepayTxTot, Detail.instpayTx, Detail.shownLastAmount()};
-    for (int i = 0; i < 8; ++i) AmountPanels[i]->setText(amount(shown[i]));
+    for (int i = 0; i < 8; ++i) AmountPanels[i]->setText(qs(formatAmount(shown[i])));
 
     const auto forms = loadAttachedForms(db, Owner->SelBusnid, Owner->SelReturnKey);
     img_TotalPrint->setEnabled(!forms.empty());
@@ -193,7 +191,7 @@ void TfmSerchView::img_CurPrintClick() {
 
 void TfmSerchView::img_TotalPrintClick() {
     const int mode = hostDocSelMode();
-    showPrintForm(TfmFineView_rept(loadFineList(hostDatabase(), mode, Owner->TransDtFrom, Owner->TransDtTo), mode),
+    showPrintForm(TfmFineView_rept(loadFineList(hostDatabase(), mode, Owner->TransDtFrom, Owner->TransDtTo).rows, mode),
                   this);
 }
 

@@ -166,7 +166,7 @@ std::vector<std::string> names(const std::vector<FineRow>& rows) {
 
 TEST(FineView, AnnualReturnsByKindThenBusinessNumber) {
     FineRoot r;
-    const auto rows = loadFineList(r.db, 0, "20240301", "20240331");
+    const auto rows = loadFineList(r.db, 0, "20240301", "20240331").rows;
     ASSERT_EQ(names(rows), (std::vector<std::string>{"가나상사", "마바상사", "비영리재단", "성실법인"}));
     EXPECT_EQ(rows[0].indx, 1);
     EXPECT_EQ(rows[2].indx, 2);
@@ -201,8 +201,8 @@ TEST(FineView, RangeAndModeSelectTheReturns) {
         {2, "20240101", "20241231", {"자기법인"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(names(loadFineList(r.db, c.mode, c.from, c.to)), c.want) << c.mode << " " << c.from;
-    const auto interim = loadFineList(r.db, 1, "20240101", "20241231");
+        EXPECT_EQ(names(loadFineList(r.db, c.mode, c.from, c.to).rows), c.want) << c.mode << " " << c.from;
+    const auto interim = loadFineList(r.db, 1, "20240101", "20241231").rows;
     EXPECT_EQ(interim[0].assStdamtTot, 11);
     EXPECT_EQ(interim[0].balBepayTxTot, 22);
     EXPECT_EQ(interim[0].balBepayTx, 33);
@@ -211,20 +211,20 @@ TEST(FineView, RangeAndModeSelectTheReturns) {
 
 TEST(ReturnDetailView, AmountsOfEachKindAndTheRefundRule) {
     FineRoot r;
-    const auto annual = loadFineList(r.db, 0, "20240301", "20240331");
+    const auto annual = loadFineList(r.db, 0, "20240301", "20240331").rows;
     ReturnDetail g1 = loadReturnDetail(r.db, "5555555555", selReturnKeyOf(annual[1]));
     ASSERT_TRUE(g1.found);
     EXPECT_EQ(g1.tradeName, "마바상사");
     EXPECT_EQ(g1.busnidDashed, "555-55-55555");
     EXPECT_EQ(g1.rtnTp, "정기");
     EXPECT_EQ(g1.docCount, "(2종)");
-    EXPECT_EQ((std::array<int64_t, 8>{g1.revn, g1.assStdamtTot, g1.calculTxTot, g1.totDetrmTxTot, g1.prpaidTxTot,
-                                      g1.balBepayTxTot, g1.instpayTx, g1.balPayTx}),
-              (std::array<int64_t, 8>{9000000, 1234567, 200000, 180000, 50000, 130000, 10000, 3000}));
+    EXPECT_EQ((std::array<Amount, 8>{g1.revn, g1.assStdamtTot, g1.calculTxTot, g1.totDetrmTxTot, g1.prpaidTxTot,
+                                     g1.balBepayTxTot, g1.instpayTx, g1.balPayTx}),
+              (std::array<Amount, 8>{9000000, 1234567, 200000, 180000, 50000, 130000, 10000, 3000}));
     EXPECT_EQ(g1.shownLastAmount(), 3000);
     EXPECT_EQ(loadReturnDetail(r.db, "1111111111", selReturnKeyOf(annual[0])).shownLastAmount(), 88);
 
-    const auto own = loadFineList(r.db, 2, "20240101", "20241231");
+    const auto own = loadFineList(r.db, 2, "20240101", "20241231").rows;
     const ReturnDetail io = loadReturnDetail(r.db, "6666666666", selReturnKeyOf(own[0]));
     EXPECT_EQ(io.rtnTp, "중간예납");
     EXPECT_EQ(io.assStdamtTot, 4);    // own computation: ass_stdamt
@@ -238,7 +238,7 @@ TEST(ReturnDetailView, AmountsOfEachKindAndTheRefundRule) {
 
 TEST(ReturnDetailView, AttachedFormsNumberedInFormOrder) {
     FineRoot r;
-    const auto annual = loadFineList(r.db, 0, "20240301", "20240331");
+    const auto annual = loadFineList(r.db, 0, "20240301", "20240331").rows;
     const auto forms = loadAttachedForms(r.db, "5555555555", selReturnKeyOf(annual[1]));
     ASSERT_EQ(forms.size(), 3u);
     EXPECT_EQ(forms[0].number, 1);
@@ -259,4 +259,58 @@ TEST(ReturnDetailView, CaptionsFollowTheMode) {
     EXPECT_EQ(detailAmountCaptions(2)[2], "중간예납세액");
     EXPECT_EQ(listAmountCaptions(0)[0], "과세표준");
     EXPECT_EQ(listAmountCaptions(2)[2], "분납세액");
+}
+
+namespace {
+
+// The tables of the small-medium and interim returns as they are while their forms' layouts
+// are not built: the key columns and the whole line as one text.
+struct PlaceholderRoot : FineRoot {
+    PlaceholderRoot() {
+        for (const char* t : {"bnak2161", "bnak1852"}) {
+            exec(std::string("drop table ") + t);
+            exec(std::string("create table ") + t + " (dat_tp TEXT, docum_cd TEXT, raw_data TEXT, txtp_cd TEXT,"
+                 " ass_yymm_fr TEXT, resid_busnid TEXT, rtn_tp TEXT, rtn_serial_no INTEGER, serial_no INTEGER,"
+                 " txpayer_tp TEXT, user_id TEXT)");
+        }
+        row("bnak2161", sm, ", raw_data", ", 'A1ABC'");
+        row("bnak1852", ip, ", raw_data", ", 'A1ABC'");
+    }
+};
+
+}  // namespace
+
+TEST(FineView, TablesWithoutTheirColumnsYetDegradeInsteadOfFailing) {
+    PlaceholderRoot r;
+    // Mode 0: the small-medium return is listed with the amounts it cannot read left blank.
+    const FineList annual = loadFineList(r.db, 0, "20240301", "20240331");
+    ASSERT_EQ(names(annual.rows), (std::vector<std::string>{"가나상사", "마바상사", "비영리재단", "성실법인"}));
+    const FineRow& sm = annual.rows[3];
+    EXPECT_EQ(sm.docCount, "1종");
+    EXPECT_EQ(sm.assStdamtTot, std::nullopt);
+    EXPECT_EQ(sm.balBepayTxTot, std::nullopt);
+    EXPECT_EQ(sm.balBepayTx, 0);   // a constant of its kind, always known
+    EXPECT_EQ(formatAmount(sm.assStdamtTot), "");
+    EXPECT_EQ(annual.rows[1].assStdamtTot, 1234567);   // the other kinds keep their amounts
+    EXPECT_NE(annual.notice.find("정기신고(성실중소법인)"), std::string::npos);
+    EXPECT_EQ(annual.notice.find("조회할 수 없습니다"), std::string::npos);
+
+    ReturnDetail d = loadReturnDetail(r.db, "3333333333", selReturnKeyOf(sm));
+    ASSERT_TRUE(d.found);
+    EXPECT_EQ(d.revn, std::nullopt);
+    EXPECT_EQ(d.totDetrmTxTot, 0);
+
+    // Modes 1 and 2: the basis of an interim return cannot be told, so nothing is listed and
+    // the notice says which kind.
+    for (int mode : {1, 2}) {
+        const FineList interim = loadFineList(r.db, mode, "20240101", "20241231");
+        EXPECT_TRUE(interim.rows.empty()) << mode;
+        EXPECT_NE(interim.notice.find(mode == 1 ? "중간예납(직전년도)" : "중간예납(자기계산)"), std::string::npos);
+    }
+    SelReturnKey ip = {"3", "1", "202407", "1", "1", "1", "user01", "3"};
+    EXPECT_FALSE(loadReturnDetail(r.db, "4444444444", ip).found);
+
+    // Everything readable: no notice.
+    FineRoot full;
+    EXPECT_EQ(loadFineList(full.db, 0, "20240301", "20240331").notice, "");
 }
