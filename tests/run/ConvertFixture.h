@@ -63,12 +63,12 @@ protected:
         return line(kind, v);
     }
 
-    // An interim return on the previous-year basis holding the form it must file and one
-    // more: the kind of return whose record and database checks all answer True for now, so
-    // that these tests follow the run and not the rules of the forms.
+    // An interim return on the previous-year basis holding two records of the form it must
+    // file. That form's layout is a plain placeholder and its checks answer True, so these
+    // tests follow the run and not the rules of the forms.
     std::vector<std::string> fullReturn(const std::string& busnid)
     {
-        return {header(busnid), line("83A250"), line("83A165")};
+        return {header(busnid), line("83A250"), line("83A250")};
     }
 
     void writeFile(const std::string& name, const std::vector<std::string>& lines)

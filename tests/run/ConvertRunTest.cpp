@@ -30,7 +30,7 @@ TEST_F(ConvertTest, TwoReturnsInOneFile)
                      "create_seqno from bnak1750 order by resid_busnid"),
               (Rows{"1000000001:2:two.A250:20240610:123456_0000001", "1000000002:2:two.A250:20240610:123456_0000001"}));
     EXPECT_EQ(column("select resid_busnid || docum_cd from tabsum01 order by 1"),
-              (Rows{"1000000001A165", "1000000001A250", "1000000002A165", "1000000002A250"}));
+              (Rows{"1000000001A250", "1000000002A250"}));
     EXPECT_TRUE(errorRows().empty());
 
     // One output file per return: the header rewritten with the confirmed ID and the stamp.
@@ -133,7 +133,12 @@ TEST_F(ConvertTest, AugustQuestionOfARegularReturn)
     tm.tm_mon = 7;
     script.now = std::mktime(&tm);
     script.answerYes = false;
-    writeFile("a.A100", {header("1000000001", {}, "81A100"), line("83A100")});
+    const zur::linebuilder::Values clean = {
+        {"txpayer_tp", "8"},          {"submit_yymm", "202403"},   {"trade_nm1", "법인"},
+        {"rprsnt_nm", "대표"},        {"busn_addr", "주소"},       {"busn_telno", "0212345678"},
+        {"busn_cond_nm", "제조"},     {"busn_item_nm", "기계"},    {"write_dt", "20240310"},
+        {"tax_prog_cd", "9000"}};
+    writeFile("a.A100", {header("1018100001", clean, "81A100"), line("83A174")});
     const THarnessResult r = run({"a.A100"}, 0);
     EXPECT_TRUE(shown(r, "8월은 12월말 법인의  중간예납 신고기간입니다. 이 기간에 정기신고를 하려는\r\n5,6,7월말"));
     EXPECT_EQ(column("select count(1) from bnak1750"), Rows{"0"});
@@ -141,7 +146,7 @@ TEST_F(ConvertTest, AugustQuestionOfARegularReturn)
 
 TEST_F(ConvertTest, NonProfitHeaderNotice)
 {
-    writeFile("a.A138", {header("1000000001", {}, "81A138"), line("83A138")});
+    writeFile("a.A138", {header("1000000001", {}, "81A138"), line("83A174")});
     const THarnessResult r = run({"a.A138"}, 0);
     EXPECT_TRUE(shown(r, "조세특레제한법 제72조에 해당하는\r당기순이익 과세법인은"));
     EXPECT_EQ(column("select docum_cd from bnak1750"), Rows{"A138"}) << "the header is then handled as usual";
@@ -162,15 +167,16 @@ TEST_F(ConvertTest, ShortFilesAreRejected)
 
 TEST_F(ConvertTest, FailedThirdRecord)
 {
-    std::vector<std::string> lines = {header("1000000001"), line("83A165"), line("83A250"), line("83A250")};
+    std::vector<std::string> lines = {header("1000000001"), line("83A250", {{"raw_data", "B"}}),
+                                      line("83A250", {{"raw_data", "C"}}), line("83A250", {{"raw_data", "D"}})};
     lines[2].pop_back();   // one byte short: its length rule fails
     writeFile("a.A250", lines);
 
     const THarnessResult r = run({"a.A250"});
 
-    EXPECT_EQ(column("select count(1) from bnak1836"), Rows{"1"}) << "the record before the failure is stored";
-    EXPECT_EQ(column("select count(1) from bnak1852"), Rows{"0"}) << "the records from the failure on are not";
-    EXPECT_EQ(column("select docum_cd from tabsum01"), Rows{"A165"});
+    EXPECT_EQ(column("select substr(raw_data, 1, 1) from bnak1852"), Rows{"B"})
+        << "the record before the failure is stored, the records from the failure on are not";
+    EXPECT_EQ(column("select docum_cd from tabsum01"), Rows{"A250"});
     const Rows errors = errorRows();
     ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
     EXPECT_EQ(errors[0].rfind("A250|1|83A250(법인세중간예납신고납부계산서) 서식의 Line 길이가 비정상(359) 입니다", 0), 0u);
@@ -192,7 +198,8 @@ TEST_F(ConvertTest, HeaderThatFailsItsItemsNeverPasses)
     EXPECT_EQ(column("select resid_busnid || ':' || rtn_serial_no || ':' || serial_no || ':' || data_flag "
                      "from bnak1750 order by resid_busnid"),
               (Rows{"1000000001:9999:9999:1", "1000000002:1:1:2"}));
-    EXPECT_EQ(column("select count(1) from bnak1852"), Rows{"1"}) << "the rest of the failed return is not stored";
+    EXPECT_EQ(column("select count(1) from bnak1852 where resid_busnid = '1000000001'"), Rows{"0"})
+        << "the rest of the failed return is not stored";
     EXPECT_EQ(filesIn(out()).size(), 1u) << "no output file for the failed return";
     EXPECT_TRUE(filesIn(org()).empty()) << "no archive copy after a failed header";
     EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "2", "1", "1", "5"}));
@@ -280,11 +287,19 @@ TEST_F(ConvertTest, FileStoppedAtHeaderKeepsItsOwnName)
 
 TEST_F(ConvertTest, RequiredFormAfterTheRun)
 {
-    writeFile("a.A250", {header("1000000001"), line("83A165")});
-    const THarnessResult r = run({"a.A250"});
-    EXPECT_EQ(errorRows(), Rows{"A250|2|해당 사업자의 A250(법인세중간예납신고납부계산서(A250)) 서식은 필수 신고서식입니다."});
+    // A regular return whose only form is one that it may file but not alone: its records
+    // pass, the database pass finds the main forms missing.
+    const zur::linebuilder::Values clean = {
+        {"txpayer_tp", "8"},          {"submit_yymm", "202403"},   {"trade_nm1", "법인"},
+        {"rprsnt_nm", "대표"},        {"busn_addr", "주소"},       {"busn_telno", "0212345678"},
+        {"busn_cond_nm", "제조"},     {"busn_item_nm", "기계"},    {"write_dt", "20240310"},
+        {"tax_prog_cd", "9000"}};
+    writeFile("a.A100", {header("1018100001", clean, "81A100"), line("83A174")});
+    const THarnessResult r = run({"a.A100"}, 0);
+    EXPECT_EQ(errorRows(), Rows{"A100|2|해당 사업자의 A100(법인세과세표준및세액신고서) 서식과 "
+                                "A101(법인세과세표준및세액조정계산서) 서식은 필수 신고서식입니다."});
     EXPECT_EQ(column("select data_flag from bnak1750"), Rows{"1"});
-    EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "1", "1", "0", "2"}));
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A100", "1", "1", "0", "2"}));
 }
 
 }  // namespace
