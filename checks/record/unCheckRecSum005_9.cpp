@@ -60,11 +60,10 @@ bool UDF_RecSum_83A136(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
         if (r.T(3).empty()) r.fail(r.C(3) + "이 입력되지 않았습니다.");
-        const auto deleted = [&] {
-            const int32_t t = zur::StrToInt(r.T(6));
-            return t >= 14 && t <= 20;
-        };
-        if (r.I(6) < 1 || r.I(6) > 25 || deleted())
+        // The code is read trimmed for every bound: a blank beside a valid code is no reason
+        // for the exception row, and a code that is no number still raises.
+        const int32_t code = zur::StrToInt(r.T(6));
+        if (code < 1 || code > 25 || (code >= 14 && code <= 20))
             r.fail(r.C(6) + "는 '1' ~ '25' 입니다.('14','15','16','17','18','19','20' 삭제) - 자료:(" + r.V(6) + ")");
     });
 }

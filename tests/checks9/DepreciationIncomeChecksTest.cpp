@@ -43,6 +43,8 @@ TEST_F(DepreciationIncomeChecks, IncomeClassification) {
         {"number after a blank", withItems(clean, {{2, " 12"}}), true, {}},
         {"number with a letter, no subject", withItems(clean, {{2, "12a"}, {3, ""}}), false,
          {P + CV(K, 2, "12a") + "를 확인하십시오.", P + C(K, 3) + "이 입력되지 않았습니다."}},
+        {"code with a trailing blank", clean, true, {}, {}, {{6, "13 "}}},
+        {"deleted code after a blank", clean, false, {codeRow(" 14")}, {}, {{6, " 14"}}},
         {"no code", withItems(clean, {{6, ""}}), false, {plainExceptionRow(P)}},
     });
 }
