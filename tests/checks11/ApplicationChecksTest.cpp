@@ -216,6 +216,8 @@ TEST_F(ApplicationChecks, DisasterLoss) {
         {"ratio at the top of its tenth", withItems(clean, {{6, "025009"}}), true, {}},
         {"ratio one tenth above", withItems(clean, {{6, "025010"}}), false,
          {P + C(K, 6) + "(25.01%)이 " + CV(K, 5, "100") + " / " + CV(K, 4, "400") + " x 100% 와 일치하지 않습니다."}},
+        {"29 of 100 is exactly 29 %, which floating point would cut to 28.99",
+         withItems(clean, {{4, "100"}, {5, "29"}, {6, "029000"}}), true, {}},
         {"no assets: ratio untested", withItems(clean, {{4, "0"}, {6, "000001"}}), true, {}},
         {"date and reason missing", withItems(clean, {{3, ""}, {7, ""}}), false,
          {row(K, 3, "", BadDate), row(K, 7, NotEnteredGa)}},

@@ -126,6 +126,8 @@ TEST_F(ForeignChecks, InterestToForeignShareholders) {
          {P + C(K, 6) + "이 3인 경우" + CV(K, 7, "00") + "는 1에서 99범위 입니다.", interestRow("20,000", "(0)) } / ")}},
         {"own multiple of 3", withItems(clean, {{6, "3"}, {7, "3"}}), true, {}},
         {"unknown kind is not computed", withItems(clean, {{6, "4"}, {18, "1"}}), false, {checkIt(K, 6, "4")}},
+        {"kind that is no number is refused, not converted", withItems(clean, {{6, "A"}}), false,
+         {checkIt(K, 6, "A")}},
         {"relation codes 8 and 10", withItems(clean, {{5, "8"}}), false, {checkIt(K, 5, "8")}},
         {"relation code 10 is no code of 1 to 7", withItems(clean, {{5, "10"}}), false, {checkIt(K, 5, "10")}},
         {"texts missing", withItems(clean, {{2, ""}, {4, ""}}), false, {notEntered(K, 2), notEntered(K, 4)}},
