@@ -37,8 +37,8 @@ TEST_F(ApplicationChecks, AssetExchangeBasics) {
           row(K, 16, NotEntered), row(K, 17, NotEnteredGa), row(K, 19, NotEnteredGa), row(K, 20, NotEntered)}},
         {"dates that are no dates", withItems(clean, {{7, "20231301"}, {20, "2023"}}), false,
          {row(K, 7, "20231301", BadDate), row(K, 20, "2023", BadDate)}},
-        {"number with a letter, unknown business type", withItems(clean, {{2, "A01"}, {14, "123456"}}), false,
-         {row(K, 2, "A01", CheckIt), row(K, 14, "123456", "이 없는 코드입니다.")}},
+        {"number with a sign, unknown business type", withItems(clean, {{2, "-1"}, {14, "123456"}}), false,
+         {row(K, 2, "-01", CheckIt), row(K, 14, "123456", "이 없는 코드입니다.")}},
     });
 }
 
@@ -60,8 +60,8 @@ TEST_F(ApplicationChecks, AssetExchangeLines) {
             {"date that is no date", withItems(line, {{7, "20201301"}}), false, {row(K, 7, "20201301", BadDate)}},
             {"line without amount", {{2, "001"}, {3, "000003"}}, true, {}},
             {"totals line", {{2, "001"}, {3, "999999"}, {amount, "5000"}}, true, {}},
-            {"number and serial", withItems(line, {{2, ""}, {3, "12345"}}), false,
-             {row(K, 2, "", CheckIt), row(K, 3, "12345", CheckIt)}},
+            {"number and serial", withItems(line, {{2, "-1"}, {3, "12345"}}), false,
+             {row(K, 2, "-01", CheckIt), row(K, 3, "12345", CheckIt)}},
             {"totals line amount that does not convert", {{2, "001"}, {3, "999999"}}, false,
              {plainExceptionRow(prefix(K))}, {amount}},
         });
@@ -175,8 +175,8 @@ TEST_F(ApplicationChecks, ShareGainDeferral) {
     runItemCases(K, UDF_RecSum_84A168, {
         {"clean", {{2, "001"}, {3, "000001"}, {4, "20230101"}}, true, {}},
         {"totals line without a date", {{2, "001"}, {3, "999999"}}, true, {}},
-        {"detail line without a date", {{2, ""}, {3, "000001"}}, false,
-         {row(K, 2, "", CheckIt), row(K, 4, "", CheckIt)}},
+        {"detail line without a date", {{2, "-1"}, {3, "000001"}}, false,
+         {row(K, 2, "-01", CheckIt), row(K, 4, "", CheckIt)}},
     });
 }
 

@@ -27,8 +27,8 @@ TEST_F(ForeignChecks, CommonExpenses) {
          {P + C(K, 4) + "을 확인하십시오.", P + C(K, 5) + "을 확인하십시오."}},
         {"allocated amount off, written without closing parentheses", withItems(detail, {{12, "600"}}), false,
          {P + C(K, 12) + "(600)이 " + C(K, 9) + "(1,000 - " + C(K, 11) + "(300과 " + "일치하지 않습니다."}},
-        {"page with a sign", withItems(detail, {{15, "-1"}}), false, {checkIt(K, 15, "-1")}},
-        {"page empty", withItems(detail, {{15, ""}}), false, {checkIt(K, 15, "")}},
+        {"page with a sign", withItems(detail, {{15, "-1"}}), false, {checkIt(K, 15, "-01")}},
+        {"page empty", detail, false, {checkIt(K, 15, "")}, {15}},
         {"subtotal line: serial, amounts and page only", {{2, "999998"}, {4, "9"}, {15, "002"}}, true, {}},
         {"clean totals line", totals, true, {}},
         {"totals line without country, name and rate", {{2, "999999"}, {15, "001"}}, false,
@@ -58,7 +58,7 @@ TEST_F(ForeignChecks, CommonExpenseAllocation) {
         {"sums off", withItems(clean, {{14, "151"}, {15, "16"}}), false,
          {P + CV(K, 14, "151") + "이 " + CV(K, 7, "100") + " + " + CV(K, 11, "50") + "과 일치하지 않습니다.",
           P + CV(K, 15, "16") + "이 " + CV(K, 9, "10") + " + " + CV(K, 13, "5") + "과 일치하지 않습니다."}},
-        {"page with a sign", withItems(clean, {{18, "-1"}}), false, {checkIt(K, 18, "-1")}},
+        {"page with a sign", withItems(clean, {{18, "-1"}}), false, {checkIt(K, 18, "-01")}},
         {"ratio that does not convert", clean, false, {plainExceptionRow(P)}, {16}},
     });
 }
