@@ -24,7 +24,6 @@ TfmErrView::TfmErrView(QWidget* parent) : QWidget(parent) {
     setObjectName("fmErrView");
     setWindowTitle(QStringLiteral("오류자료"));
     setAutoFillBackground(true);
-    setStyleSheet("TfmErrView { background: white; }");
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
