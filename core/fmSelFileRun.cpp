@@ -101,6 +101,7 @@ void TSelFileRun::UDP_FileToTable()
     InLines.clear();
     OutLines.clear();
     Cut.KeyList.clear();
+    Cut.ErrInsertSQLText.clear();
 
     ui().gaugeCaption("[기존자료 삭제]");
     ui().gaugeStatus(" 기존자료 삭제중 ...", 0, 0);
@@ -277,7 +278,9 @@ TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, i
                              " 신고파일을 다시 확인하신 후 변환하여 주시기 바랍니다.",
                          CapInfo);
         RunClean = false;
-        DataModule1.UDF_InsertErrData(i, ErrSeqNo, Cut.CurRecCode, Cut.CurDocCode, Cut.ErrInsertSQLText, "1", T);
+        // Before the run's first record there is no return to hold the row.
+        if (!Cut.ErrInsertSQLText.empty())
+            DataModule1.UDF_InsertErrData(i, ErrSeqNo, Cut.CurRecCode, Cut.CurDocCode, Cut.ErrInsertSQLText, "1", T);
         return LineResult::Stop;
     }
 

@@ -302,4 +302,45 @@ TEST_F(ConvertTest, RequiredFormAfterTheRun)
     EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A100", "1", "1", "0", "2"}));
 }
 
+TEST_F(ConvertTest, LineWithoutLayout)
+{
+    struct Case {
+        const char* name;
+        Rows a;                 // lines of the first file; the second file is a full return
+        const char* box;        // start of the information box
+        Rows errors;            // error rows of the run
+        Rows stored;            // returns stored, in key order
+    };
+    const std::string unknown = "83A999" + std::string(100, ' ');
+    const std::string unknownHeader = header("1000000009").replace(2, 4, "A999");
+    const Case cases[] = {
+        {"record of a return", Rows{header("1000000001"), line("83A250"), unknown, line("83A250")},
+         "a.A250 화일의 신고서식 중 서식 [83A999(", Rows{"A999|1|a.A250 화일의 신고서식 중 서식 [83A999("},
+         Rows{"1000000001", "1000000002"}},
+        // No return has been read yet: there is no return for an error row.
+        {"first line of the run", Rows{unknown, line("83A250")}, "a.A250 화일의 신고서식 중 서식 [83A999(", Rows{},
+         Rows{}},
+        // The ID was confirmed on the header, so the next file is read as usual.
+        {"header", Rows{unknownHeader, line("83A250")}, "a.A250 화일의 신고공통서식(81A...)이 올바르게 작성되지",
+         Rows{}, Rows{"1000000002"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("a.A250", c.a);
+        writeFile("b.A250", fullReturn("1000000002"));
+        const THarnessResult r = run({"a.A250", "b.A250"});
+        ASSERT_FALSE(r.boxes.empty());
+        EXPECT_EQ(r.boxes[0].kind, "information");
+        EXPECT_EQ(r.boxes[0].text.rfind(c.box, 0), 0u) << r.boxes[0].text;
+        EXPECT_EQ(r.boxes.size(), 1u) << r.boxes.back().text;
+        const Rows errors = errorRows();
+        ASSERT_EQ(errors.size(), c.errors.size()) << ::testing::PrintToString(errors);
+        for (size_t i = 0; i < errors.size(); ++i)
+            EXPECT_EQ(errors[i].rfind(c.errors[i], 0), 0u) << errors[i];
+        EXPECT_EQ(column("select resid_busnid from bnak1750 order by 1"), c.stored);
+        EXPECT_TRUE(filesIn(org()).empty()) << "the run is no longer clean";
+        exec("delete from bnak1750");
+    }
+}
+
 }  // namespace
