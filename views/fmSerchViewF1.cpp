@@ -161,7 +161,7 @@ void TfmSerchView::FormCreate() {
     if (!forms.empty()) {
         sg_doc01->clearContents();
         sg_doc01->setRowCount(static_cast<int>((forms.size() + 1) / 2));
-        const int widths[] = {40, 358, 40, forms.size() >= 30 ? 362 : 378};
+        const int widths[] = {40, 358, 40, sg_doc01->rowCount() >= 15 ? 362 : 378};
         for (int c = 0; c < 4; ++c) sg_doc01->setColumnWidth(c, widths[c]);
         for (size_t i = 0; i < forms.size(); ++i) {
             const int row = static_cast<int>(i / 2), col = static_cast<int>(i % 2) * 2;

@@ -247,3 +247,27 @@ TEST(FineViewWindow, LoadsWhenItsFrameBecomesActive) {
     QApplication::processEvents();
     EXPECT_EQ(view->sg_DataList->rowCount(), 3);
 }
+
+TEST(ReturnDetailWindow, FifteenRowsOfFormsNarrowTheLastColumn) {
+    struct Case { int forms, rows, lastWidth; };
+    for (const Case& c : {Case{28, 14, 378}, Case{29, 15, 362}}) {
+        FineHost h;
+        const Key k{"9999999999"};
+        h.header(k, "서식많은법인");
+        std::vector<std::string> codes;
+        for (int i = 1; i <= c.forms; ++i) {
+            const std::string code = "T" + std::to_string(100 + i);
+            h.exec("insert into dcltables (table_id, table_pk, data_gb, docum_cd, table_nm) values ('x" + code +
+                   "', 'user_id', '83', '" + code + "', '서식" + code + "')");
+            codes.push_back(code);
+        }
+        h.forms(k, codes);
+        h.row("bnak1751", k, ", ass_stdamt_tot", ", 1");
+        TfmFineView view;
+        view.SelBusnid = "9999999999";
+        view.SelReturnKey = {"1", "1", "202401", "1", "1", "1", "user01", "1"};
+        TfmSerchView detail(&view);
+        EXPECT_EQ(detail.sg_doc01->rowCount(), c.rows) << c.forms;
+        EXPECT_EQ(detail.sg_doc01->columnWidth(3), c.lastWidth) << c.forms;
+    }
+}
