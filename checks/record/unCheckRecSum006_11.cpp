@@ -5,7 +5,10 @@
 
 #include "checks/record/RecordFrame.h"
 #include "checks/record/RuleHelpers.h"
+#include "checks/record/RuleHelpers10.h"
+#include "checks/record/RuleHelpers11.h"
 #include "checks/record/RuleHelpers7.h"
+#include "checks/record/RuleHelpers8.h"
 #include "checks/record/RuleHelpers9.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
@@ -18,18 +21,9 @@ namespace {
 
 constexpr auto Plain = rec::TExceptWording::Plain;
 
-void checkPlease(TRecCheck& r, int n) { r.fail(r.C(n) + "(" + r.V(n) + ")를 확인하십시오."); }
-
-void mandatory(TRecCheck& r, int n, const char* ending) {
-    if (r.T(n).empty()) r.fail(r.C(n) + ending);
-}
-
-// The serial of a line: six characters, all digits.
-void serialRule(TRecCheck& r, int n) {
-    if (!rec::serialOk(r, n, rec::SerialKind::Digits6)) checkPlease(r, n);
-}
-
-std::string numText(int64_t v) { return UDF_FormatNum(0, 0, std::to_string(v)); }
+using rec10::fmtWhole;
+using rec11::mandatory;
+using rec11::serialRule;
 
 // Ratio of the reduced business: Wp (five implied decimals, shown as a percentage) against
 // Wa / Wt, capped at 100 %. Both sides are cut to hundredths of a percent, exactly.
@@ -57,7 +51,7 @@ void reductionRule(TRecCheck& r, int x, int c, int p, int s) {
     if (wx >= lo && wx <= hi) return;
     r.fail(r.C(x) + "(" + r.N(x) + ")" + "은 산출세액(" + r.N(c) + ")" + " * 감면대상사업소득비율(" +
            rec::scaledText(r.W(p), 5) + ")" + " * 감면비율(" + rec::scaledText(r.W(s), 5) + ")의 계산 값이 (" +
-           numText(lo) + " ~ " + numText(hi) + ")" + "범위 이내 이어야 합니다. ");
+           fmtWhole(lo) + " ~ " + fmtWhole(hi) + ")" + "범위 이내 이어야 합니다. ");
 }
 
 // One block of the reduction computation: text, income sum, ratio and reduction.
@@ -65,7 +59,7 @@ void reductionBlock(TRecCheck& r, int first) {
     const int text = first, inc = first + 1, other = first + 2, total = first + 3, tax = first + 4,
               ratio = first + 5, redRatio = first + 6, reduction = first + 7;
     mandatory(r, text, "이 입력되지 않았습니다.");
-    rec::sumRule(r, {total, {inc, other}, rec::Fmt::N, "가 ", "과 일치하지 않습니다."});
+    rec9::numSum(r, total, {inc, other}, "가 ", "과 일치하지 않습니다.");
     if (r.W(total) != 0) reducedRatioRule(r, inc, total, ratio);
     reductionRule(r, reduction, tax, ratio, redRatio);
 }
@@ -144,8 +138,8 @@ bool UDF_RecSum_83A154(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             if (dateBad(r.T(n))) r.fail(r.C(n) + "(" + r.V(n) + ")이 올바르지 않습니다.");
         if (r.T(8).empty()) {
             r.fail(r.C(8) + "이 입력되지 않았습니다.");
-        } else if (rec::countCode(DataModule1.Qry_Select, "bnak1850", "country_cd_corp", r.V(8)) == 0) {
-            checkPlease(r, 8);
+        } else if (!rec8::knownCountry(r.V(8))) {
+            rec8::checkPlease(r, 8);
         }
         for (int n : {9, 10})
             if (dateBad(r.T(n))) r.fail(r.C(n) + "(" + r.V(n) + ")이 올바르지 않습니다.");

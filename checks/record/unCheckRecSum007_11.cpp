@@ -11,13 +11,15 @@
 
 #include "checks/record/RecordFrame.h"
 #include "checks/record/RuleHelpers.h"
+#include "checks/record/RuleHelpers10.h"
+#include "checks/record/RuleHelpers11.h"
 #include "checks/record/RuleHelpers7.h"
+#include "checks/record/RuleHelpers8.h"
 #include "checks/record/RuleHelpers9.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
 #include "core/diverDB.h"
 
-using rec::Fmt;
 using rec::minus;
 using rec::TRecCheck;
 using rec7::Exact;
@@ -35,20 +37,15 @@ const std::string NotInputPassive = "를 입력되지 않았습니다.";
 const std::string DateWrong = ")이 올바르지 않습니다.";
 const std::string CheckIt = ")를 확인하십시오.";
 
+using rec10::fmtWhole;
+using rec11::idRule;
+using rec11::mandatory;
+using rec11::serialRule;
+using rec8::knownCountry;
+using rec9::numSum;
+
 // Cn + "(" + Vn + ending.
 void valueRow(TRecCheck& r, int n, const std::string& ending) { r.fail(r.C(n) + "(" + r.V(n) + ending); }
-
-// Mandatory item: the trimmed value is empty. True when it is given.
-bool mandatory(TRecCheck& r, int n, const std::string& ending) {
-    if (!r.T(n).empty()) return true;
-    r.fail(r.C(n) + ending);
-    return false;
-}
-
-// Template Q: the serial of a line, six characters, all digits.
-void serialRule(TRecCheck& r, int n) {
-    if (!rec::serialOk(r, n, rec::SerialKind::Digits6)) valueRow(r, n, CheckIt);
-}
 
 // Template G: digits only, trimmed.
 void digitsRule(TRecCheck& r, int n) {
@@ -60,25 +57,7 @@ void mandatoryDate(TRecCheck& r, int n, const std::string& notEntered, const std
     if (mandatory(r, n, notEntered) && UDF_ChkDate(r.V(n)) != 0) valueRow(r, n, bad);
 }
 
-// Template K: an identification number of capital letters and digits.
-void idRule(TRecCheck& r, int n) {
-    if (r.T(n).empty())
-        r.fail(r.C(n) + NotEnteredGa);
-    else if (!UDF_IsAlphaNum(r.T(n)))
-        r.fail(r.C(n) + "(" + r.V(n) + ")" + "가 올바르게 입력되지 않았습니다. " + "\"-\" 기호나 특수문자는 허용하지 않습니다.");
-}
-
-bool knownCountry(const std::string& code) {
-    return rec::countCode(DataModule1.Qry_Select, "bnak1850", "country_cd_corp", code) != 0;
-}
-
-std::string numText(int64_t v) { return UDF_FormatNum(0, 0, std::to_string(v)); }
-
 bool oneOrTwo(const std::string& v) { return v == "1" || v == "2"; }
-
-void numSum(TRecCheck& r, int total, std::vector<rec::Term> terms, const char* particle, const std::string& ending) {
-    rec::sumRule(r, {total, std::move(terms), Fmt::N, particle, ending});
-}
 
 // The income deduction of 83A164 and 83A169: 90 % of the income, and the answer whether the
 // deduction stays within its limit.
@@ -281,9 +260,9 @@ bool UDF_RecSum_83A162(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             const std::string head = r.C(trigger) + "(" + r.N(trigger) + ") > 0 이면 " + r.C(23) + "(" + r.N(23) + ")";
             if (d < 0) {
                 if (r.W(23) != 0)
-                    r.fail(head + "은 " + braces(x, op) + "(" + numText(d) + ")" + ")이 0보다 작으므로 0으로 입력해야 합니다.");
+                    r.fail(head + "은 " + braces(x, op) + "(" + fmtWhole(d) + ")" + ")이 0보다 작으므로 0으로 입력해야 합니다.");
             } else if (d > 0 && r.W(23) != d) {
-                r.fail(head + "이 " + braces(x, op) + "(" + numText(d) + ")과 " + " 일치 해야 합니다.");
+                r.fail(head + "이 " + braces(x, op) + "(" + fmtWhole(d) + ")과 " + " 일치 해야 합니다.");
             }
         };
         const int64_t d1 = zur::checkedSub(zur::checkedSub(r.W(16), r.W(19)), r.W(22));

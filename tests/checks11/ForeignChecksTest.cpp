@@ -128,7 +128,7 @@ TEST_F(ForeignChecks, InterestToForeignShareholders) {
         {"unknown kind is not computed", withItems(clean, {{6, "4"}, {18, "1"}}), false, {checkIt(K, 6, "4")}},
         {"kind that is no number is refused, not converted", withItems(clean, {{6, "A"}}), false,
          {checkIt(K, 6, "A")}},
-        {"relation codes 8 and 10", withItems(clean, {{5, "8"}}), false, {checkIt(K, 5, "8")}},
+        {"relation code 8", withItems(clean, {{5, "8"}}), false, {checkIt(K, 5, "8")}},
         {"relation code 10 is no code of 1 to 7", withItems(clean, {{5, "10"}}), false, {checkIt(K, 5, "10")}},
         {"texts missing", withItems(clean, {{2, ""}, {4, ""}}), false, {notEntered(K, 2), notEntered(K, 4)}},
         {"ratio 0.011 points off", withItems(clean, {{13, "050011"}, {15, "200044"}}), false,
