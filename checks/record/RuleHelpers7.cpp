@@ -5,11 +5,22 @@
 #include <cmath>
 #include <cstdio>
 
+#include "checks/record/RuleHelpers.h"
 #include "core/StrictNum.h"
 #include "core/comvar.h"
 #include "platform/Errors.h"
+#include "platform/Query.h"
 
 namespace rec7 {
+
+std::optional<std::string> readRowByKey(zur::Query& q, std::string_view table, std::string_view column,
+                                        const TKeys& keys) {
+    std::string v = rec::readByKey(q, table, column, keys, true);
+    const bool found = !q.eof();
+    q.close();
+    if (!found) return std::nullopt;
+    return v;
+}
 
 RateRegime rateRegime(const std::string& S, const std::string& E) {
     if (S < "20050101") return RateRegime::Before2005;

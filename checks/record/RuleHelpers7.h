@@ -4,10 +4,21 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/comdef.h"
+
+namespace zur { class Query; }
+
 namespace rec7 {
+
+// One column of the current return's row of a table, or nothing when the table has no row
+// for the return. A row whose column is empty or null gives "", which is not the same as
+// no row: the rules that stand in for a missing row must not fire for it.
+std::optional<std::string> readRowByKey(zur::Query& q, std::string_view table, std::string_view column,
+                                        const TKeys& keys);
 
 // The corporate-tax rate regimes, chosen by the business-year start S and end E (yyyymmdd
 // texts compared as texts) against 20050101 and the rate-change dates.

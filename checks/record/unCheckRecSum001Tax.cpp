@@ -67,9 +67,9 @@ bool UDF_RecSum_83A101(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         rec::sumRule(r, {5, {{2}, {3}, minus(4)}, Fmt::N, "이 ", agree});
         rec::sumRule(r, {8, {{5}, {6}, minus(7)}, Fmt::N, "이 ", agree});
         // 3: the corporation kind of the main return
-        std::string K = rec::readByKey(DataModule1.Qry_Select, "bnak1751", "corp_kd_cd", Keys);
-        if (K.empty()) {
-            K = "1";
+        const auto kind = rec7::readRowByKey(DataModule1.Qry_Select, "bnak1751", "corp_kd_cd", Keys);
+        std::string K = kind.value_or("1");
+        if (!kind) {
             r.failRaw("83A100(법인세신고공통)의 다른 오류로 인해 법인종류별구분이 입력되지 않았습니다.");
         }
         // 4 to 7: carried-forward losses
@@ -99,10 +99,10 @@ bool UDF_RecSum_83A101(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         // 14
         rec::sumRule(r, {12, {{8}, minus(9), minus(10), minus(11)}, Fmt::N, "이 ", "와 일치하지 않습니다."});
         // 15: the business year of the header
-        std::string S = rec::readByKey(DataModule1.Qry_Select, "bnak1750", "busn_year_fr_dt", Keys);
+        const auto start = rec7::readRowByKey(DataModule1.Qry_Select, "bnak1750", "busn_year_fr_dt", Keys);
+        const std::string S = start.value_or("20050101");
         std::string E;
-        if (S.empty()) {
-            S = "20050101";
+        if (!start) {
             r.failRaw("81A100(법인세신고공통)의 다른 오류로 인해 사업연도(시작일자)가 입력되지 않았습니다.");
         } else {
             E = rec::readByKey(DataModule1.Qry_Select, "bnak1750", "busn_year_to_dt", Keys);

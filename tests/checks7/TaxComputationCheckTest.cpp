@@ -147,4 +147,15 @@ TEST_F(TaxComputationCheck, MissingHeaderAndMainReturn) {
     });
 }
 
+TEST_F(TaxComputationCheck, StoredRowsWithEmptyValuesAreNotMissingRows) {
+    // The main return and the header were stored with the kind and the start left empty:
+    // the rows exist, so the rows that stand in for a missing return must not be written.
+    corpKind("");
+    businessYear("", "");
+    runCases("83A101", UDF_RecSum_83A101, {
+        {"empty kind and start", Clean, false,
+         {P + "세율(10%)은과세표준금액2(56)이 '0'보다 큰 경우 12%, 15% 또는 27% 입니다."}},
+    });
+}
+
 }  // namespace
