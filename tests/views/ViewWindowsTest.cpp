@@ -271,3 +271,22 @@ TEST(ReturnDetailWindow, FifteenRowsOfFormsNarrowTheLastColumn) {
         EXPECT_EQ(detail.sg_doc01->columnWidth(3), c.lastWidth) << c.forms;
     }
 }
+
+TEST(FineViewWindow, InterimTableWithoutItsColumnsShowsANoticeNotAFailure) {
+    FineHost h;
+    h.exec("drop table bnak1852");
+    h.exec("create table bnak1852 (raw_data TEXT, " + std::string(
+           "txtp_cd TEXT, ass_yymm_fr TEXT, resid_busnid TEXT, rtn_tp TEXT, rtn_serial_no INTEGER,"
+           " serial_no INTEGER, txpayer_tp TEXT, user_id TEXT)"));
+    TfmFineView view;
+    setRange(view, "2024", "1", "1", "2024", "12", "31");
+    h.mode = 1;
+    ASSERT_NO_THROW(view.FormActivate());
+    EXPECT_EQ(cell(view.sg_DataList, 0, 0), QStringLiteral("변환 자료가 없습니다."));
+    EXPECT_FALSE(view.lb_Notice->isHidden());
+    EXPECT_TRUE(view.lb_Notice->text().contains(QStringLiteral("중간예납(직전년도)")));
+    h.mode = 0;
+    view.FormActivate();
+    EXPECT_TRUE(view.lb_Notice->isHidden());   // the annual kinds can all be read
+    EXPECT_EQ(view.sg_DataList->rowCount(), 2);
+}
