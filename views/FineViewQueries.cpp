@@ -324,7 +324,11 @@ ReturnDetail loadReturnDetail(Database& db, const std::string& busnid, const Sel
     ReturnDetail d;
     const DetailPart& p = detailPart(key[7]);
     const Readable rd = readableOf(db, p.table, p.refundJoin);
-    if (!kindReadable(rd, p.condition)) return d;
+    if (!kindReadable(rd, p.condition)) {
+        d.revn = d.assStdamtTot = d.calculTxTot = d.totDetrmTxTot = d.prpaidTxTot = d.balBepayTxTot = d.instpayTx =
+            d.balPayTx = std::nullopt;
+        return d;
+    }
     std::string amounts, groups;
     std::array<bool, 8> unread{};
     for (size_t i = 0; i < DetailAliases.size(); ++i) {

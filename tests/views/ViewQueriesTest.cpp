@@ -308,7 +308,9 @@ TEST(FineView, TablesWithoutTheirColumnsYetDegradeInsteadOfFailing) {
         EXPECT_NE(interim.notice.find(mode == 1 ? "중간예납(직전년도)" : "중간예납(자기계산)"), std::string::npos);
     }
     SelReturnKey ip = {"3", "1", "202407", "1", "1", "1", "user01", "3"};
-    EXPECT_FALSE(loadReturnDetail(r.db, "4444444444", ip).found);
+    const ReturnDetail unread = loadReturnDetail(r.db, "4444444444", ip);
+    EXPECT_FALSE(unread.found);
+    EXPECT_EQ(unread.shownLastAmount(), std::nullopt);
 
     // Everything readable: no notice.
     FineRoot full;
