@@ -277,8 +277,16 @@ std::string UDF_FormatByLen(std::string_view Value, std::string_view Lengths, st
 
 int UDF_LastDay(int Year, int Month) {
     DateSeparator = '/';
-    if (Month < 1 || Month > 12 || Year < 1 || Year > 9999) return -1;
-    return zur::daysInMonth(Year, Month);
+    // The first day of the next month, one day back: month 0 thus ends on 31 December of
+    // the year before, as the date library reads it.
+    int y = Year, m = Month + 1;
+    if (m == 13) {
+        m = 1;
+        ++y;
+    }
+    if (m < 1 || m > 12 || y < 1 || y > 9999) return -1;
+    if (m == 1) return y > 1 ? 31 : -1;
+    return zur::daysInMonth(y, m - 1);
 }
 
 std::string UDF_PeriodEndDate(std::string_view Date, int Months) {
@@ -331,12 +339,12 @@ std::string UDF_PeriodEndDate(std::string_view Date, int Months) {
 
 double UDF_TruncFloat(double Value) {
     if (Value == 0) return 0;
-    // From 10^15 on the 15-digit text has an exponent ("1.5e+15"), whose part before the
-    // point is no whole part: cut such values directly.
-    if (std::fabs(Value) >= 1e15) return std::trunc(Value);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", Value);
     const std::string text = buf;
+    // A text with an exponent ("1.5e+15", "1.5e-07") has no whole part before its point:
+    // cut such values directly, so that 1.5e-7 never reads back as 1.
+    if (text.find('e') != std::string::npos) return std::trunc(Value);
     const size_t dot = text.find('.');
     if (dot == std::string::npos) return Value;
     const std::string head = text.substr(0, dot);

@@ -101,6 +101,9 @@ TEST(LastDay, MonthEndsAndSeparator) {
     EXPECT_EQ(UDF_LastDay(2009, 12), 31);
     EXPECT_EQ(UDF_LastDay(2009, 4), 30);
     EXPECT_EQ(UDF_LastDay(2009, 13), -1);
+    // Month 0: the first of January, one day back.
+    EXPECT_EQ(UDF_LastDay(2009, 0), 31);
+    EXPECT_EQ(UDF_LastDay(2009, -1), -1);
     EXPECT_EQ(DateSeparator, '/');
     UDP_ResetDateSettings();
 }
@@ -133,6 +136,9 @@ TEST(TruncFloat, CutsTowardsZeroThroughItsShortText) {
     EXPECT_EQ(UDF_TruncFloat(-0.5), 0.0);
     EXPECT_EQ(UDF_TruncFloat(12345.0), 12345.0);
     EXPECT_EQ(UDF_TruncFloat(1.5e15 + 0.5), 1.5e15);
+    // Tiny values print with an exponent ("1.5e-07"): their whole part is 0, never 1.
+    EXPECT_EQ(UDF_TruncFloat(1.5e-7), 0.0);
+    EXPECT_EQ(UDF_TruncFloat(-2.5e-6), 0.0);
     // 115.00000000000001 prints as "115" with 15 digits: it comes back unchanged.
     EXPECT_EQ(UDF_TruncFloat(100 * 1.15 + 1e-13), 100 * 1.15 + 1e-13);
 }
