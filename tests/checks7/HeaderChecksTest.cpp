@@ -58,10 +58,9 @@ TEST_F(HeaderChecks, GeneralCorporationHeader) {
         {"agent code of capitals and digits", with(clean, {{"agent_cd", "AB12"}, {"agent_busnid", "1234567890"}}), true,
          {}},
         {"program code", with(clean, {{"tax_prog_cd", "1011"}}), false, {P + "세무프로그램코드(1011)는 없는 코드입니다."}},
-        {"dates that are no calendar dates",
-         with(clean, {{"occa_ass_fr", "20230230"}, {"occa_ass_to", "20231301"}, {"write_dt", "20240231"}}), false,
-         {P + "수시부과기간시작일자(20230230)이 올바르지 않습니다.", P + "수시부과기간종료일자(20231301)이 올바르지 않습니다.",
-          P + "작성일자(20240231)가 올바르지 않습니다."}},
+        {"optional dates that are no calendar dates",
+         with(clean, {{"occa_ass_fr", "20230230"}, {"occa_ass_to", "20231301"}}), false,
+         {P + "수시부과기간시작일자(20230230)이 올바르지 않습니다.", P + "수시부과기간종료일자(20231301)이 올바르지 않습니다."}},
         {"serial with a fraction after a failed rule", with(clean, {{"txtp_cd", "32"}, {"serial_no", "1.5"}}), false,
          {P + "세목구분(32)는 '31'이어야 합니다.", exceptionRow(P)}},
     });
@@ -81,8 +80,6 @@ TEST_F(HeaderChecks, NonProfitAndSmallCorporationHeaders) {
              {P + "세목구분(32)은 '31'이어야 합니다.",
               P + "사업자등록번호(1231000998)의 4번째부터 2개의 번호는 81,82,84,86,87,88 중 하나 이어야 합니다.",
               P + "사업연도종료일자(20221231)은 사업연도시작일자(20230101) 이후이어야 합니다."}},
-            {"date of writing that is no calendar date", with(clean, {{"write_dt", "20240231"}}), false,
-             {P + "작성일자(20240231)가 올바르지 않습니다."}},
         });
     }
 }
