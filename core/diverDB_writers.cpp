@@ -249,6 +249,9 @@ bool TDataModule1::UDF_DeleteDcl(const std::string&, const std::string&, const s
     try {
         // The key values are bound, the serial numbers too: the serial columns are numbers,
         // so a bound text compares as the number it spells.
+        // The condition starts with the first key line: without one there is no return to
+        // name, and an empty condition would remove every stored return.
+        if (Keys.empty()) throw zur::ERangeError("List index out of bounds (0)");
         std::vector<Bind> binds;
         std::string where;
         for (int i = 0; i < Keys.count(); ++i) {

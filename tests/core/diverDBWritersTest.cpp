@@ -212,6 +212,9 @@ TEST_F(WritersTest, HeaderDeletionComparesKeyNamesExactly) {
 
     EXPECT_FALSE(DataModule1.UDF_DeleteDcl("81", "A100", "bnak1750 where 1=1 --", keys()));
     EXPECT_EQ(count("bnak1750"), 1);
+    // An empty key list names no return: nothing is removed.
+    EXPECT_FALSE(DataModule1.UDF_DeleteDcl("81", "A100", "bnak1750", TKeys{}));
+    EXPECT_EQ(count("bnak1750"), 1);
 }
 
 TEST_F(WritersTest, FileStampMarksReturnsWithErrorsAndWithout) {
