@@ -161,3 +161,39 @@ TEST_F(CreditSummaryChecks, MainAccounts) {
 }
 
 }  // namespace
+
+// The relation checks read some amounts of these statements from their tables by column name:
+// each name must sit on the item of the row and column it stands for, or those checks compare
+// the wrong amount.
+TEST_F(CreditSummaryChecks, ColumnsReadByOtherChecksSitOnTheirItems) {
+    const struct {
+        std::string kind;
+        int item;
+        std::string column;
+    } cases[] = {
+        // A reserve row (a, b, c, d, e, f): booked, minimum-tax disallowance, after it, excess,
+        // added back (b + d), deducted (a - e).
+        {"83A108", 8, "list_med_ent_corp_cal"},
+        {"83A108", 9, "list_med_ent_lowest_tx_apply"},
+        {"83A108", 11, "list_med_ent_lim_over"},
+        {"83A108", 12, "list_med_ent_incm_loss_no_tot"},
+        {"83A108", 13, "list_med_ent_incm_loss_tot"},
+        {"83A108", 44, "list_corp_corp_cal"},
+        {"83A108", 103, "list_corp_lim_over"},
+        {"83A108", 47, "list_corp_loss_no_tot"},
+        {"83A108", 48, "list_corp_loss_tot"},
+        // The reserves total, then the two depreciation totals (codes 40 and 46).
+        {"83A108", 73, "tot_lowest_tx_apply"},
+        {"83A108", 79, "spec_depr_tot_lowest_tx_apply"},
+        {"83A108", 80, "spec_depr_tot_bal"},
+        {"83A108", 85, "spcl_asset_lowest_tx_apply"},
+        {"83A108", 86, "spcl_asset_bal"},
+        // The other-donations row: booked amount, then its adjustment.
+        {"83A110", 11, "oth_corp_cal_amt"},
+        {"83A110", 12, "oth_tx_adj_amt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind + " item " + std::to_string(c.item));
+        EXPECT_EQ(cut(c.kind, {}).field_id.at(size_t(c.item)), c.column);
+    }
+}
