@@ -3,6 +3,8 @@
 
 #include "core/forms/QtText.h"
 
+#include <QAbstractButton>
+
 namespace {
 TAskBoxAnswerer& answerer() {
     static TAskBoxAnswerer a;
@@ -17,8 +19,21 @@ QMessageBox::StandardButton UDF_AskBox(QWidget* parent, const QString& text, con
     if (answerer()) return answerer()(text, caption, buttons);
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setDefaultButton(defaultButton);
+    UDP_KoreanButtons(box);
     const int r = box.exec();
     return static_cast<QMessageBox::StandardButton>(r);
+}
+
+void UDP_KoreanButtons(QMessageBox& box) {
+    const struct {
+        QMessageBox::StandardButton button;
+        const char* caption;
+    } captions[] = {{QMessageBox::Ok, "확인"},
+                    {QMessageBox::Yes, "예"},
+                    {QMessageBox::No, "아니요"},
+                    {QMessageBox::Cancel, "취소"}};
+    for (const auto& c : captions)
+        if (QAbstractButton* b = box.button(c.button)) b->setText(qs(c.caption));
 }
 
 void setAskBoxAnswerer(TAskBoxAnswerer a) { answerer() = std::move(a); }

@@ -14,6 +14,10 @@ QMessageBox::StandardButton UDF_AskBox(QWidget* parent, const QString& text, con
                                        QMessageBox::StandardButton defaultButton,
                                        QMessageBox::Icon icon = QMessageBox::Question);
 
+// Gives the box's standard buttons their Korean captions (예, 아니요, 취소, 확인), whatever
+// translations the desktop has.
+void UDP_KoreanButtons(QMessageBox& box);
+
 // Installs an answerer in place of the boxes; an empty one restores the boxes.
 void setAskBoxAnswerer(TAskBoxAnswerer answerer);
 

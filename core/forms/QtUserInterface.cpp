@@ -11,12 +11,22 @@
 #include <QPushButton>
 #include <QMessageBox>
 
+namespace {
+
+void showBox(QWidget* owner, QMessageBox::Icon icon, const std::string& text, const std::string& caption) {
+    QMessageBox box(icon, qs(caption), UDF_BoxText(text), QMessageBox::Ok, owner);
+    UDP_KoreanButtons(box);
+    box.exec();
+}
+
+}  // namespace
+
 void QtUserInterface::information(const std::string& text, const std::string& caption) {
-    QMessageBox::information(owner_, qs(caption), UDF_BoxText(text));
+    showBox(owner_, QMessageBox::Information, text, caption);
 }
 
 void QtUserInterface::error(const std::string& text, const std::string& caption) {
-    QMessageBox::critical(owner_, qs(caption), UDF_BoxText(text));
+    showBox(owner_, QMessageBox::Critical, text, caption);
 }
 
 bool QtUserInterface::confirm(const std::string& text, const std::string& caption) {

@@ -31,6 +31,7 @@ bool DBVersionBlocked = false;
 namespace {
 
 constexpr int GridWidths[5] = {234, 120, 120, 120, 120};
+const int LastColumnWide = TResultGrid{}.col4Width;
 
 QLabel* columnTitle(const char* text, int width, QWidget* parent) {
     auto* l = new QLabel(qs(text), parent);
@@ -110,7 +111,11 @@ TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
     sg_TransResult->setItemDelegate(
         new TGridCellDelegate(sg_TransResult, [](int col) { return col == 0 ? 0 : 1; }));
     for (int c = 0; c < 5; ++c) sg_TransResult->setColumnWidth(c, GridWidths[c]);
-    sg_TransResult->setFixedWidth(234 + 4 * 120 + 4);
+    // Four rows show without scrolling; the last column is wide while they fit and gives its
+    // extra width to the scroll bar beyond that.
+    const int frame = 2 * sg_TransResult->frameWidth();
+    sg_TransResult->setFixedWidth(GridWidths[0] + 3 * GridWidths[1] + LastColumnWide + frame);
+    sg_TransResult->setFixedHeight(4 * sg_TransResult->verticalHeader()->defaultSectionSize() + frame);
     sg_TransResult->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     img_Next = pictureButton("img_Next", "btn_next", "오류조회", pn_Body);
 
@@ -129,11 +134,9 @@ TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(0);
     const char* titles[5] = {"파일이름", "변환대상", "오류발생", "정상변환", "레코드수"};
-    for (int c = 0; c < 5; ++c) titleRow->addWidget(columnTitle(titles[c], GridWidths[c] + (c == 4 ? 4 : 0), pn_Body));
+    for (int c = 0; c < 5; ++c)
+        titleRow->addWidget(columnTitle(titles[c], c == 4 ? LastColumnWide + frame : GridWidths[c], pn_Body));
     titleRow->addStretch();
-    auto* gridRow = new QHBoxLayout;
-    gridRow->addWidget(sg_TransResult);
-    gridRow->addStretch();
     auto* nextRow = new QHBoxLayout;
     nextRow->addStretch();
     nextRow->addWidget(img_Next);
@@ -149,11 +152,11 @@ TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
     docSel->addWidget(pn_DocSel, 1);
     body->addLayout(docSel);
     body->addLayout(pathRow);
-    body->addWidget(lb_FileList, 3);
+    body->addWidget(lb_FileList, 1);
     body->addLayout(countRow);
     body->addSpacing(8);
     body->addLayout(titleRow);
-    body->addWidget(sg_TransResult, 2);
+    body->addWidget(sg_TransResult, 0, Qt::AlignLeft);
     body->addLayout(nextRow);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -16,8 +16,11 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSocketNotifier>
 #include <QTableWidget>
+#include <QTranslator>
 
 namespace {
 
@@ -72,6 +75,11 @@ int main(int argc, char** argv) {
 
     QApplication::setApplicationName(qs("법인세 전자신고 변환프로그램"));
     QApplication::setFont(QFont(qs("NanumGothic"), 9));
+    // The file and folder dialogs in Korean where the desktop has Qt's Korean texts.
+    QTranslator qtKorean;
+    if (qtKorean.load(QLocale(QLocale::Korean, QLocale::SouthKorea), qs("qtbase"), qs("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtKorean);
     QApplication::setQuitOnLastWindowClosed(false);
 
     TfmMain* main = new TfmMain;
