@@ -188,6 +188,13 @@ TEST_F(CreditSummaryChecks, ColumnsReadByOtherChecksSitOnTheirItems) {
         {"83A108", 80, "spec_depr_tot_bal"},
         {"83A108", 85, "spcl_asset_lowest_tx_apply"},
         {"83A108", 86, "spcl_asset_bal"},
+        // Income deductions: the amounts subject to deduction of the rows and of the two totals.
+        {"83A109", 6, "spec_nation_rent_income_ddct_ass"},
+        {"83A109", 10, "spec_stock_income_ddct_ass"},
+        {"83A109", 19, "spec_trade_tot_income_ddct_ass"},
+        {"83A109", 20, "spec_trade_tot_income_ddct"},
+        {"83A109", 32, "corp_trade_tot_income_ddct_ass"},
+        {"83A109", 33, "corp_trade_tot_income_ddct"},
         // The other-donations row: booked amount, then its adjustment.
         {"83A110", 11, "oth_corp_cal_amt"},
         {"83A110", 12, "oth_tx_adj_amt"},
