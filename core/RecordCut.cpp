@@ -33,8 +33,13 @@ std::optional<std::string> lineLenMessage(const std::string& Line, const std::st
 }
 
 // UTF-8 of a slice of the line; bytes that are not code page 949 become '?' and mark it bad.
-std::string itemText(std::string_view bytes, bool& bad) {
+// A text item may end with the first byte of a double-byte character whose second byte the
+// line never held (a name cut at its width by the program that wrote the file): that byte
+// is dropped, as the record writer drops it, and the item is good.
+std::string itemText(std::string_view bytes, bool textItem, bool& bad) {
     if (auto u = zur::cp949::toUtf8(bytes)) return *u;
+    if (textItem && !bytes.empty() && static_cast<unsigned char>(bytes.back()) >= 0x81)
+        if (auto u = zur::cp949::toUtf8(bytes.substr(0, bytes.size() - 1))) return *u;
     bad = true;
     std::string out;
     for (char c : bytes) out += (static_cast<unsigned char>(c) < 0x80) ? c : '?';
@@ -110,7 +115,7 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
                 bool bad = false;
                 std::string v = itemText(zur::cp949::slice(Cut.CurLine, size_t(tf.rec_pos[i] - 1),
                                                            size_t(std::max(tf.field_len[i], 0))),
-                                         bad);
+                                         type == "S", bad);
                 badBytes[i] = bad;
                 const bool userId = zur::upperAscii(tf.field_id[i]) == "USER_ID";
                 if (userId) v = zur::trimRight(Cut.NuriloId);

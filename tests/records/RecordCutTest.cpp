@@ -146,6 +146,18 @@ TEST_F(RecordCut, BytesThatAreNotCodePage949AreAnItemRow) {
     EXPECT_EQ(capture.rows[0].msg.rfind(HeaderPrefix + "법인명(상호)(", 0), 0u);
 }
 
+TEST_F(RecordCut, TextItemEndingInHalfACharacterKeepsTheWholeCharacters) {
+    // The writing program cut the name at its width inside a character: its last byte is the
+    // first byte of a character. The item is good and holds the whole characters.
+    TRecordCut cut;
+    std::string text = line("81A100", header());
+    const auto& field = zur::linebuilder::Layout::load(root_.dbPath(), "81A100").fields()[11];
+    text[size_t(field.rec_pos - 1 + field.width - 1)] = char(0xB0);
+    ASSERT_TRUE(cutLine(cut, "81A100", text));
+    EXPECT_EQ(cut.TransField.field_value[item(cut.TransField, "trade_nm1")], "가나다상사");
+    EXPECT_TRUE(capture.rows.empty());
+}
+
 TEST_F(RecordCut, UnexpectedFailureRowWithoutPrefixAndErrorBox) {
     TRecordCut cut;
     cut.CurLine = line("81A100", header());
