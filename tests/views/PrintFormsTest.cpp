@@ -113,6 +113,14 @@ TEST(FinePrint, AmountsMaskedWithModeCaptions) {
         EXPECT_TRUE(contains(p, s)) << s << "\n" << p;
     EXPECT_FALSE(contains(p, "88"));   // the print keeps bal_bepay_tx
     EXPECT_TRUE(contains(written(TfmFineView_rept({}, 1), pages)[0], "중간예납세액"));
+
+    // Amounts its form's table cannot give yet print blank, not as 0.
+    FineRow unread = row;
+    unread.assStdamtTot = unread.balBepayTx = std::nullopt;
+    const PrintForm f = TfmFineView_rept({unread}, 0);
+    EXPECT_EQ(f.data.value(0, "ass_stdamt_tot"), "");
+    EXPECT_EQ(f.data.value(0, "bal_bepay_tx"), "");
+    EXPECT_EQ(f.data.value(0, "bal_bepay_tx_tot"), "130000");
 }
 
 TEST(SearchPrint, FormsTwoToALine) {
