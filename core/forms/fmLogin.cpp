@@ -3,6 +3,7 @@
 
 #include "core/Config.h"
 #include "core/comvar.h"
+#include "core/diverDB.h"
 #include "core/forms/FormBoxes.h"
 #include "core/forms/Launch.h"
 #include "core/forms/PictureButton.h"
@@ -61,8 +62,9 @@ TfmLogin::TfmLogin(QWidget* parent)
 bool TfmLogin::FormCreate() {
     status_ = UDF_Get_Config();
     if (status_.find('6') != std::string::npos) {
+        // This dialog is not shown yet: the question centres over the main window's place.
         const auto answer = UDF_AskBox(
-            this,
+            parentWidget(),
             UDF_BoxText("[DataBase File 없음] 다운로드를 위해서는 인터넷에 연결이 되어있어야 합니다. \r계속하시겠습니까?"),
             qs("알림"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::Information);
         if (answer == QMessageBox::Yes) UDF_StartUpdater();
@@ -80,3 +82,10 @@ void TfmLogin::img_VerCheckClick() {
 }
 
 void TfmLogin::img_nextClick() { accept(); }
+
+bool UDF_StartDialog(QWidget* mainWindow) {
+    TfmLogin login(mainWindow);
+    if (!login.FormCreate() || login.exec() != QDialog::Accepted) return false;
+    DataModule1.DataModuleCreate();
+    return true;
+}

@@ -31,3 +31,9 @@ public slots:
 private:
     std::string status_;
 };
+
+// Steps of the program body around the start dialog: the dialog over the main window runs
+// the environment check and is shown modally; only when it closes with OK the data module
+// opens the database. False when the program must end. Either way the dialog is gone on
+// return, so the caller may delete the main window.
+bool UDF_StartDialog(QWidget* mainWindow);

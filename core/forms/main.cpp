@@ -101,19 +101,10 @@ int main(int argc, char** argv) {
     });
     QObject::connect(&raiseRequests, &QSocketNotifier::activated, [&instance] { instance.poll(); });
 
-    {
-        TfmLogin login(main);
-        if (!login.FormCreate()) {
-            delete main;
-            setUserInterface(nullptr);
-            return 0;
-        }
-        if (login.exec() != QDialog::Accepted) {
-            delete main;
-            setUserInterface(nullptr);
-            return 0;
-        }
-        DataModule1.DataModuleCreate();
+    if (!UDF_StartDialog(main)) {
+        delete main;
+        setUserInterface(nullptr);
+        return 0;
     }
 
     QObject::connect(main, &QObject::destroyed, &app, &QCoreApplication::quit);

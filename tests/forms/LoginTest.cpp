@@ -4,11 +4,13 @@
 #include "core/DataSource.h"
 #include "core/forms/PictureButton.h"
 #include "core/forms/fmLogin.h"
+#include "core/forms/fmMainF1.h"
 #include "tests/forms/FormsFixture.h"
 
 #include <QLabel>
 #include <QProcess>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -88,6 +90,36 @@ TEST_F(LoginTest, UpdaterNameWithAFolderIsNotStarted) {
     login.img_VerCheckClick();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_FALSE(fs::exists(args()));
+}
+
+TEST_F(LoginTest, StartThatEndsLeavesTheMainWindowFreeToGo) {
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        const char* shownPart;
+    } cases[] = {
+        {"no configuration file", [this] { fs::remove(configPath()); }, "[환경파일 없음]"},
+        {"deleted database, no download",
+         [this] {
+             writeConfig(replaced(shippedConfig(), "version2=1.0", "version2=0.0"));
+             askAnswer_ = QMessageBox::No;
+         },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeConfig(shippedConfig());
+        person_.boxes.clear();
+        c.prepare();
+        auto* main = new TfmMain;
+        EXPECT_FALSE(UDF_StartDialog(main));
+        // The start dialog is gone already: deleting its owner must not free it again.
+        EXPECT_EQ(main->findChild<TfmLogin*>(), nullptr);
+        delete main;
+        if (c.shownPart) {
+            EXPECT_TRUE(shown(c.shownPart));
+        }
+    }
 }
 
 TEST_F(LoginTest, SecondCopyEndsAtOnceWithoutAWindow) {
