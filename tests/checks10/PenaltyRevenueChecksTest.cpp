@@ -16,19 +16,30 @@ TEST_F(PenaltyRevenueChecks, PenaltyCodes) {
         {"code of one digit", {{2, "5"}}, false, {P + cv(C, 2, "5") + "값은 '01','02','03'...,'26'과 같이 2자리여야 합니다."}},
         {"code 05 does not exist", {{2, "05"}}, false, {P + cv(C, 2, "05") + "은 존재하지 않는 코드입니다."}},
         {"code 63 does not exist", {{2, "63"}}, false, {P + cv(C, 2, "63") + "은 존재하지 않는 코드입니다."}},
-        {"code 41 with a reason", {{2, "41"}, {5, "사유"}}, true, {}},
-        {"code 10 with a reason", {{2, "10"}, {5, "사유"}}, false,
-         {P + cv(C, 2, "10") + "가 '4','35','41','51','52'가 아닐 경우 " + cv(C, 5, "사유") + "를 입력할 수 없습니다."}},
-        {"code 04 without a base and with a reason", {{2, "04"}, {5, "사유"}}, false,
-         {P + cv(C, 2, "04") + "가 '4'이고 " + cv(C, 3, zero) + "가 0인 경우 " + cv(C, 5, "사유") + "는 입력할 수 없습니다."}},
-        {"code 04 with a base and without a reason", {{2, "04"}, {3, "100"}}, false,
+        {"code 41 with late days", {{2, "41"}, {5, "30"}}, true, {}},
+        {"code 10 with late days", {{2, "10"}, {5, "30"}}, false,
+         {P + cv(C, 2, "10") + "가 '4','35','41','51','52'가 아닐 경우 " + cv(C, 5, "30") + "를 입력할 수 없습니다."}},
+        {"code 04 without a base and with late days", {{2, "04"}, {5, "30"}}, false,
+         {P + cv(C, 2, "04") + "가 '4'이고 " + cv(C, 3, zero) + "가 0인 경우 " + cv(C, 5, "30") + "는 입력할 수 없습니다."}},
+        {"code 04 with a base and without late days", {{2, "04"}, {3, "100"}}, false,
          {P + cv(C, 2, "04") + "가 '4'이고 " + cv(C, 3, hundred) + "가 0이 아닐경우 " + cv(C, 5, "") + "를 입력하여야 합니다."}},
-        {"code 35 with a base and without a reason", {{2, "35"}, {3, "100"}}, false,
+        {"code 35 with a base and without late days", {{2, "35"}, {3, "100"}}, false,
          {P + cv(C, 2, "35") + "가 '35'이고 " + cv(C, 3, hundred) + "가 0이 아닐경우 " + cv(C, 5, "") + "를 입력하여야 합니다."}},
-        {"code 52 with a base and a reason", {{2, "52"}, {3, "100"}, {5, "사유"}}, true, {}},
+        {"code 52 with a base and late days", {{2, "52"}, {3, "100"}, {5, "30"}}, true, {}},
         {"code that is no number", {{2, "A1"}}, false, {P + cv(C, 2, "A1") + "이 올바르지 않습니다.", plainExceptionRow(P)}},
         {"base beyond 32 bits for code 51", {{2, "51"}, {3, "3000000000"}}, false, {plainExceptionRow(P)}},
     });
+}
+
+// The days of late payment go with the penalty codes 4, 35, 51 and 52 and are stored in the
+// column that the form's stored-return check reads.
+TEST_F(PenaltyRevenueChecks, LateDaysStoredInTheColumnTheReturnCheckReads) {
+    const auto layout = zur::linebuilder::Layout::load(root_.dbPath(), "83A133");
+    EXPECT_EQ(layout.fields().at(5).field_id, "nopay_day_cnt");
+    zur::Query& q = DataModule1.Qry_Select;
+    q.setSql("select nopay_day_cnt from bnak1787");
+    EXPECT_NO_THROW(q.open());
+    q.close();
 }
 
 TEST_F(PenaltyRevenueChecks, UnderReportedIncome) {
