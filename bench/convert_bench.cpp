@@ -1,9 +1,10 @@
 // bench_convert: converts a generated corpus through the harness and compares the run with
 // a baseline measured in the same process: the same rows inserted into a fresh database in
 // one transaction with prepared statements.
-//   bench_convert [--returns N] [--records M] [--keep DIR]
+//   bench_convert [--returns N] [--records M] [--repeat R] [--keep DIR]
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -121,12 +122,58 @@ double baseline(const fs::path& dbFile, const std::map<std::string, TTableRows>&
     return seconds(t0, t1);
 }
 
+struct TFigures {
+    double whole = 0;      // the conversion run, from the click to the result grid
+    double pass = 0;       // the database pass alone, over the same stored returns
+    double base = 0;       // the baseline
+    size_t baseRows = 0;
+    size_t lines = 0;
+    TResultGrid grid;
+};
+
+// One measurement on a fresh root.
+TFigures measure(const fs::path& base, int returns, int records)
+{
+    TFigures f;
+    const fs::path root = makeRoot(base);
+    const fs::path db = root / "zov_ovev" / "dedoz_oru_ro.db";
+    const std::vector<std::string> lines = corpus(db, returns, records);
+    f.lines = lines.size();
+    zur::linebuilder::writeInputFile(root / "in" / "bench.A250", lines);
+
+    THarnessRun run;
+    run.root = root.string();
+    run.docSelMode = 1;
+    run.dataPath = (root / "in").string();
+    run.files = {"bench.A250"};
+    const auto t0 = Clock::now();
+    const THarnessResult r = UDF_HarnessRun(run, false);
+    const auto t1 = Clock::now();
+    f.whole = seconds(t0, t1);
+    f.grid = r.grid;
+
+    // The database pass once more over the same stored returns, timed on its own.
+    DataModule1.DB_dIver.exec("update bnak1750 set data_flag = '3' where data_flag = '2'");
+    const auto p0 = Clock::now();
+    UDF_CheckDBSum(ErrSeqNo);
+    const auto p1 = Clock::now();
+    f.pass = seconds(p0, p1);
+
+    const auto data = storedRows(DataModule1.DB_dIver.handle());
+    DataModule1.UDF_DBClose();
+    const fs::path fresh = root / "baseline.db";
+    fs::copy_file(ZUR_SHIPPED_DB, fresh, fs::copy_options::overwrite_existing);
+    f.base = baseline(fresh, data, f.baseRows);
+    return f;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     int returns = 500;
     int records = 30;
+    int repeat = 3;
     fs::path base = fs::temp_directory_path() / "zur-bench";
     bool keep = false;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -135,51 +182,41 @@ int main(int argc, char** argv)
             returns = std::atoi(argv[i + 1]);
         else if (a == "--records")
             records = std::atoi(argv[i + 1]);
+        else if (a == "--repeat")
+            repeat = std::max(1, std::atoi(argv[i + 1]));
         else if (a == "--keep") {
             base = argv[i + 1];
             keep = true;
         }
     }
     try {
-        const fs::path root = makeRoot(base);
-        const fs::path db = root / "zov_ovev" / "dedoz_oru_ro.db";
-        const std::vector<std::string> lines = corpus(db, returns, records);
-        zur::linebuilder::writeInputFile(root / "in" / "bench.A250", lines);
+        // Each figure is the best of its repetitions: other work on the machine only ever
+        // makes a measurement slower.
+        TFigures best;
+        for (int k = 0; k < repeat; ++k) {
+            const TFigures f = measure(base, returns, records);
+            if (k == 0) {
+                best = f;
+                continue;
+            }
+            best.whole = std::min(best.whole, f.whole);
+            best.pass = std::min(best.pass, f.pass);
+            best.base = std::min(best.base, f.base);
+        }
 
-        THarnessRun run;
-        run.root = root.string();
-        run.docSelMode = 1;
-        run.dataPath = (root / "in").string();
-        run.files = {"bench.A250"};
-        const auto t0 = Clock::now();
-        const THarnessResult r = UDF_HarnessRun(run, false);
-        const auto t1 = Clock::now();
-        const double whole = seconds(t0, t1);
-
-        // The database pass once more over the same stored returns, timed on its own.
-        DataModule1.DB_dIver.exec("update bnak1750 set data_flag = '3' where data_flag = '2'");
-        const auto p0 = Clock::now();
-        UDF_CheckDBSum(ErrSeqNo);
-        const auto p1 = Clock::now();
-        const double pass = seconds(p0, p1);
-
-        const auto data = storedRows(DataModule1.DB_dIver.handle());
-        DataModule1.UDF_DBClose();
-        const fs::path fresh = root / "baseline.db";
-        fs::copy_file(ZUR_SHIPPED_DB, fresh, fs::copy_options::overwrite_existing);
-        size_t rows = 0;
-        const double base_s = baseline(fresh, data, rows);
-
-        const double n = static_cast<double>(lines.size());
-        std::printf("corpus: %d returns, %zu lines, grid: %s %s %s %s\n", returns, lines.size(),
-                    r.grid.rows[0][1].c_str(), r.grid.rows[0][2].c_str(), r.grid.rows[0][3].c_str(),
-                    r.grid.rows[0][4].c_str());
-        std::printf("whole run:      %8.3f s  %10.0f lines/s  %8.1f returns/s\n", whole, n / whole, returns / whole);
-        std::printf("database pass:  %8.3f s  %10.0f lines/s  %8.1f returns/s\n", pass, n / pass, returns / pass);
-        std::printf("baseline:       %8.3f s  %10.0f lines/s  (%zu rows, one transaction)\n", base_s, n / base_s, rows);
-        std::printf("ratio whole run / baseline: %.1f\n", whole / base_s);
+        const double n = static_cast<double>(best.lines);
+        const auto& row = best.grid.rows[0];
+        std::printf("corpus: %d returns, %zu lines, grid: %s %s %s %s (best of %d)\n", returns, best.lines,
+                    row[1].c_str(), row[2].c_str(), row[3].c_str(), row[4].c_str(), repeat);
+        std::printf("whole run:      %8.3f s  %10.0f lines/s  %8.1f returns/s\n", best.whole, n / best.whole,
+                    returns / best.whole);
+        std::printf("database pass:  %8.3f s  %10.0f lines/s  %8.1f returns/s\n", best.pass, n / best.pass,
+                    returns / best.pass);
+        std::printf("baseline:       %8.3f s  %10.0f lines/s  (%zu rows, one transaction)\n", best.base,
+                    n / best.base, best.baseRows);
+        std::printf("ratio whole run / baseline: %.1f\n", best.whole / best.base);
         if (!keep)
-            fs::remove_all(root);
+            fs::remove_all(base);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_convert: %s\n", e.what());
         return 1;
