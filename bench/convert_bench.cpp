@@ -37,7 +37,7 @@ fs::path makeRoot(const fs::path& base)
     return base;
 }
 
-// Interim returns on the previous-year basis: a header and records of the two forms that
+// Interim returns on the previous-year basis: a header and records of the form that
 // return files, so that every line is cut, checked, stored and written.
 std::vector<std::string> corpus(const fs::path& db, int returns, int records)
 {
