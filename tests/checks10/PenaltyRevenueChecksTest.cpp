@@ -31,11 +31,22 @@ TEST_F(PenaltyRevenueChecks, PenaltyCodes) {
     });
 }
 
-// The days of late payment go with the penalty codes 4, 35, 51 and 52 and are stored in the
-// column that the form's stored-return check reads.
-TEST_F(PenaltyRevenueChecks, LateDaysStoredInTheColumnTheReturnCheckReads) {
-    const auto layout = zur::linebuilder::Layout::load(root_.dbPath(), "83A133");
-    EXPECT_EQ(layout.fields().at(5).field_id, "nopay_day_cnt");
+// Items that the stored-return checks of the forms read back from the kinds' tables: the days
+// of late payment of the penalty lines, and the three revenue figures of the completion lines
+// (included in income, recognised up to last year, recognised by the company this year).
+TEST_F(PenaltyRevenueChecks, ItemsStoredInTheColumnsTheReturnChecksRead) {
+    const struct {
+        std::string kind;
+        int item;
+        std::string column;
+    } cases[] = {{"83A133", 5, "nopay_day_cnt"},
+                 {"84A134", 9, "revn_inc_amt"},
+                 {"84A134", 10, "pre_end_revn_addup"},
+                 {"84A134", 11, "curr_revn_addup"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind + " item " + std::to_string(c.item));
+        EXPECT_EQ(zur::linebuilder::Layout::load(root_.dbPath(), c.kind).fields().at(size_t(c.item)).field_id, c.column);
+    }
     zur::Query& q = DataModule1.Qry_Select;
     q.setSql("select nopay_day_cnt from bnak1787");
     EXPECT_NO_THROW(q.open());
