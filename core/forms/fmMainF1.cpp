@@ -211,7 +211,10 @@ void TfmMain::UDP_ErrDataChanged() {
     if (QWidget* view = UDF_OpenChild("fmErrView")) view->setProperty("ErrDataChanged", true);
 }
 
-void TfmMain::UDP_MenuEnable(bool on) { pn_LeftMenu->setEnabled(on); }
+void TfmMain::UDP_MenuEnable(bool on) {
+    pn_LeftMenu->setEnabled(on);
+    runWorking_ = !on;
+}
 
 int TfmMain::UDF_ClientWidth() const { return centralWidget()->width(); }
 int TfmMain::UDF_ClientHeight() const { return centralWidget()->height(); }
@@ -324,6 +327,10 @@ void TfmMain::img_Exit_DelClick() {
 }
 
 void TfmMain::closeEvent(QCloseEvent* e) {
+    if (runWorking_) {
+        e->ignore();
+        return;
+    }
     if (AskOnClose) {
         const auto answer = UDF_AskBox(
             this,

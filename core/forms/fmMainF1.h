@@ -37,7 +37,8 @@ public:
     QWidget* UDF_OpenChild(const QString& FormName) const;
     // After a conversion run: the open error view reloads its data before it is shown again.
     void UDP_ErrDataChanged();
-    // The menu takes no clicks while a run works.
+    // The menu takes no clicks, and the window does not close, while a run works (the
+    // run may still be reporting after its progress dialog was closed early).
     void UDP_MenuEnable(bool on);
 
     int UDF_ClientWidth() const;
@@ -72,6 +73,7 @@ protected:
 
 private:
     std::array<QLabel*, 3> sectionTitles_{};   // menu100t, menu200t, menu400t
+    bool runWorking_ = false;
 };
 
 // The one main window while it lives; nullptr before and after.

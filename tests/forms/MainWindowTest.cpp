@@ -128,6 +128,10 @@ TEST_F(MainWindowTest, CloseQuestionDecides) {
     EXPECT_NE(asked_[0].find("실행 중인 변환프로그램을 종료하시겠습니까 ?"), std::string::npos);
 
     AskOnClose = false;
+    main_->UDP_MenuEnable(false);   // a run works
+    EXPECT_FALSE(main_->close());
+    EXPECT_TRUE(main_->isVisible());
+    main_->UDP_MenuEnable(true);
     EXPECT_TRUE(main_->close());
     EXPECT_EQ(asked_.size(), 1u);
 }
