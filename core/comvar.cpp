@@ -21,7 +21,9 @@ std::string ProgVer = "5.41";
 const std::string FileNameKey = "KJN2WQ7HRM5";
 
 std::string DataPath;
-std::string OutPath;
+// The main window sets it at start-up; until then output goes to the root's output folder,
+// never to whatever the working folder happens to be.
+std::string OutPath = UDF_MapPath("c:\\zur\\zov_ovev\\pe_data\\");
 std::string OrgPath = UDF_MapPath("c:\\zur\\zov_ovev\\pedata_org\\");
 std::string BmpPath = UDF_MapPath("c:\\zur\\zov_ovev\\bmp");
 std::string PictureExt = ".gif";
@@ -49,7 +51,7 @@ void UDP_ResetComVar() {
     MinTaxRateGroup = 10.0;
     ProgVer = "5.41";
     DataPath.clear();
-    OutPath.clear();
+    OutPath = UDF_MapPath("c:\\zur\\zov_ovev\\pe_data\\");
     OrgPath = UDF_MapPath("c:\\zur\\zov_ovev\\pedata_org\\");
     BmpPath = UDF_MapPath("c:\\zur\\zov_ovev\\bmp");
     PictureExt = ".gif";
