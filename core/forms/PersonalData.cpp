@@ -21,9 +21,15 @@ TPersonalDataResult UDF_DeletePersonalData() {
     // The name goes to a mask match: a name with wildcards would take other files with it.
     if (dbName.empty() || dbName.find_first_of("*?") != std::string::npos)
         db = fs::path(ClientPath) / "dedoz_oru_ro.db";
-    r.failures = UDF_DeleteFiles(db.parent_path().string() + "/", db.filename().string());
+    const std::string folder = db.parent_path().string() + "/";
+    r.failures = UDF_DeleteFiles(folder, db.filename().string());
     std::error_code ec;
     r.dbDeleted = !fs::exists(db, ec);
+    // The write-ahead log and its index hold returns too while another program keeps the
+    // database open; once the database file is gone they belong to nothing.
+    if (r.dbDeleted)
+        for (const char* suffix : {"-wal", "-shm"})
+            if (fs::exists(db.string() + suffix, ec)) r.failures += UDF_DeleteFiles(folder, dbName + suffix);
 
     const std::string ini = ClientPath + ConfigFileName;
     if (r.dbDeleted && fs::is_regular_file(ini, ec)) {

@@ -11,7 +11,8 @@ struct TPersonalDataResult {
     bool dbDeleted = false;
 };
 
-// Closes the database and deletes its file, then every file of OutPath and of OrgPath. When
+// Closes the database and deletes its file (with its write-ahead log when the file went),
+// then every file of OutPath and of OrgPath. When
 // the database file went, SW/version2 of the configuration file becomes "0.0". The
 // database stays closed; the caller reopens it or ends the program.
 TPersonalDataResult UDF_DeletePersonalData();

@@ -220,6 +220,11 @@ TEST_F(SelFileTest, PersonalDataDeletionTakesDatabaseOutputsAndArchiveCopies) {
     touch(root_.client() / "pe_data" / ".hidden.zur");
     touch(root_.client() / "pedata_org" / "copy1.zur");
     touch(root_.client() / "data" / "input.A100");
+    // Another program keeps the database open, so its write-ahead log outlives our connection.
+    zur::Database other;
+    other.open(root_.dbPath().string());
+    other.exec("update bnek2000 set db_version = db_version");
+    ASSERT_TRUE(fs::exists(root_.dbPath().string() + "-wal"));
 
     auto* main = new TfmMain;
     main->show();
@@ -232,6 +237,8 @@ TEST_F(SelFileTest, PersonalDataDeletionTakesDatabaseOutputsAndArchiveCopies) {
     main->img_Exit_DelClick();
 
     EXPECT_FALSE(fs::exists(root_.dbPath()));
+    EXPECT_FALSE(fs::exists(root_.dbPath().string() + "-wal"));
+    EXPECT_FALSE(fs::exists(root_.dbPath().string() + "-shm"));
     EXPECT_TRUE(fs::is_empty(root_.client() / "pe_data"));
     EXPECT_TRUE(fs::is_empty(root_.client() / "pedata_org"));
     EXPECT_TRUE(fs::exists(root_.client() / "data" / "input.A100"));   // the person's own files stay
