@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "tools/linebuilder/LineBuilder.h"
 
 using Values = zur::linebuilder::Values;
+// Item values by item number, as the rules count items: value text as the line builder takes it.
+using Items = std::map<int, std::string>;
 
 // A value set with some items replaced.
 inline Values with(Values base, std::initializer_list<std::pair<const std::string, std::string>> changes) {
@@ -62,9 +65,29 @@ protected:
     // Removes the rows of a table (fixture set-up between groups of cases).
     void clearTable(const std::string& table) { DataModule1.DB_dIver.exec("delete from " + table); }
 
+    // Makes the given columns the only row of a return table.
+    void replaceRow(const std::string& table, std::initializer_list<std::pair<std::string, std::string>> cols) {
+        clearTable(table);
+        store(table, cols);
+    }
+    // The business year of the return header and the corporation kind of the return, as the
+    // checks read them back.
+    void businessYear(const std::string& from, const std::string& to) {
+        replaceRow("bnak1750", {{"busn_year_fr_dt", from}, {"busn_year_to_dt", to}});
+    }
+    void corpKind(const std::string& kind) { replaceRow("bnak1751", {{"corp_kd_cd", kind}}); }
+
     // The message prefix the conversion driver builds for a kind.
     static std::string prefix(const std::string& kind) {
         return kind + "(" + UDF_GetDocName(kind.substr(0, 2), kind.substr(2)) + ") 서식의 ";
+    }
+
+    // The values of the items by number, under their field names of the kind's layout.
+    Values valuesOf(const std::string& kind, const Items& byNumber) {
+        const auto layout = zur::linebuilder::Layout::load(root_.dbPath(), kind);
+        Values v;
+        for (const auto& [n, value] : byNumber) v[layout.fields().at(size_t(n)).field_id] = value;
+        return v;
     }
 
     // Renders the line, cuts it as the driver does (the items must pass their checks) and
@@ -84,24 +107,29 @@ protected:
         return c.TransField;
     }
 
+    // Runs check on one cut record as line 7 and compares the result and the rows it wrote.
+    void expectCheck(const std::string& kind, TRecordCheck* check, const TTransField& rec, bool expected,
+                     const std::vector<std::string>& expectedRows) {
+        RowCapture rows;
+        int seq = 0;
+        const bool result = check(7, seq, prefix(kind), "insert", rec, keys());
+        EXPECT_EQ(result, expected);
+        std::string actual;
+        for (const auto& m : rows.messages()) actual += "\n  " + m;
+        EXPECT_EQ(rows.messages(), expectedRows) << "rows written:" << actual;
+        EXPECT_EQ(seq, int(rows.rows.size()));
+        for (const auto& row : rows.rows) {
+            EXPECT_EQ(row.lineNo, 7);
+            EXPECT_EQ(row.errTp, "1");
+            EXPECT_EQ(row.dataGb + row.documCd, kind);
+        }
+    }
+
     // Runs check on the cut record of each case and compares the result and the rows.
     void runCases(const std::string& kind, TRecordCheck* check, const std::vector<CheckCase>& cases) {
         for (const auto& tc : cases) {
             SCOPED_TRACE(kind + ": " + tc.name);
-            const TTransField rec = cut(kind, tc.values);
-            RowCapture rows;
-            int seq = 0;
-            const bool result = check(7, seq, prefix(kind), "insert", rec, keys());
-            EXPECT_EQ(result, tc.result);
-            std::string actual;
-            for (const auto& m : rows.messages()) actual += "\n  " + m;
-            EXPECT_EQ(rows.messages(), tc.rows) << "rows written:" << actual;
-            EXPECT_EQ(seq, int(rows.rows.size()));
-            for (const auto& row : rows.rows) {
-                EXPECT_EQ(row.lineNo, 7);
-                EXPECT_EQ(row.errTp, "1");
-                EXPECT_EQ(row.dataGb + row.documCd, kind);
-            }
+            expectCheck(kind, check, cut(kind, tc.values), tc.result, tc.rows);
         }
     }
 
@@ -111,4 +139,9 @@ protected:
 // The exception row of the checks of this unit.
 inline std::string exceptionRow(const std::string& prefix) {
     return prefix + "입력항목 중에서 예외적인 오류가 발생했습니다. " + "다온원으로 통보한 후 조치를 받으시기 바랍니다.";
+}
+
+// The exception row of every other record-check unit.
+inline std::string plainExceptionRow(const std::string& prefix) {
+    return prefix + "예외적인 오류가 발생했습니다. " + "다온원으로 통보한 후 조치를 받으시기 바랍니다.";
 }

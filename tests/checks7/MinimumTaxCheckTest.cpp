@@ -32,18 +32,7 @@ protected:
         store("bnak1751", {{"corp_kd_cd", "70"}});
         store("bnak1752", {{"ship_std_prof", "0"}});
     }
-    void businessYear(const std::string& from, const std::string& to) {
-        clearTable("bnak1750");
-        store("bnak1750", {{"busn_year_fr_dt", from}, {"busn_year_to_dt", to}});
-    }
-    void corpKind(const std::string& kind) {
-        clearTable("bnak1751");
-        store("bnak1751", {{"corp_kd_cd", kind}});
-    }
-    void shipProfit(const std::string& amount) {
-        clearTable("bnak1752");
-        store("bnak1752", {{"ship_std_prof", amount}});
-    }
+    void shipProfit(const std::string& amount) { replaceRow("bnak1752", {{"ship_std_prof", amount}}); }
     bool run(const Values& v) {
         const TTransField rec = cut("83A140", v);
         int seq = 0;

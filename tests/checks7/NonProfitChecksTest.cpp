@@ -20,13 +20,7 @@ Values instalment(int64_t due, int64_t inst) {
                               {"corp_bal_pay_1", std::to_string(due - inst)}});
 }
 
-class NonProfitChecks : public Checks7Test {
-protected:
-    void businessYear(const std::string& from, const std::string& to) {
-        clearTable("bnak1750");
-        store("bnak1750", {{"busn_year_fr_dt", from}, {"busn_year_to_dt", to}});
-    }
-};
+class NonProfitChecks : public Checks7Test {};
 
 TEST_F(NonProfitChecks, NonProfitReturn) {
     const std::string P = prefix("83A138");

@@ -25,14 +25,6 @@ Values instalment(int64_t base, int64_t inst) {
 
 class TaxComputationCheck : public Checks7Test {
 protected:
-    void businessYear(const std::string& from, const std::string& to) {
-        clearTable("bnak1750");
-        store("bnak1750", {{"busn_year_fr_dt", from}, {"busn_year_to_dt", to}});
-    }
-    void corpKind(const std::string& kind) {
-        clearTable("bnak1751");
-        store("bnak1751", {{"corp_kd_cd", kind}});
-    }
     const std::string P = prefix("83A101");
 };
 

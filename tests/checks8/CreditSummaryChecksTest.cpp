@@ -150,8 +150,7 @@ TEST_F(CreditSummaryChecks, MainAccounts) {
         {"untested items", {{57, "9"}, {40, "1"}, {44, "2"}, {45, "3"}, {46, "4"}}, true, {}},
         {"amount with a fraction", {{2, "1.5"}}, false, {plainExceptionRow(P)}},
     });
-    clearTable("bnak1750");
-    store("bnak1750", {{"busn_year_fr_dt", "20060101"}});
+    replaceRow("bnak1750", {{"busn_year_fr_dt", "20060101"}});
     runItemCases("83A110", UDF_RecSum_83A110, {
         {"new form: dropped item fails both rules", {{58, "5"}}, false,
          {P + cv(C, 56, "0") + "," + cv(C, 58, "5") + "," + cv(C, 59, "0") + "," + cv(C, 60, "0") + "," + cv(C, 61, "0") +

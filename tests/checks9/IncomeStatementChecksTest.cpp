@@ -12,10 +12,6 @@ const std::string OtherAmount = ")이 0이 아닌 경우 (가),(나),(다)의 �
 
 class IncomeStatementChecks : public Checks9Test {
 protected:
-    void corpKind(const std::string& kind) {
-        clearTable("bnak1751");
-        store("bnak1751", {{"corp_kd_cd", kind}});
-    }
     std::string zeroList(const std::string& kind, std::initializer_list<int> items, const Items& given) {
         std::string out;
         for (int n : items) {
