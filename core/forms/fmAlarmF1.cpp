@@ -98,7 +98,7 @@ TfmAlarmF1::TfmAlarmF1(QWidget* parent)
     cb_AlarmOff = new QCheckBox(qs("  다음부터 공지사항 알림창 열지않음"), this);
     cb_AlarmOff->setObjectName("cb_AlarmOff");
     cb_AlarmOff->hide();
-    connect(cb_AlarmOff, &QCheckBox::toggled, this, [](bool on) { AlarmOffFg = on ? "Y" : "N"; });
+    connect(cb_AlarmOff, &QCheckBox::toggled, this, [](bool on) { AlarmOffFg.assign(1, on ? 'Y' : 'N'); });
 
     bb_Close = new QPushButton(qs("닫 기"), this);
     bb_Close->setObjectName("bb_Close");
