@@ -8,9 +8,30 @@
 #include "core/diverDB.h"
 #include "platform/IniFile.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Every file of the folder, each on its own: a file in use keeps only itself, and each one
+// that stays is named.
+std::string deleteEach(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(UDF_MapPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fec;
+        if (it->is_regular_file(fec) || it->is_symlink(fec)) names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    std::string failures;
+    for (const std::string& name : names) failures += UDF_DeleteFiles(folder, name);
+    return failures;
+}
+
+}  // namespace
 
 TPersonalDataResult UDF_DeletePersonalData() {
     TPersonalDataResult r;
@@ -40,7 +61,7 @@ TPersonalDataResult UDF_DeletePersonalData() {
             UDP_ShowError("IniFile WriteString Fail", E, true);
         }
     }
-    r.failures += UDF_DeleteFiles(OutPath, "*.*");
-    r.failures += UDF_DeleteFiles(OrgPath, "*.*");
+    r.failures += deleteEach(OutPath);
+    r.failures += deleteEach(OrgPath);
     return r;
 }

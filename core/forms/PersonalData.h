@@ -5,7 +5,7 @@
 #include <string>
 
 struct TPersonalDataResult {
-    // "[name : 삭제실패]\r" for each folder whose deletion stopped at a file; "" when all went.
+    // "[name : 삭제실패]\r" for each file that could not be deleted; "" when all went.
     std::string failures;
     // The database file is gone (and the configuration marks it deleted).
     bool dbDeleted = false;

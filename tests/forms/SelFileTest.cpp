@@ -283,6 +283,24 @@ private:
 
 }  // namespace
 
+TEST_F(SelFileTest, OutputFileInUseKeepsOnlyItselfFromTheDeletion) {
+    OutPath = ClientPath + "pe_data/";
+    const fs::path locked = root_.client() / "pe_data" / "a_locked.zur";
+    touch(locked);
+    touch(root_.client() / "pe_data" / "b_out.zur");
+    touch(root_.client() / "pedata_org" / "copy1.zur");
+    // Only one file of the folder may be locked here, which needs the immutable attribute.
+    if (geteuid() != 0) GTEST_SKIP() << "needs root for a single undeletable file";
+    Undeletable lock(locked);
+    if (!lock.ok()) GTEST_SKIP() << "no way to make a file undeletable here";
+
+    const TPersonalDataResult r = UDF_DeletePersonalData();
+    EXPECT_TRUE(r.dbDeleted);
+    EXPECT_EQ(r.failures, "[a_locked.zur : 삭제실패]\r");
+    EXPECT_FALSE(fs::exists(root_.client() / "pe_data" / "b_out.zur"));
+    EXPECT_TRUE(fs::is_empty(root_.client() / "pedata_org"));
+}
+
 TEST_F(SelFileTest, DeletionThatCannotTakeTheDatabaseLeavesTheProgramUsable) {
     OutPath = ClientPath + "pe_data/";
     touch(root_.client() / "pe_data" / "out1.zur");
