@@ -173,7 +173,9 @@ std::string realText(double v) {
     return std::string(buf, r.ptr);
 }
 
-bool parseInt64(std::string_view s, int64_t& out) {
+// The whole text as one number: blanks around it and a leading '+' are allowed.
+template <typename T>
+bool parseNumber(std::string_view s, T& out) {
     std::string t = trim(s);
     const char* b = t.data();
     const char* e = b + t.size();
@@ -183,15 +185,9 @@ bool parseInt64(std::string_view s, int64_t& out) {
     return r.ec == std::errc() && r.ptr == e;
 }
 
-bool parseDouble(std::string_view s, double& out) {
-    std::string t = trim(s);
-    const char* b = t.data();
-    const char* e = b + t.size();
-    if (b != e && *b == '+') ++b;
-    if (b == e) return false;
-    auto r = std::from_chars(b, e, out);
-    return r.ec == std::errc() && r.ptr == e && std::isfinite(out);
-}
+bool parseInt64(std::string_view s, int64_t& out) { return parseNumber(s, out); }
+
+bool parseDouble(std::string_view s, double& out) { return parseNumber(s, out) && std::isfinite(out); }
 
 using Value = std::variant<std::monostate, int64_t, double, std::string>;
 
