@@ -115,26 +115,32 @@ std::string groupTerm(const char* expr) {
     return e.find_first_not_of("0123456789") == std::string::npos ? std::string() : ", " + e;
 }
 
-// An amount expression, or null when its columns are missing; unread marks which.
-std::string amountExpr(const Readable& r, const char* expr, bool& unread) {
-    unread = !r.has(expr);
-    return unread ? std::string("null") : std::string(expr);
+// The amount columns ", expr alias" of a statement, with null for an amount whose columns
+// are missing (unread marks which); groups gets the grouping terms of the others.
+template <size_t N>
+std::string amountColumns(const Readable& r, const std::array<const char*, N>& exprs,
+                          const std::array<const char*, N>& aliases, std::array<bool, N>& unread,
+                          std::string& groups) {
+    std::string s;
+    for (size_t i = 0; i < N; ++i) {
+        unread[i] = !r.has(exprs[i]);
+        s += std::string(", ") + (unread[i] ? "null" : exprs[i]) + " " + aliases[i];
+        if (!unread[i]) groups += groupTerm(exprs[i]);
+    }
+    return s;
 }
+
+constexpr std::array<const char*, 3> ListAliases = {"ass_stdamt_tot", "bal_bepay_tx_tot", "bal_bepay_tx"};
 
 // One part of the list statement. Rows are grouped per return (the full key), so two
 // returns of one business stay two rows and their forms are counted apart.
 std::string listPartSql(const ListPart& p, const Readable& rd, std::array<bool, 3>& unread) {
-    const char* amts[] = {p.amt1, p.amt2, p.amt3};
-    std::string sel[3], groups;
-    for (size_t i = 0; i < 3; ++i) {
-        sel[i] = amountExpr(rd, amts[i], unread[i]);
-        if (!unread[i]) groups += groupTerm(amts[i]);
-    }
+    std::string groups;
     std::string s = "select " + std::to_string(p.indx) + " indx, row_number() over (order by " + DashedBusnid +
                     ") number, a.trade_nm1, " + DashedBusnid +
-                    " resid_busnid, a.busn_year_to_dt, a.rtn_tp, (count(b.docum_cd)-1)||'종' doc_count, " +
-                    sel[0] + " ass_stdamt_tot, " + sel[1] + " bal_bepay_tx_tot, " + sel[2] +
-                    " bal_bepay_tx, a.txtp_cd, a.ass_yymm_fr, a.rtn_serial_no, a.serial_no, a.txpayer_tp,"
+                    " resid_busnid, a.busn_year_to_dt, a.rtn_tp, (count(b.docum_cd)-1)||'종' doc_count" +
+                    amountColumns(rd, {p.amt1, p.amt2, p.amt3}, ListAliases, unread, groups) +
+                    ", a.txtp_cd, a.ass_yymm_fr, a.rtn_serial_no, a.serial_no, a.txpayer_tp,"
                     " a.user_id from bnak1750 a join tabsum01 b" + keyJoin("a", "b") + " join " + p.table +
                     " c" + keyJoin("a", "c");
     if (p.refundJoin && rd.joinD) s += " left join bnak1755 d" + keyJoin("a", "d");
@@ -205,6 +211,21 @@ std::string joinNames(const std::vector<int>& kinds) {
     return s;
 }
 
+// The return's heading columns, which the list and the detail select under the same names.
+template <typename Row>
+void readHeading(const Query& q, Row& r) {
+    r.tradeName = q.fieldStr("trade_nm1");
+    r.busnidDashed = q.fieldStr("resid_busnid");
+    r.busnYearToDt = q.fieldStr("busn_year_to_dt");
+    r.rtnTp = q.fieldStr("rtn_tp");
+    r.docCount = q.fieldStr("doc_count");
+}
+
+// An amount column; empty when its form's table could not give it.
+Amount amountOf(const Query& q, const char* alias, bool unread) {
+    return unread ? Amount() : Amount(q.fieldInt64(alias));
+}
+
 }  // namespace
 
 std::string formatAmount(const Amount& a) { return a ? report::applyMask(std::to_string(*a), "#,##0") : std::string(); }
@@ -241,17 +262,11 @@ FineList loadFineList(Database& db, int mode, const std::string& from, const std
             FineRow r;
             r.indx = q.fieldInt("indx");
             r.number = q.fieldInt64("number");
-            r.tradeName = q.fieldStr("trade_nm1");
-            r.busnidDashed = q.fieldStr("resid_busnid");
-            r.busnYearToDt = q.fieldStr("busn_year_to_dt");
-            r.rtnTp = q.fieldStr("rtn_tp");
-            r.docCount = q.fieldStr("doc_count");
+            readHeading(q, r);
             const auto kind = std::find(listed.begin(), listed.end(), r.indx) - listed.begin();
             const std::array<bool, 3>& unread = unreadOf[static_cast<size_t>(kind)];
             Amount* amounts[] = {&r.assStdamtTot, &r.balBepayTxTot, &r.balBepayTx};
-            const char* aliases[] = {"ass_stdamt_tot", "bal_bepay_tx_tot", "bal_bepay_tx"};
-            for (size_t i = 0; i < 3; ++i)
-                *amounts[i] = unread[i] ? Amount() : Amount(q.fieldInt64(aliases[i]));
+            for (size_t i = 0; i < 3; ++i) *amounts[i] = amountOf(q, ListAliases[i], unread[i]);
             if (std::find(unread.begin(), unread.end(), true) != unread.end() &&
                 std::find(partial.begin(), partial.end(), r.indx) == partial.end())
                 partial.push_back(r.indx);
@@ -329,12 +344,9 @@ ReturnDetail loadReturnDetail(Database& db, const std::string& busnid, const Sel
             d.balPayTx = std::nullopt;
         return d;
     }
-    std::string amounts, groups;
+    std::string groups;
     std::array<bool, 8> unread{};
-    for (size_t i = 0; i < DetailAliases.size(); ++i) {
-        amounts += ", " + amountExpr(rd, p.amounts[i], unread[i]) + " " + DetailAliases[i];
-        if (!unread[i]) groups += groupTerm(p.amounts[i]);
-    }
+    const std::string amounts = amountColumns(rd, p.amounts, DetailAliases, unread, groups);
     std::string sql = std::string("select a.trade_nm1, ") + DashedBusnid +
                       " resid_busnid, a.busn_year_to_dt,"
                       " case when a.rtn_tp = '1' then '정기' when a.rtn_tp = '3' then '중간예납' end rtn_tp,"
@@ -350,15 +362,10 @@ ReturnDetail loadReturnDetail(Database& db, const std::string& busnid, const Sel
     bindKey(q, busnid, key);
     q.open();
     d.found = !q.eof();
-    d.tradeName = q.fieldStr("trade_nm1");
-    d.busnidDashed = q.fieldStr("resid_busnid");
-    d.busnYearToDt = q.fieldStr("busn_year_to_dt");
-    d.rtnTp = q.fieldStr("rtn_tp");
-    d.docCount = q.fieldStr("doc_count");
+    readHeading(q, d);
     Amount* amountsOut[] = {&d.revn, &d.assStdamtTot, &d.calculTxTot, &d.totDetrmTxTot,
                             &d.prpaidTxTot, &d.balBepayTxTot, &d.instpayTx, &d.balPayTx};
-    for (size_t i = 0; i < DetailAliases.size(); ++i)
-        *amountsOut[i] = unread[i] ? Amount() : Amount(q.fieldInt64(DetailAliases[i]));
+    for (size_t i = 0; i < DetailAliases.size(); ++i) *amountsOut[i] = amountOf(q, DetailAliases[i], unread[i]);
     q.close();
     loadRefund(db, busnid, key, d.refund, d.offset);
     return d;
