@@ -3,7 +3,6 @@
 
 #include <sqlite3.h>
 
-#include <fstream>
 #include <stdexcept>
 #include <variant>
 
@@ -153,28 +152,14 @@ void writeReference(Db& db, const Options& o, Problems& problems)
         cc.row({std::string("2"), nullptr, c["alpha_3"], c["name"]});
     }
 
-    std::filesystem::path bt = o.dataDir / "ref" / "bnak1851.tsv";
-    std::ifstream in(bt, std::ios::binary);
-    if (!in) {
-        problems.push_back(bt.string() + ": cannot be read");
-        return;
-    }
     Inserter busn(db, "bnak1851", {"main_busntp_cd", "busntp_nm"});
-    std::string line;
-    int no = 0;
-    while (std::getline(in, line)) {
-        ++no;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
-        auto f = splitTabs(line);
+    forEachLine(o.dataDir / "ref" / "bnak1851.tsv", problems, [&](int no, const std::vector<std::string>& f) {
         if (f.size() != 2 || f[0].empty()) {
             problems.push_back("bnak1851.tsv:" + std::to_string(no) + ": a line is: code, name");
-            continue;
+            return;
         }
         busn.row({f[0], f[1]});
-    }
+    });
 }
 
 }  // namespace

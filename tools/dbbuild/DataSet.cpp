@@ -22,29 +22,6 @@ bool parseInt(const std::string& s, int& out)
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-// Calls f(lineNo, fields) for every line that is neither blank nor a comment.
-template <typename F>
-bool forEachLine(const std::filesystem::path& file, Problems& problems, F f)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problems.push_back(file.string() + ": cannot be read");
-        return false;
-    }
-    std::string line;
-    int no = 0;
-    while (std::getline(in, line)) {
-        ++no;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#')
-            continue;
-        f(no, splitTabs(line));
-    }
-    return true;
-}
-
 void readItem(Kind& kind, const std::string& at, int no, const std::vector<std::string>& f,
               Problems& problems)
 {
@@ -78,6 +55,28 @@ void readItem(Kind& kind, const std::string& at, int no, const std::vector<std::
 }
 
 }  // namespace
+
+bool forEachLine(const std::filesystem::path& file, Problems& problems,
+                 const std::function<void(int, const std::vector<std::string>&)>& f)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        problems.push_back(file.string() + ": cannot be read");
+        return false;
+    }
+    std::string line;
+    int no = 0;
+    while (std::getline(in, line)) {
+        ++no;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        f(no, splitTabs(line));
+    }
+    return true;
+}
 
 std::vector<std::string> splitTabs(const std::string& line)
 {

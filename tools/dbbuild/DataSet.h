@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,5 +70,10 @@ TableFile readTableFile(const std::filesystem::path& file, Problems& problems);
 
 // Splits a line at TAB characters.
 std::vector<std::string> splitTabs(const std::string& line);
+
+// Calls f(lineNo, fields) for every line of a data file that is neither blank nor a comment;
+// false, with a problem, when the file cannot be read.
+bool forEachLine(const std::filesystem::path& file, Problems& problems,
+                 const std::function<void(int, const std::vector<std::string>&)>& f);
 
 }  // namespace zur::dbbuild

@@ -31,6 +31,18 @@ bool isKeyName(const std::string& id)
                        [&](const std::string& k) { return equalsNoCase(k, id); });
 }
 
+// A DataElement row of the kind at place seqno; the item's own fields are the caller's.
+LayoutRow kindRow(const Kind& k, int seqno)
+{
+    LayoutRow row;
+    row.data_gb = k.data_gb;
+    row.docum_cd = k.docum_cd;
+    row.seqno = seqno;
+    row.docum_depth = k.depth;
+    row.table_id = k.table;
+    return row;
+}
+
 const TRecLen* recLen(const std::string& gb, const std::string& cd)
 {
     for (const auto& r : RecLenTable)
@@ -243,12 +255,7 @@ Schema makeSchema(const std::vector<Document>& docs, const TableFile& tableFile,
             int seqno = 0;
             int pos = 1;
             for (const auto& i : k.items) {
-                LayoutRow row;
-                row.data_gb = k.data_gb;
-                row.docum_cd = k.docum_cd;
-                row.seqno = ++seqno;
-                row.docum_depth = k.depth;
-                row.table_id = k.table;
+                LayoutRow row = kindRow(k, ++seqno);
                 row.field_id = i.field_id;
                 row.field_nm = i.caption;
                 row.rec_pos = pos;
@@ -264,12 +271,7 @@ Schema makeSchema(const std::vector<Document>& docs, const TableFile& tableFile,
             if (k.depth > 1 && !keyItems.empty()) {
                 for (const auto& name : kKeyNames) {
                     const KeyItem& ki = keyItems[name];
-                    LayoutRow row;
-                    row.data_gb = k.data_gb;
-                    row.docum_cd = k.docum_cd;
-                    row.seqno = ++seqno;
-                    row.docum_depth = k.depth;
-                    row.table_id = k.table;
+                    LayoutRow row = kindRow(k, ++seqno);
                     row.field_id = name;
                     row.field_nm = ki.caption;
                     row.rec_pos = 0;
