@@ -22,6 +22,9 @@ std::optional<std::string> readRowByKey(zur::Query& q, std::string_view table, s
     return v;
 }
 
+std::string cv(const rec::TRecCheck& r, int n) { return rec::capVal(r, n, rec::Fmt::N); }
+std::string rate(const rec::TRecCheck& r, int n) { return rec::scaledText(r.W(n), 2); }
+
 RateRegime rateRegime(const std::string& S, const std::string& E) {
     if (S < "20050101") return RateRegime::Before2005;
     if (S < RateChgDate2) return E < RateChgDate1 ? RateRegime::EndsBeforeChg1 : RateRegime::SpansChg1;

@@ -11,6 +11,7 @@
 #include "core/comdef.h"
 
 namespace zur { class Query; }
+namespace rec { class TRecCheck; }
 
 namespace rec7 {
 
@@ -19,6 +20,11 @@ namespace rec7 {
 // no row: the rules that stand in for a missing row must not fire for it.
 std::optional<std::string> readRowByKey(zur::Query& q, std::string_view table, std::string_view column,
                                         const TKeys& keys);
+
+// Cn(Nn): an item with its amount as these checks show it.
+std::string cv(const rec::TRecCheck& r, int n);
+// A rate item with two implied decimals as its shortest text ("01250" shows as "12.5").
+std::string rate(const rec::TRecCheck& r, int n);
 
 // The corporate-tax rate regimes, chosen by the business-year start S and end E (yyyymmdd
 // texts compared as texts) against 20050101 and the rate-change dates.

@@ -73,6 +73,10 @@ std::string plainDigits(int64_t v) { return std::to_string(v); }
 
 void checkPlease(rec::TRecCheck& r, int n) { r.fail(r.C(n) + "(" + r.V(n) + ")를 확인하십시오."); }
 
+void serialRule(rec::TRecCheck& r, int n, rec::SerialKind kind) {
+    if (!rec::serialOk(r, n, kind)) checkPlease(r, n);
+}
+
 bool knownCountry(const std::string& code) {
     bool found = false;
     rec::readCode(DataModule1.Qry_Select, "bnak1850", "country_cd_corp", "country_cd_corp", code, &found);

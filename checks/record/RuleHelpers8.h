@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checks/record/RecordFrame.h"
+#include "checks/record/RuleHelpers.h"
 
 namespace rec8 {
 
@@ -58,6 +59,8 @@ std::string plainDigits(int64_t v);
 
 // Cn + "(" + Vn + ")를 확인하십시오." (the row of a value to look at again).
 void checkPlease(rec::TRecCheck& r, int n);
+// The serial rule of a line: a serial that is not of its kind gets the checkPlease row.
+void serialRule(rec::TRecCheck& r, int n, rec::SerialKind kind = rec::SerialKind::Digits6);
 
 // Codes of the country and currency table, compared with the item as read (bound).
 bool knownCountry(const std::string& code);

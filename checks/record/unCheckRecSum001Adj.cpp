@@ -5,6 +5,7 @@
 #include "checks/record/RecordFrame.h"
 #include "checks/record/RuleHelpers.h"
 #include "checks/record/RuleHelpers7.h"
+#include "checks/record/RuleHelpers8.h"
 #include "core/comlib.h"
 #include "core/comvar.h"
 #include "core/diverDB.h"
@@ -12,12 +13,12 @@
 using rec::Fmt;
 using rec::minus;
 using rec::TRecCheck;
+using rec7::cv;
+using rec7::rate;
 using rec7::RateRegime;
+using rec8::serialRule;
 
 namespace {
-
-std::string cv(const TRecCheck& r, int n) { return rec::capVal(r, n, Fmt::N); }
-std::string rate(const TRecCheck& r, int n) { return rec::scaledText(r.W(n), 2); }
 
 const std::string Agree = "과 일치하지 않습니다.";
 const std::string Agree2 = "와 일치하지 않습니다.";
@@ -48,10 +49,6 @@ void nonProfitRateRule(TRecCheck& r, const std::string& S, const std::string& E)
                 r.fail(head + "사업연도 시작년월이 '20050101' 이후일 경우 '0%', '10%', '20%'중 하나 이어야 합니다.");
             break;
     }
-}
-
-void serialRule(TRecCheck& r, int n, rec::SerialKind kind) {
-    if (!rec::serialOk(r, n, kind)) r.fail(r.C(n) + "(" + r.V(n) + ")를 확인하십시오.");
 }
 
 void dateRule(TRecCheck& r, int n) {

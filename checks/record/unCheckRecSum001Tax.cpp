@@ -16,12 +16,11 @@ using rec::Fmt;
 using rec::minus;
 using rec::TRecCheck;
 using rec7::Exact;
+using rec7::cv;
+using rec7::rate;
 using rec7::RateRegime;
 
 namespace {
-
-std::string cv(const TRecCheck& r, int n) { return rec::capVal(r, n, Fmt::N); }
-std::string rate(const TRecCheck& r, int n) { return rec::scaledText(r.W(n), 2); }
 
 // Rule 16 of 83A101: the rates a business year allows, each regime with its own message.
 void taxRateRule(TRecCheck& r, const std::string& S, const std::string& E) {

@@ -21,13 +21,10 @@ namespace {
 constexpr auto Plain = rec::TExceptWording::Plain;
 
 using rec8::checkPlease;
+using rec8::serialRule;
 using rec8::knownCountry;
 
 // The six-character serial of the line records.
-void serialRule(TRecCheck& r, int n, rec::SerialKind kind) {
-    if (!rec::serialOk(r, n, kind)) checkPlease(r, n);
-}
-
 void mustFill(TRecCheck& r, int n, const char* ending) {
     if (r.T(n).empty()) r.fail(r.C(n) + ending);
 }

@@ -8,6 +8,7 @@
 
 #include "checks/record/RecordFrame.h"
 #include "checks/record/RuleHelpers.h"
+#include "checks/record/RuleHelpers8.h"
 #include "checks/record/RuleHelpers9.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
@@ -16,6 +17,7 @@
 using rec::Fmt;
 using rec::minus;
 using rec::TRecCheck;
+using rec8::serialRule;
 
 namespace {
 
@@ -26,11 +28,6 @@ const std::string Wa = "와 일치하지 않습니다.";
 
 void checkPlease(TRecCheck& r, int n, const char* ending = ")를 확인하십시오.") {
     r.fail(r.C(n) + "(" + r.V(n) + ending);
-}
-
-// The serial of a line: six characters, all digits.
-void serialRule(TRecCheck& r, int n) {
-    if (!rec::serialOk(r, n, rec::SerialKind::Digits6)) checkPlease(r, n);
 }
 
 // Line identity d = a - b + c of the capital and reserves computation, in the wording that
