@@ -22,6 +22,15 @@ std::optional<std::string> readRowByKey(zur::Query& q, std::string_view table, s
     return v;
 }
 
+BusinessYear businessYear(rec::TRecCheck& r, zur::Query& q, const TKeys& keys, std::string_view headerKind) {
+    const auto start = readRowByKey(q, "bnak1750", "busn_year_fr_dt", keys);
+    if (!start) {
+        r.failRaw(std::string(headerKind) + "의 다른 오류로 인해 사업연도(시작일자)가 입력되지 않았습니다.");
+        return {"20050101", ""};
+    }
+    return {*start, rec::readByKey(q, "bnak1750", "busn_year_to_dt", keys)};
+}
+
 std::string cv(const rec::TRecCheck& r, int n) { return rec::capVal(r, n, rec::Fmt::N); }
 std::string rate(const rec::TRecCheck& r, int n) { return rec::scaledText(r.W(n), 2); }
 

@@ -21,6 +21,14 @@ namespace rec7 {
 std::optional<std::string> readRowByKey(zur::Query& q, std::string_view table, std::string_view column,
                                         const TKeys& keys);
 
+// The business year of the return header, start S and end E (yyyymmdd texts). Without a
+// header row it writes the row that blames the header kind's other errors, and S stands at
+// 20050101 with E empty.
+struct BusinessYear {
+    std::string S, E;
+};
+BusinessYear businessYear(rec::TRecCheck& r, zur::Query& q, const TKeys& keys, std::string_view headerKind);
+
 // Cn(Nn): an item with its amount as these checks show it.
 std::string cv(const rec::TRecCheck& r, int n);
 // A rate item with two implied decimals as its shortest text ("01250" shows as "12.5").

@@ -150,14 +150,7 @@ bool UDF_RecSum_83A138(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (r.W(7) > 0 && r.W(9) == 0)
             r.fail("농특세_과세표준(" + r.N(7) + ")이 '0'이 아닌 경우, " + r.C(9) + "이 '0'이면 오류입니다.");
         // 8, 9: the rate of the business year
-        const auto start = rec7::readRowByKey(DataModule1.Qry_Select, "bnak1750", "busn_year_fr_dt", Keys);
-        const std::string S = start.value_or("20050101");
-        std::string E;
-        if (!start) {
-            r.failRaw("81A138(법인세신고공통(비영리))의 다른 오류로 인해 사업연도(시작일자)가 입력되지 않았습니다.");
-        } else {
-            E = rec::readByKey(DataModule1.Qry_Select, "bnak1750", "busn_year_to_dt", Keys);
-        }
+        const auto [S, E] = rec7::businessYear(r, DataModule1.Qry_Select, Keys, "81A138(법인세신고공통(비영리))");
         if (r.W(8) != 0) nonProfitRateRule(r, S, E);
         // 10 to 17: the tax chain
         rec::sumRule(r, {34, {{10}, {32}}, Fmt::N, "이 ", Agree});

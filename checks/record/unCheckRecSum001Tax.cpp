@@ -98,14 +98,7 @@ bool UDF_RecSum_83A101(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         // 14
         rec::sumRule(r, {12, {{8}, minus(9), minus(10), minus(11)}, Fmt::N, "이 ", "와 일치하지 않습니다."});
         // 15: the business year of the header
-        const auto start = rec7::readRowByKey(DataModule1.Qry_Select, "bnak1750", "busn_year_fr_dt", Keys);
-        const std::string S = start.value_or("20050101");
-        std::string E;
-        if (!start) {
-            r.failRaw("81A100(법인세신고공통)의 다른 오류로 인해 사업연도(시작일자)가 입력되지 않았습니다.");
-        } else {
-            E = rec::readByKey(DataModule1.Qry_Select, "bnak1750", "busn_year_to_dt", Keys);
-        }
+        const auto [S, E] = rec7::businessYear(r, DataModule1.Qry_Select, Keys, "81A100(법인세신고공통)");
         // 16
         if (r.W(58) > 0) taxRateRule(r, S, E);
         // 17 to 19: branch retained income
