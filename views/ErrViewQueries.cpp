@@ -8,18 +8,24 @@
 
 namespace zur::views {
 
-std::string dashedBusnid(std::string_view b) {
-    auto part = [&](size_t from, size_t len) {
-        return from < b.size() ? std::string(b.substr(from, len)) : std::string();
-    };
-    return part(0, 3) + "-" + part(3, 2) + "-" + part(5, 6);
+namespace {
+
+// Characters from..from+len of s, clipped to it.
+std::string part(std::string_view s, size_t from, size_t len) {
+    return from < s.size() ? std::string(s.substr(from, len)) : std::string();
 }
 
-std::string busnidDigits(std::string_view d) {
-    auto part = [&](size_t from, size_t len) {
-        return from < d.size() ? std::string(d.substr(from, len)) : std::string();
-    };
-    return part(0, 3) + part(4, 2) + part(7, 5);
+}  // namespace
+
+std::string dashedBusnid(std::string_view b) { return part(b, 0, 3) + "-" + part(b, 3, 2) + "-" + part(b, 5, 6); }
+
+std::string busnidDigits(std::string_view d) { return part(d, 0, 3) + part(d, 4, 2) + part(d, 7, 5); }
+
+std::string keyJoin(const char* left, const char* right) {
+    std::string s;
+    for (const char* k : ReturnKeyColumns)
+        s += std::string(s.empty() ? " on " : " and ") + left + "." + k + " = " + right + "." + k;
+    return s;
 }
 
 namespace {
@@ -28,14 +34,6 @@ namespace {
 const std::string& checkedName(const std::string& name) {
     if (!isIdentifier(name)) throw EDatabaseError("Invalid table or column name: " + name);
     return name;
-}
-
-// " on a.k = b.k and ..." over the eight key columns.
-std::string keyJoin(const char* left, const char* right) {
-    std::string s;
-    for (const char* k : ReturnKeyColumns)
-        s += std::string(s.empty() ? " on " : " and ") + left + "." + k + " = " + right + "." + k;
-    return s;
 }
 
 // "k = :k0 and ..." where an empty value also finds NULL: a key read back as text cannot

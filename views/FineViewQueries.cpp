@@ -14,13 +14,6 @@ namespace {
 constexpr const char* DashedBusnid =
     "substr(a.resid_busnid,1,3)||'-'||substr(a.resid_busnid,4,2)||'-'||substr(a.resid_busnid,6,6)";
 
-std::string keyJoin(const char* left, const char* right) {
-    std::string s;
-    for (const char* k : ReturnKeyColumns)
-        s += std::string(s.empty() ? " on " : " and ") + left + "." + k + " = " + right + "." + k;
-    return s;
-}
-
 // The columns of a table in lower case; empty when there is no such table.
 std::set<std::string> columnsOf(Database& db, const std::string& table) {
     std::set<std::string> out;

@@ -18,6 +18,9 @@ inline constexpr std::array<const char*, 8> ReturnKeyColumns = {
     "resid_busnid", "txtp_cd", "ass_yymm_fr", "rtn_tp",
     "rtn_serial_no", "serial_no", "txpayer_tp", "user_id"};
 
+// " on l.k = r.k and ..." over the eight key columns: joins two tables of one return.
+std::string keyJoin(const char* left, const char* right);
+
 // "1234567890" -> "123-45-67890" (characters 1-3, 4-5 and 6-11).
 std::string dashedBusnid(std::string_view busnid);
 // "123-45-67890" -> "1234567890" (characters 1-3, 5-6 and 8-12).
