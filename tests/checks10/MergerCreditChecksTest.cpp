@@ -119,6 +119,7 @@ TEST_F(MergerCreditChecks, AssetExchange) {
 
     store("bnak1810", {{"seqno", "000001"}, {"busn_asst_tot_amt", "400"}, {"exchange_trns_gain", "500"}});
     store("bnak1810", {{"seqno", "000003"}, {"busn_asst_tot_amt", "400"}, {"exchange_trns_gain", "700"}});
+    store("bnak1810", {{"seqno", "00005"}, {"busn_asst_tot_amt", "400"}, {"exchange_trns_gain", "500"}});
     const std::string P = prefix("84A148");
     const auto C = captions("84A148");
     const Items line{{2, "000001"}, {3, "1000"}, {4, "600"}, {5, "500"}, {6, "800"}, {7, "300"}};
@@ -132,6 +133,11 @@ TEST_F(MergerCreditChecks, AssetExchange) {
         {"no stored line skips the comparisons", {{2, "000002"}, {3, "1000"}, {4, "1"}, {5, "999"}, {6, "999"}}, true, {}},
         {"serial of five digits is read and not shown", {{2, "00001"}, {6, "5"}, {7, "5"}}, false,
          {P + C[2] + "를 확인하십시오."}},
+        {"serial of five digits is still no totals line: read by that serial and compared",
+         {{2, "00005"}, {3, "1000"}, {4, "500"}, {5, "500"}, {6, "800"}, {7, "301"}}, false,
+         {P + C[2] + "를 확인하십시오.",
+          P + cv(C, 4, "500") + "이 " + cv(C, 3, "1,000") + " - 사업용고용자산의 장부가액(400)과 일치하지 않습니다.",
+          P + cv(C, 7, "301") + "이 " + cv(C, 6, "800") + " - " + cv(C, 5, "500") + "과 일치하지 않습니다."}},
         {"serial with a quote finds nothing", {{2, "1' or"}, {6, "5"}, {7, "5"}}, false, {P + C[2] + "를 확인하십시오."}},
         {"limit excess off", with(line, {{7, "301"}}), false,
          {P + cv(C, 7, "301") + "이 " + cv(C, 6, "800") + " - " + cv(C, 5, "500") + "과 일치하지 않습니다."}},

@@ -201,6 +201,10 @@ TEST_F(ApplicationChecks, LossCarryBackRefund) {
          {P + CV(K, 12, "81") + "이 " + CV(K, 10, "100") + " - " + CV(K, 11, "20") + "과 일치하지 않습니다.",
           P + CV(K, 13, "99") + "이 " + CV(K, 10, "100") + "과 일치하지 않습니다.",
           P + CV(K, 14, "18") + "은 " + CV(K, 10, "100") + " - " + CV(K, 12, "81") + "보다 크거나 같아야 합니다."}},
+        {"refund equal to its difference but above the tax", withItems(clean, {{13, "200"}, {15, "170"}}), false,
+         {P + CV(K, 13, "200") + "이 " + CV(K, 10, "100") + "과 일치하지 않습니다.",
+          P + CV(K, 15, "170") + "이 " + CV(K, 13, "200") + " - " + CV(K, 14, "30") + "과 같지 않거나, " +
+              CV(K, 12, "80") + "보다 큽니다."}},
         {"refund off and above the tax: one row", withItems(clean, {{15, "90"}}), false,
          {P + CV(K, 15, "90") + "이 " + CV(K, 13, "100") + " - " + CV(K, 14, "30") + "과 같지 않거나, " +
           CV(K, 12, "80") + "보다 큽니다."}},
