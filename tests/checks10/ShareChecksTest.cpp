@@ -57,6 +57,9 @@ TEST_F(ShareChecks, CapitalChanges) {
     const Items bothSplit = with(entry(entry(base, 1, "20230601", "07", "1", "10000", "500", "0", "0"), 2, "20230601",
                                        "07", "2", "1000", "500", "0", "0"),
                                  {{11, "100"}, {13, "1000"}, {12, "10000"}, {15, "500"}});
+    const Items commonTwice = with(entry(entry(base, 1, "20230601", "07", "1", "10000", "500", "0", "0"), 2, "20230601",
+                                         "07", "1", "20000", "250", "0", "0"),
+                                   {{12, "20000"}, {15, "250"}});
     const std::string E1 = "변동_일자1()가 없으면 변동_일자2(20230601)는 입력할 수 없습니다.(변동_일자1 부터 순서대로 입력하셔야 합니다.)";
     runItemCases(kind, UDF_RecSum_84A131, {
         {"no changes", base, true, {}},
@@ -107,6 +110,9 @@ TEST_F(ShareChecks, CapitalChanges) {
               {{11, "100"}, {13, "1000"}, {12, "10000"}, {15, "500"}}),
          false,
          {P + "액면분할, 주식병합일 경우 변동_주식종류('2','1')는 '1:보통주','2:우선주'가 순서대로 입력되어야 합니다. "}},
+        {"two common splits on one date without preferred shares", commonTwice, true, {}},
+        {"two common splits on one date with preferred shares", with(commonTwice, {{11, "100"}, {13, "100"}}), false,
+         {P + "액면분할, 주식병합일 경우 변동_주식종류('1','1')는 '1:보통주','2:우선주'가 순서대로 입력되어야 합니다. "}},
         {"reduction by the face value over the whole count",
          with(entry(base, 1, "20230601", "15", "1", "1000", "2500", "0", "2500000"), {{15, "0"}}), false,
          {P + cv(C, 12, "1,000") + " + " + cv(C, 13, "0") + "가 '0'이 아닐 때 " + cv(C, 15, "0") +
