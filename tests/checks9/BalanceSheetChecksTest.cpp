@@ -8,18 +8,7 @@ namespace {
 const std::string NoMatch = " 값과 일치하지 않습니다.";
 const std::string OldFormEnding = " 는 입력할 수 없는 항목입니다.(정기신고시에는 구서식으로 신고하셔야 합니다.)";
 
-class BalanceSheetChecks : public Checks9Test {
-protected:
-    // "Ca(Xa), Cb(Xb), ..." of the items, all shown as "0" but those given.
-    std::string zeroList(const std::string& kind, std::initializer_list<int> items, const Items& given = {}) {
-        std::string out;
-        for (int n : items) {
-            if (!out.empty()) out += ", ";
-            out += CV(kind, n, given.count(n) ? given.at(n) : "0");
-        }
-        return out;
-    }
-};
+class BalanceSheetChecks : public Checks9Test {};
 
 // Assets: current 165 (quick 115 with a subtotal 8 of 15, inventories 50), non-current 230
 // (investments 30 with long-term loans 3, tangible 200), total 395. Clean on both forms.

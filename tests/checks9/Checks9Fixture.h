@@ -36,6 +36,15 @@ protected:
     std::string CV(const std::string& kind, int n, const std::string& shown) {
         return C(kind, n) + "(" + shown + ")";
     }
+    // "Ca(Xa), Cb(Xb), ..." of the items, all shown as "0" but those given.
+    std::string zeroList(const std::string& kind, std::initializer_list<int> items, const Items& given = {}) {
+        std::string out;
+        for (int n : items) {
+            if (!out.empty()) out += ", ";
+            out += CV(kind, n, given.count(n) ? given.at(n) : "0");
+        }
+        return out;
+    }
 
     void runItemCases(const std::string& kind, TRecordCheck* check, const std::vector<ItemCase>& cases) {
         for (const auto& tc : cases) {

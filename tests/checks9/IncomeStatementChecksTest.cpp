@@ -10,17 +10,7 @@ const std::string OldFormEnding = " 는 입력할 수 없는 항목입니다.(�
 const std::string Deleted = " 는 삭제된 항목이므로 '0'이 아니면 오류입니다.";
 const std::string OtherAmount = ")이 0이 아닌 경우 (가),(나),(다)의 계정과목명과 금액이 먼저 입력되어야 합니다.";
 
-class IncomeStatementChecks : public Checks9Test {
-protected:
-    std::string zeroList(const std::string& kind, std::initializer_list<int> items, const Items& given) {
-        std::string out;
-        for (int n : items) {
-            if (!out.empty()) out += ", ";
-            out += CV(kind, n, given.count(n) ? given.at(n) : "0");
-        }
-        return out;
-    }
-};
+class IncomeStatementChecks : public Checks9Test {};
 
 // Sales 1,000, cost 600, selling expenses 150 of which 50 in three titled lines, operating
 // income 250, non-operating income 30 and expenses 80, income before tax 200, tax 40.
