@@ -1,0 +1,183 @@
+// A correct regular return of a general corporation must go through the whole run without
+// a single error row, end as passed and be written out: what a tax agent relies on most.
+// The amounts are consistent across the forms, so any rule that refuses them is a fault.
+#include "tests/run/ConvertFixture.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+using GridRow = std::array<std::string, 5>;
+using zur::linebuilder::Values;
+
+std::string amt(int64_t won) { return std::to_string(won); }
+
+// The lines of one correct return for the business year 2025; every amount is scaled by k
+// so that two returns of one file differ.
+class CleanReturnTest : public ConvertTest {
+protected:
+    void SetUp() override
+    {
+        ConvertTest::SetUp();
+        std::tm tm{};
+        tm.tm_year = 2026 - 1900;
+        tm.tm_mon = 2;
+        tm.tm_mday = 16;
+        tm.tm_hour = 10;
+        tm.tm_isdst = -1;
+        script.now = std::mktime(&tm);
+    }
+
+    // A fault to put into the first line of one kind: its values replace the correct ones.
+    struct TFault {
+        std::string kind;
+        Values values;
+    };
+
+    Rows cleanReturn(const std::string& busnid, const std::string& name, int64_t k, const TFault& fault = {})
+    {
+        bool faultUsed = false;
+        auto line = [&](const std::string& kind, Values v = {}) {
+            if (kind == fault.kind && !faultUsed) {
+                for (const auto& [f, val] : fault.values)
+                    v[f] = val;
+                faultUsed = true;
+            }
+            return ConvertTest::line(kind, v);
+        };
+        // Income chain of the computation: 110 - 10 carried-forward losses = 100 taxed at 10 %.
+        const int64_t net = 100'000'000 * k, plus = 20'000'000 * k, minus = 10'000'000 * k;
+        const int64_t income = net + plus - minus, losses = 10'000'000 * k, base = income - losses;
+        const int64_t tax = base / 10, prepaid = 2'000'000 * k, payable = tax - prepaid;
+        const int64_t instalment = payable > 20'000'000 ? payable / 2 : 0;
+        Rows r;
+        Values head = {{"ass_yymm_fr", "202512"}, {"txpayer_tp", "8"}, {"submit_yymm", "202603"},
+                            {"trade_nm1", name}, {"rprsnt_nm", "홍길동"}, {"busn_addr", "서울특별시 중구 세종대로 1"},
+                            {"busn_telno", "0212345678"}, {"email_addr", "tax@example.co.kr"},
+                            {"corp_regno", "1101111234567"}, {"busn_cond_nm", "제조업"},
+                            {"busn_item_nm", "기계부품"}, {"main_busntp_cd", "292100"},
+                            {"busn_year_fr_dt", "20250101"}, {"busn_year_to_dt", "20251231"},
+                            {"write_dt", "20260310"}, {"tax_prog_cd", "9000"}};
+        if (fault.kind == "81A100")
+            for (const auto& [f, val] : fault.values)
+                head[f] = val;
+        r.push_back(header(busnid, head, "81A100"));
+        r.push_back(line("83A100", {{"corp_tp_cd", "1"}, {"frgn_invst_rt", "0"}, {"corp_kd_cd", "30"},
+                                    {"adj_tp", "2"}, {"ext_audit_fg", "2"}, {"estab_dt", "20100301"},
+                                    {"rtn_dt", "20260310"}, {"rtn_kd_cd", "10"}, {"stk_trns_fg", "2"},
+                                    {"bk_edps_fg", "1"}, {"busn_year_fg", "2"}, {"wroff_ddct_rfnd_fg", "2"},
+                                    {"defr_submit_fg", "2"}, {"invtasst_submit_fg", "2"},
+                                    {"revn", amt(1'200'000'000 * k)}, {"ass_stdamt", amt(base)},
+                                    {"ass_stdamt_tot", amt(base)}, {"calcul_tx", amt(tax)},
+                                    {"calcul_tx_tot", amt(tax)}, {"tot_detrm_tx", amt(tax)},
+                                    {"tot_detrm_tx_tot", amt(tax)}, {"prpaid_tx", amt(prepaid)},
+                                    {"prpaid_tx_tot", amt(prepaid)}, {"bal_bepay_tx", amt(payable)},
+                                    {"bal_bepay_tx_tot", amt(payable)}, {"instpay_tx", amt(instalment)},
+                                    {"rfnd_bank_cd", "003"}, {"rfnd_acnt_kd", "보통예금"},
+                                    {"rfnd_acnt_no", "12345678901"}, {"file_fg", "N"},
+                                    {"corp_class_cd", "101"}, {"liquidt_dt", "20260305"},
+                                    {"bal_pay_tx", amt(payable - instalment)}}));
+        r.push_back(line("83A101", {{"netpl", amt(net)}, {"incm_adj_prof", amt(plus)}, {"incm_adj_loss", amt(minus)},
+                                    {"bal_incm", amt(income)}, {"incm", amt(income)}, {"carried_wroff", amt(losses)},
+                                    {"ass_stdamt", amt(base)}, {"calcul_tx_rt1_t", "1000"},
+                                    {"calcul_tx1", amt(tax)}, {"tot_calcul_tx", amt(tax)}, {"bal_tx", amt(tax)},
+                                    {"bepay_tx_tot", amt(tax)}, {"prpaid_mid", amt(prepaid)},
+                                    {"prpaid_subtot", amt(prepaid)}, {"prpaid_tot", amt(prepaid)},
+                                    {"bal_bepay_tx", amt(payable)}, {"bal_bepay_tx_tot", amt(payable)},
+                                    {"instpay_range", amt(payable)}, {"instpay_cash", amt(instalment)},
+                                    {"instpay_tx", amt(instalment)}, {"bal_pay_cash", amt(payable - instalment)},
+                                    {"bal_pay_tx", amt(payable - instalment)}, {"ass_stdamt2", amt(base)}}));
+        // Income adjustments behind items 3 and 4 of the computation, with their totals lines.
+        auto adj = [&](const char* kind, const char* seq, const char* subject, int64_t won, const char* disp) {
+            r.push_back(line("83A102", {{"gubun", kind}, {"seqno", seq}, {"subj_nm", subject},
+                                        {"amt", amt(won)}, {"income_disp_cd", disp}}));
+        };
+        adj("1", "000001", "기업업무추진비한도초과액", 15'000'000 * k, "500");
+        adj("1", "000002", "감가상각비한도초과액", 5'000'000 * k, "400");
+        adj("1", "999999", "", plus, "");
+        adj("2", "000001", "미수이자", minus, "100");
+        adj("2", "999999", "", minus, "");
+        r.push_back(line("83A103", {{"seqno", "000001"}, {"subj_nm", "감가상각비"}, {"basic_bal", "0"},
+                                    {"curr_middle_de", "0"}, {"curr_middle_inc", amt(5'000'000 * k)},
+                                    {"remain_amt", amt(5'000'000 * k)}}));
+        r.push_back(line("83A103", {{"seqno", "999999"}, {"basic_bal", "0"}, {"curr_middle_de", "0"},
+                                    {"curr_middle_inc", amt(5'000'000 * k)}, {"remain_amt", amt(5'000'000 * k)}}));
+        // The other forms every general corporation files.
+        r.push_back(line("83A111", {{"seqno", "000001"}, {"busn_cond", "제조업"}, {"busn_item", "기계부품"},
+                                    {"std_incm_rt_no_b", "292100"}, {"revn_tot_b", amt(1'200'000'000 * k)},
+                                    {"revn_country_in_goods_b", amt(1'200'000'000 * k)}}));
+        r.push_back(line("83A112"));
+        r.push_back(line("83A113"));
+        r.push_back(line("83A115"));
+        r.push_back(line("83A142", {{"disp_fix_dt", "20260305"}}));
+        EXPECT_TRUE(fault.kind.empty() || fault.kind == "81A100" || faultUsed) << fault.kind;
+        return r;
+    }
+};
+
+TEST_F(CleanReturnTest, CorrectRegularReturnsPassAndAreWrittenOut)
+{
+    const Rows first = cleanReturn("1018112345", "가나다상사", 1);
+    Rows lines = first;
+    for (const std::string& l : cleanReturn("2208154321", "라마바산업", 3))
+        lines.push_back(l);
+    writeFile("clean.A100", lines);
+
+    const THarnessResult r = run({"clean.A100"}, 0);
+
+    EXPECT_EQ(errorRows(), Rows{});
+    EXPECT_EQ(column("select resid_busnid || ':' || data_flag from bnak1750 order by resid_busnid"),
+              (Rows{"1018112345:2", "2208154321:2"}));
+    ASSERT_EQ(r.grid.rows.size(), 2u);
+    EXPECT_EQ(r.grid.rows[0],
+              (GridRow{"clean.A100", "2", "0", "2", std::to_string(lines.size())}));
+    EXPECT_TRUE(r.boxes.empty()) << r.boxes.front().text;
+    const auto outs = filesIn(out());
+    ASSERT_EQ(outs.size(), 2u);
+    for (const fs::path& p : outs) {
+        const std::string written = slurp(p);
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), static_cast<long>(first.size())) << p;
+    }
+}
+
+// The same return with one broken rule: the fixture above is only worth something if the
+// run refuses it, so each case must give its row and keep the return from passing.
+TEST_F(CleanReturnTest, OneBrokenRuleFailsOnlyItsReturn)
+{
+    struct Case {
+        const char* name;
+        TFault fault;
+        const char* row;  // "docum_cd|start of the message after the prefix"
+    };
+    const Case cases[] = {
+        {"HeaderProgramCode", {"81A100", {{"tax_prog_cd", "1234"}}}, "A100|세무프로그램코드(1234)는 없는 코드입니다."},
+        {"MainReturnSum", {"83A100", {{"ass_stdamt_tot", "100000001"}}}, "A100|과세표준_계(100,000,001)가 "},
+        {"ComputationIncome", {"83A101", {{"bal_incm", "110000001"}}}, "A101|차가감소득금액(110,000,001)이 "},
+        {"ComputationRate", {"83A101", {{"calcul_tx_rt1_t", "2500"}}}, "A101|세율(25%)은"},
+        {"AdjustmentDisposal", {"83A102", {{"income_disp_cd", "700"}}}, "A102|일련번호(000001) 일때 "},
+        {"ReservesBalance", {"83A103", {{"remain_amt", "4999999"}}}, "A103|기말잔액"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UDP_ResetComVar();
+        Rows lines = cleanReturn("1018112345", "가나다상사", 1, c.fault);
+        for (const std::string& l : cleanReturn("2208154321", "라마바산업", 3))
+            lines.push_back(l);
+        writeFile("mixed.A100", lines);
+
+        const THarnessResult r = run({"mixed.A100"}, 0);
+
+        const Rows rows = errorRows();
+        ASSERT_FALSE(rows.empty());
+        const std::string want = c.row;
+        const std::string docum = want.substr(0, want.find('|'));
+        EXPECT_EQ(rows[0].substr(0, docum.size() + 3), docum + "|1|") << rows[0];
+        EXPECT_NE(rows[0].find(want.substr(want.find('|') + 1)), std::string::npos) << rows[0];
+        EXPECT_EQ(column("select resid_busnid || ':' || (data_flag = '2') from bnak1750 order by resid_busnid"),
+                  (Rows{"1018112345:0", "2208154321:1"}));
+        ASSERT_EQ(r.grid.rows.size(), 2u);
+        EXPECT_EQ(r.grid.rows[0][2], "1");
+        EXPECT_EQ(r.grid.rows[0][3], "1");
+    }
+}
+
+}  // namespace
