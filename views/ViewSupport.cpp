@@ -41,6 +41,20 @@ void loadPicture(QLabel* label, const char* stem, const QString& alt) {
     label->setPixmap(pix);
 }
 
+void whiteBackground(QWidget* window) {
+    window->setAutoFillBackground(true);
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    window->setPalette(pal);
+}
+
+QFont windowFont(int pixelSize, bool bold) {
+    QFont f(QStringList{QStringLiteral("굴림체"), QStringLiteral("NanumGothicCoding")});
+    f.setPixelSize(pixelSize);
+    if (bold) f.setBold(true);
+    return f;
+}
+
 QLabel* panel(const QString& text, QWidget* parent, const char* name) {
     auto* l = new QLabel(text, parent);
     if (name) l->setObjectName(name);

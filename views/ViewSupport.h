@@ -1,6 +1,7 @@
 // Helpers the result windows share: the host's values, pictures, panels and grids.
 #pragma once
 
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -28,6 +29,11 @@ inline std::string ss(const QString& s) { return s.toStdString(); }
 
 // Loads BmpPath + "/" + stem + ".gif" into the label; keeps alt as its text when missing.
 void loadPicture(QLabel* label, const char* stem, const QString& alt);
+
+// The white background every result window has.
+void whiteBackground(QWidget* window);
+// The notice and list font of the windows: 굴림체, or NanumGothicCoding where it is missing.
+QFont windowFont(int pixelSize, bool bold);
 
 // A caption panel: centred text in a thin frame.
 QLabel* panel(const QString& text, QWidget* parent, const char* name = nullptr);

@@ -23,18 +23,13 @@ TfmErrView* fmErrView = nullptr;
 TfmErrView::TfmErrView(QWidget* parent) : QWidget(parent) {
     setObjectName("fmErrView");
     setWindowTitle(QStringLiteral("오류자료"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    whiteBackground(this);
 
     img_Top = new QLabel(this);
     img_Top->setObjectName("img_Top");
     ing_Inform = new QLabel(this);
     ing_Inform->setObjectName("ing_Inform");
-    QFont informFont(QStringList{QStringLiteral("굴림체"), QStringLiteral("NanumGothicCoding")});
-    informFont.setPixelSize(12);
-    informFont.setBold(true);
+    const QFont informFont = windowFont(12, true);
     lb_InformText1 = new QLabel(
         QStringLiteral("사업자등록 번호를 클릭하면 해당 사업자의 오류내용을 확인할 수 있습니다.    "), this);
     lb_InformText2 = new QLabel(
@@ -77,9 +72,7 @@ TfmErrView::TfmErrView(QWidget* parent) : QWidget(parent) {
     re_Errorlist->setObjectName("re_Errorlist");
     re_Errorlist->setReadOnly(true);
     re_Errorlist->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont listFont(QStringList{QStringLiteral("굴림체"), QStringLiteral("NanumGothicCoding")});
-    listFont.setPixelSize(13);
-    re_Errorlist->setFont(listFont);
+    re_Errorlist->setFont(windowFont(13, false));
     me_Errorlist = new QPlainTextEdit(pn_Right);
     me_Errorlist->setObjectName("me_Errorlist");
     me_Errorlist->setReadOnly(true);

@@ -42,18 +42,13 @@ void fillNumbers(QComboBox* box, int from, int to, int selected) {
 TfmFineView::TfmFineView(QWidget* parent) : QWidget(parent) {
     setObjectName("fmFineView");
     setWindowTitle(QStringLiteral("정상자료"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    whiteBackground(this);
 
     Image2 = new QLabel(this);
     Image2->setObjectName("Image2");
     Image3 = new QLabel(this);
     Image3->setObjectName("Image3");
-    QFont noticeFont(QStringList{QStringLiteral("굴림체"), QStringLiteral("NanumGothicCoding")});
-    noticeFont.setPixelSize(12);
-    noticeFont.setBold(true);
+    const QFont noticeFont = windowFont(12, true);
     auto* notice = new QVBoxLayout;
     auto* line1 = new QHBoxLayout;
     for (const QString& t : {QStringLiteral("정상변환된 신고서는 왼쪽메뉴의"), QStringLiteral("[신고서 전송]"),

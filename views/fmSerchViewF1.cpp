@@ -37,10 +37,7 @@ TfmSerchView::TfmSerchView(TfmFineView* owner) : QDialog(owner), Owner(owner) {
     setWindowTitle(QStringLiteral("법인세 신고 상세조회"));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    whiteBackground(this);
 
     img_SearchTitle = new QLabel(this);
     img_SearchTitle->setObjectName("img_SearchTitle");
