@@ -78,28 +78,29 @@ const char* kindName(int indx) {
     }
 }
 
-// The amounts of one kind of return in the list: the kind, its table, an optional extra
-// condition and the three amount expressions.
-struct ListPart {
+// The amounts of one kind of return in the list or the detail: the kind, its table, an
+// optional extra condition, whether it joins the refund table and the amount expressions.
+template <size_t N>
+struct KindPart {
     int indx;
     const char* table;
     const char* condition;
     bool refundJoin;
-    const char* amt1;
-    const char* amt2;
-    const char* amt3;
+    std::array<const char*, N> amounts;
 };
 
+using ListPart = KindPart<3>;
+
 constexpr ListPart ListParts[] = {
-    {KindGeneral, "bnak1751", "", true, "c.ass_stdamt_tot", "c.bal_bepay_tx_tot", "coalesce(d.bal_bepay_tx, 0)"},
-    {KindNonProfit, "bnak1795", "", false, "coalesce(c.corp_ass_stdamt, 0)", "coalesce(c.corp_bal_pay_1, 0)",
-     "coalesce(c.spcl_bal_pay_1, 0)"},
-    {KindSmallMedium, "bnak2161", "", false, "coalesce(c.ass_stdamt+c.spclvat_ass_stdamt, 0)",
-     "coalesce(c.tx_bal_bepay_tx, 0)", "0"},
-    {KindInterimPrev, "bnak1852", " and c.interm_cal_base = '1'", false, "c.interm_tx_corp", "c.bepay_tx_corp",
-     "c.instpay_tx"},
-    {KindInterimOwn, "bnak1852", " and c.interm_cal_base = '2'", false, "c.interm_tx_corp", "c.bepay_tx_corp",
-     "c.instpay_tx"},
+    {KindGeneral, "bnak1751", "", true, {"c.ass_stdamt_tot", "c.bal_bepay_tx_tot", "coalesce(d.bal_bepay_tx, 0)"}},
+    {KindNonProfit, "bnak1795", "", false,
+     {"coalesce(c.corp_ass_stdamt, 0)", "coalesce(c.corp_bal_pay_1, 0)", "coalesce(c.spcl_bal_pay_1, 0)"}},
+    {KindSmallMedium, "bnak2161", "", false,
+     {"coalesce(c.ass_stdamt+c.spclvat_ass_stdamt, 0)", "coalesce(c.tx_bal_bepay_tx, 0)", "0"}},
+    {KindInterimPrev, "bnak1852", " and c.interm_cal_base = '1'", false,
+     {"c.interm_tx_corp", "c.bepay_tx_corp", "c.instpay_tx"}},
+    {KindInterimOwn, "bnak1852", " and c.interm_cal_base = '2'", false,
+     {"c.interm_tx_corp", "c.bepay_tx_corp", "c.instpay_tx"}},
 };
 
 // ", expr" for the grouping; nothing for a constant, which SQLite would read as a column number.
@@ -132,7 +133,7 @@ std::string listPartSql(const ListPart& p, const Readable& rd, std::array<bool, 
     std::string s = "select " + std::to_string(p.indx) + " indx, row_number() over (order by " + DashedBusnid +
                     ") number, a.trade_nm1, " + DashedBusnid +
                     " resid_busnid, a.busn_year_to_dt, a.rtn_tp, (count(b.docum_cd)-1)||'종' doc_count" +
-                    amountColumns(rd, {p.amt1, p.amt2, p.amt3}, ListAliases, unread, groups) +
+                    amountColumns(rd, p.amounts, ListAliases, unread, groups) +
                     ", a.txtp_cd, a.ass_yymm_fr, a.rtn_serial_no, a.serial_no, a.txpayer_tp,"
                     " a.user_id from bnak1750 a join tabsum01 b" + keyJoin("a", "b") + " join " + p.table +
                     " c" + keyJoin("a", "c");
@@ -287,14 +288,8 @@ FineList loadFineList(Database& db, int mode, const std::string& from, const std
 
 namespace {
 
-// The detail's amounts of one kind: table, condition and the eight amount expressions.
-struct DetailPart {
-    int indx;
-    const char* table;
-    const char* condition;
-    bool refundJoin;
-    std::array<const char*, 8> amounts;   // revn .. bal_pay_tx
-};
+// The detail's eight amounts of one kind, revn .. bal_pay_tx.
+using DetailPart = KindPart<8>;
 
 constexpr DetailPart DetailParts[] = {
     {KindGeneral, "bnak1751", "", true,
