@@ -11,8 +11,6 @@ using zur::linebuilder::Values;
 
 std::string amt(int64_t won) { return std::to_string(won); }
 
-// The lines of one correct return for the business year 2025; every amount is scaled by k
-// so that two returns of one file differ.
 class CleanReturnTest : public ConvertTest {
 protected:
     void SetUp() override
@@ -33,6 +31,8 @@ protected:
         Values values;
     };
 
+    // The lines of one correct return for the business year 2025; every amount is scaled by k
+    // so that two returns of one file differ.
     Rows cleanReturn(const std::string& busnid, const std::string& name, int64_t k, const TFault& fault = {})
     {
         bool faultUsed = false;
@@ -127,9 +127,12 @@ TEST_F(CleanReturnTest, CorrectRegularReturnsPassAndAreWrittenOut)
     EXPECT_EQ(errorRows(), Rows{});
     EXPECT_EQ(column("select resid_busnid || ':' || data_flag from bnak1750 order by resid_busnid"),
               (Rows{"1018112345:2", "2208154321:2"}));
+    EXPECT_EQ(column("select group_concat(docum_cd, ' ') from (select docum_cd from tabsum01 "
+                     "where resid_busnid = '2208154321' order by docum_cd)"),
+              Rows{"A100 A101 A102 A103 A111 A112 A113 A115 A142"})
+        << "every form of the return is stored";
     ASSERT_EQ(r.grid.rows.size(), 2u);
-    EXPECT_EQ(r.grid.rows[0],
-              (GridRow{"clean.A100", "2", "0", "2", std::to_string(lines.size())}));
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"clean.A100", "2", "0", "2", std::to_string(lines.size())}));
     EXPECT_TRUE(r.boxes.empty()) << r.boxes.front().text;
     const auto outs = filesIn(out());
     ASSERT_EQ(outs.size(), 2u);
