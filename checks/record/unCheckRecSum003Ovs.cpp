@@ -190,22 +190,16 @@ bool UDF_RecSum_83A130(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             if (r.V(7) == "8") mustFill(8);
             mustFill(9);
         }
-        if (kind == "3") {
-            mustFill(10);
-            if (!r.T(10).empty()) {
-                const int64_t v = r.W(10);
-                if (v < 1 || v > 6) checkCode(10);
-                if (r.V(10) == "8") mustFill(11);
-            }
-        }
-        if (kind == "4") {
-            mustFill(12);
-            if (!r.T(12).empty()) {
-                const int64_t v = r.W(12);
-                if (v < 1 || v > 5) checkCode(12);
-                if (r.V(12) == "5") mustFill(13);
-            }
-        }
+        // A code that must be given and lie in 1..hi; its "other" code needs the next item.
+        auto codeWithOther = [&](int n, int64_t hi, const char* other) {
+            mustFill(n);
+            if (r.T(n).empty()) return;
+            const int64_t v = r.W(n);
+            if (v < 1 || v > hi) checkCode(n);
+            if (r.V(n) == other) mustFill(n + 1);
+        };
+        if (kind == "3") codeWithOther(10, 6, "8");
+        if (kind == "4") codeWithOther(12, 5, "5");
         if (r.V(24) != "1" && r.V(24) != "2") checkCode(24);
         for (int n = 25; n <= 30; ++n)
             if (!yesNo(r.V(n))) r.fail(r.C(n) + "의 값은 'Y' 또는, 'N' 입니다.");
