@@ -1,8 +1,6 @@
 // Rule shapes of the reduction, foreign-corporation and application checks.
 #include "checks/record/RuleHelpers11.h"
 
-#include "checks/record/RuleHelpers.h"
-#include "checks/record/RuleHelpers8.h"
 #include "core/comlib.h"
 
 namespace rec11 {
@@ -11,10 +9,6 @@ bool mandatory(rec::TRecCheck& r, int n, const std::string& ending) {
     if (!r.T(n).empty()) return true;
     r.fail(r.C(n) + ending);
     return false;
-}
-
-void serialRule(rec::TRecCheck& r, int n) {
-    if (!rec::serialOk(r, n, rec::SerialKind::Digits6)) rec8::checkPlease(r, n);
 }
 
 void idRule(rec::TRecCheck& r, int n) {

@@ -1,6 +1,5 @@
 // Rule shapes of the reduction, foreign-corporation and application checks: items that must
-// be given, the six-digit serial of a line and identification numbers of capital letters
-// and digits.
+// be given and identification numbers of capital letters and digits.
 #pragma once
 
 #include <string>
@@ -12,9 +11,6 @@ namespace rec11 {
 // Mandatory item: when the trimmed value is empty, one row Cn + ending ("이 입력되지
 // 않았습니다." and the like). True when the item is given.
 bool mandatory(rec::TRecCheck& r, int n, const std::string& ending);
-
-// The serial of a line: six characters, all digits; otherwise Cn(Vn) + "를 확인하십시오.".
-void serialRule(rec::TRecCheck& r, int n);
 
 // An identification number of capital letters and digits: Cn + "가 입력되지 않았습니다."
 // when it is empty, else, for any other character, the row that forbids signs.

@@ -8,6 +8,7 @@
 #include "checks/record/RecordFrame.h"
 #include "checks/record/RuleHelpers.h"
 #include "checks/record/RuleHelpers10.h"
+#include "checks/record/RuleHelpers8.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
 
@@ -15,6 +16,7 @@ using rec::Fmt;
 using rec::minus;
 using rec::TRecCheck;
 using rec10::fmtWhole;
+using rec8::serialRule;
 
 namespace {
 
@@ -44,10 +46,15 @@ bool shorterThan4(const std::string& utf8) {
     return chars < 4;
 }
 
+// Item 2 of the statements: digits only, when it is given.
+void numberWhenGiven(TRecCheck& r) {
+    if (!r.V(2).empty() && !UDF_IsNumber(r.V(2))) r.fail(r.C(2) + "(" + r.V(2) + ")을 확인하십시오.");
+}
+
 // Rules 1 to 14 of the basic data of forms A131 and A132: the statement, its preparer and
 // the preparer's numbers.
 void basicDataRules(TRecCheck& r, const TKeys& Keys) {
-    if (!r.V(2).empty() && !UDF_IsNumber(r.V(2))) r.fail(r.C(2) + "(" + r.V(2) + ")을 확인하십시오.");
+    numberWhenGiven(r);
     if (r.V(3).empty()) r.fail(r.C(3) + "이 입력되지 않았습니다.");
     if (!r.V(3).empty() && UDF_ChkDate(r.V(3)) != 0) r.fail(r.C(3) + "(" + r.V(3) + ")을 확인하십시오.");
     const std::string v4 = r.V(4);
@@ -215,9 +222,12 @@ void shareRule(TRecCheck& r, int d, int m, int a, int res) {
     }
 }
 
-// The serial rule of the revenue-adjustment lines.
-void serialRule(TRecCheck& r, int n) {
-    if (!rec::serialOk(r, n, rec::SerialKind::Digits6)) r.fail(r.C(n) + "(" + r.V(n) + ")를 확인하십시오.");
+// Form A131 is refused whole when the main form sends the share changes on separate media:
+// its row and no other rule.
+bool refusedOnMedia(TRecCheck& r, const TKeys& Keys) {
+    if (!rec10::sharesOnMedia(Keys)) return false;
+    r.failRaw(MediaA131);
+    return true;
 }
 
 }  // namespace
@@ -226,10 +236,7 @@ bool UDF_RecSum_83A131(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (rec10::sharesOnMedia(Keys)) {
-            r.failRaw(MediaA131);
-            return;
-        }
+        if (refusedOnMedia(r, Keys)) return;
         basicDataRules(r, Keys);
     });
 }
@@ -238,12 +245,9 @@ bool UDF_RecSum_84A131(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (rec10::sharesOnMedia(Keys)) {
-            r.failRaw(MediaA131);
-            return;
-        }
+        if (refusedOnMedia(r, Keys)) return;
         r.setPrefix(MsgPrefix + "사업연도_종료일자가 (" + r.V(9) + ") 일때의 ");
-        if (!r.V(2).empty() && !UDF_IsNumber(r.V(2))) r.fail(r.C(2) + "(" + r.V(2) + ")을 확인하십시오.");
+        numberWhenGiven(r);
         if (r.V(3).empty()) r.fail(r.C(3) + "가 입력되지 않았습니다.");
         if (!r.V(3).empty() && r.V(3) != keyBusnid(Keys)) notTaxpayerNo(r, 3, Keys);
         if (r.V(4).empty()) r.fail(r.C(4) + "이 입력되지 않았습니다.");
@@ -280,12 +284,9 @@ bool UDF_RecSum_85A131(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (rec10::sharesOnMedia(Keys)) {
-            r.failRaw(MediaA131);
-            return;
-        }
+        if (refusedOnMedia(r, Keys)) return;
         r.setPrefix(MsgPrefix + "사업연도_종료일자가 (" + r.V(26) + ") 일때의 ");
-        if (!r.V(2).empty() && !UDF_IsNumber(r.V(2))) r.fail(r.C(2) + "(" + r.V(2) + ")을 확인하십시오.");
+        numberWhenGiven(r);
         serialRule(r, 3);
         if (r.V(4).empty()) r.fail(r.C(4) + "가 입력되지 않았습니다.");
         if (!r.V(4).empty() && r.V(4) != keyBusnid(Keys)) notTaxpayerNo(r, 4, Keys);
@@ -362,7 +363,7 @@ bool UDF_RecSum_84A132(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         if (rec10::sharesOnMedia(Keys)) r.failRaw(MediaA132);
         r.setPrefix(MsgPrefix + "사업연도_종료일자(" + r.V(7) + ") 일때 ");
-        if (!r.V(2).empty() && !UDF_IsNumber(r.V(2))) r.fail(r.C(2) + "(" + r.V(2) + ")을 확인하십시오.");
+        numberWhenGiven(r);
         if (r.V(3).empty()) r.fail(r.C(3) + "가 입력되지 않았습니다.");
         if (!r.V(3).empty() && r.V(3) != keyBusnid(Keys)) notTaxpayerNo(r, 3, Keys);
         if (r.V(4).empty()) r.fail(r.C(4) + "이 입력되지 않았습니다.");
@@ -381,7 +382,7 @@ bool UDF_RecSum_85A132(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         if (rec10::sharesOnMedia(Keys)) r.failRaw(MediaA132);
         r.setPrefix(MsgPrefix + "사업연도_종료일자(" + r.V(10) + ") 일때 ");
-        if (!r.V(2).empty() && !UDF_IsNumber(r.V(2))) r.fail(r.C(2) + "(" + r.V(2) + ")을 확인하십시오.");
+        numberWhenGiven(r);
         serialRule(r, 3);
         if (r.V(4).empty()) r.fail(r.C(4) + "가 입력되지 않았습니다.");
         if (!r.V(4).empty() && r.V(4) != keyBusnid(Keys)) notTaxpayerNo(r, 4, Keys);

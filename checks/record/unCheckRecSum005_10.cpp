@@ -6,22 +6,22 @@
 
 #include "checks/record/RecordFrame.h"
 #include "checks/record/RuleHelpers.h"
+#include "checks/record/RuleHelpers11.h"
+#include "checks/record/RuleHelpers8.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
 
 using rec::Fmt;
 using rec::minus;
 using rec::TRecCheck;
+using rec11::mandatory;
+using rec8::checkPlease;
 
 namespace {
 
 constexpr auto Plain = rec::TExceptWording::Plain;
 const std::string NotEqual = "과 일치하지 않습니다.";
 
-void checkPlease(TRecCheck& r, int n) { r.fail(r.C(n) + "(" + r.V(n) + ")를 확인하십시오."); }
-void mustFill(TRecCheck& r, int n, const char* ending) {
-    if (r.T(n).empty()) r.fail(r.C(n) + ending);
-}
 // A registration number item that is only reported as not valid when it is empty.
 void notValidWhenEmpty(TRecCheck& r, int n, const char* ending) {
     if (r.T(n).empty()) r.fail(r.C(n) + "(" + r.V(n) + ")" + ending);
@@ -58,11 +58,11 @@ bool UDF_RecSum_83A146(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
         for (int first : {3, 9}) {
-            mustFill(r, first, "이 입력되지 않았습니다.");
+            mandatory(r, first, "이 입력되지 않았습니다.");
             notValidWhenEmpty(r, first + 1, "가 올바르지 않습니다.");
-            mustFill(r, first + 2, "이 입력되지 않았습니다.");
+            mandatory(r, first + 2, "이 입력되지 않았습니다.");
             digitsOnly(r, first + 3);
-            mustFill(r, first + 4, "이 입력되지 않았습니다.");
+            mandatory(r, first + 4, "이 입력되지 않았습니다.");
         }
         if (UDF_ChkDate(r.T(15)) != 0) r.fail(r.C(15) + "(" + r.V(15) + ")가 올바르지 않습니다.");
         rec::sumRule(r, {19, {17}, Fmt::N, "이 ", NotEqual});
@@ -81,8 +81,8 @@ bool UDF_RecSum_84A146(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (!rec::serialOk(r, 3, rec::SerialKind::Digits6)) checkPlease(r, 3);
         if (!rec::anyNonZero(r, {7, 8, 9})) return;
         if (r.V(3) == "999999") return;
-        mustFill(r, 4, " 이 입력되지 않았습니다.");
-        mustFill(r, 5, " 이 입력되지 않았습니다.");
+        mandatory(r, 4, " 이 입력되지 않았습니다.");
+        mandatory(r, 5, " 이 입력되지 않았습니다.");
         // The form speaks of an absolute value, but the difference is compared with its sign.
         if (r.W(9) != zur::checkedSub(r.W(7), r.W(8)))
             r.fail(r.C(9) + "(" + r.N(9) + ")이 {" + r.C(7) + "(" + r.N(7) + ") - " + r.C(8) + "(" + r.N(8) + ")}" +

@@ -9,6 +9,7 @@
 
 #include "checks/record/RecordFrame.h"
 #include "checks/record/RuleHelpers.h"
+#include "checks/record/RuleHelpers11.h"
 #include "checks/record/RuleHelpers10.h"
 #include "checks/record/RuleHelpers8.h"
 #include "core/StrictNum.h"
@@ -18,6 +19,9 @@
 using rec::Fmt;
 using rec::minus;
 using rec::TRecCheck;
+using rec11::mandatory;
+using rec8::checkPlease;
+using rec8::serialRule;
 using rec10::fmtWhole;
 
 namespace {
@@ -25,21 +29,14 @@ namespace {
 constexpr auto Plain = rec::TExceptWording::Plain;
 const std::string NotEqual = "과 일치하지 않습니다.";
 
-void checkPlease(TRecCheck& r, int n) { r.fail(r.C(n) + "(" + r.V(n) + ")를 확인하십시오."); }
-void serialRule(TRecCheck& r, int n) {
-    if (!rec::serialOk(r, n, rec::SerialKind::Digits6)) checkPlease(r, n);
-}
-void mustFill(TRecCheck& r, int n, const char* ending) {
-    if (r.T(n).empty()) r.fail(r.C(n) + ending);
-}
 // The five particulars of a corporation: name, registration number (reported as not valid
 // when empty), representative, corporation number (digits only) and address.
 void particulars(TRecCheck& r, int first, const char* lastEnding) {
-    mustFill(r, first, "이 입력되지 않았습니다.");
+    mandatory(r, first, "이 입력되지 않았습니다.");
     if (r.T(first + 1).empty()) r.fail(r.C(first + 1) + "(" + r.V(first + 1) + ")가 올바르지 않습니다.");
-    mustFill(r, first + 2, "이 입력되지 않았습니다.");
+    mandatory(r, first + 2, "이 입력되지 않았습니다.");
     if (r.T(first + 3).empty() || !UDF_IsNumber(r.V(first + 3))) checkPlease(r, first + 3);
-    mustFill(r, first + 4, lastEnding);
+    mandatory(r, first + 4, lastEnding);
 }
 // A year item tested as the first day of that year.
 void yearRule(TRecCheck& r, int n) {
@@ -95,7 +92,7 @@ bool UDF_RecSum_84A147(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
         serialRule(r, 3);
         if (r.V(3) != "999999" && UDF_ChkDate(r.T(4)) != 0) r.fail(r.C(4) + "(" + r.V(4) + ")이 올바르지 않습니다.");
-        if (r.V(3) != "999999") mustFill(r, 5, "이 입력되지 않았습니다.");
+        if (r.V(3) != "999999") mandatory(r, 5, "이 입력되지 않았습니다.");
     });
 }
 
@@ -149,7 +146,7 @@ bool UDF_RecSum_83A149(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (r.W(34) != 0) mustFill(r, 32, "이 입력되지 않았습니다.");
+        if (r.W(34) != 0) mandatory(r, 32, "이 입력되지 않았습니다.");
         // Thirty amounts of up to 15 digits: a 64-bit sum, overflow raising.
         const std::array<rec::Term, 30> base{rec::Term(3), 5,  7,  9,  11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31,
                                              34,           37, 39, 41, 43, 45, 47, 49, 51, 53, 55, 57, 59, 61, 63};
@@ -183,7 +180,7 @@ bool UDF_RecSum_83A150(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         serialRule(r, 2);
         auto withInterest = [&] { return r.V(2) != "999999" && r.W(11) != 0; };
-        if (withInterest()) mustFill(r, 3, "이 입력되지 않았습니다.");
+        if (withInterest()) mandatory(r, 3, "이 입력되지 않았습니다.");
         if (withInterest()) yearRule(r, 4);
         if (withInterest()) rec::sumRule(r, {7, {5, minus(6)}, Fmt::N, "가 ", NotEqual});
         if (withInterest())
@@ -199,9 +196,9 @@ bool UDF_RecSum_84A150(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         serialRule(r, 2);
         auto withTotal = [&] { return r.V(2) != "999999" && r.W(11) > 0; };
-        if (withTotal()) mustFill(r, 3, "이 입력되지 않았습니다.");
+        if (withTotal()) mandatory(r, 3, "이 입력되지 않았습니다.");
         if (withTotal()) yearRule(r, 4);
-        if (withTotal()) mustFill(r, 5, "가 입력되지 않았습니다.");
+        if (withTotal()) mandatory(r, 5, "가 입력되지 않았습니다.");
         if (withTotal()) interestRule(r, 10, 7, 8, 9, captionedShown(r, 7, 8, 9));
         if (withTotal()) rec::sumRule(r, {11, {7, 10}, Fmt::N, "이 ", NotEqual});
     });
@@ -214,9 +211,9 @@ bool UDF_RecSum_85A150(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         serialRule(r, 2);
         if (r.W(9) == 0 && r.W(10) == 0) return;
         if (r.V(2) == "999998" || r.V(2) == "999999") return;
-        mustFill(r, 3, "이 입력되지 않았습니다.");
+        mandatory(r, 3, "이 입력되지 않았습니다.");
         yearRule(r, 4);
-        mustFill(r, 5, "가 입력되지 않았습니다.");
+        mandatory(r, 5, "가 입력되지 않았습니다.");
         interestRule(r, 9, 6, 7, 8, captionedShown(r, 6, 7, 8));
         rec::sumRule(r, {10, {6, 9}, Fmt::N, "이 ", NotEqual});
     });
@@ -243,11 +240,11 @@ bool UDF_RecSum_83A152(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (r.W(4) != 0) mustFill(r, 2, "가 입력되지 않았습니다.");
-        if (r.W(7) != 0) mustFill(r, 3, "가 입력되지 않았습니다.");
-        if (r.W(7) != 0) mustFill(r, 5, "가 입력되지 않았습니다.");
-        if (r.W(7) != 0) mustFill(r, 6, "가 입력되지 않았습니다.");
-        if (r.W(9) != 0) mustFill(r, 8, "가 입력되지 않았습니다.");
+        if (r.W(4) != 0) mandatory(r, 2, "가 입력되지 않았습니다.");
+        if (r.W(7) != 0) mandatory(r, 3, "가 입력되지 않았습니다.");
+        if (r.W(7) != 0) mandatory(r, 5, "가 입력되지 않았습니다.");
+        if (r.W(7) != 0) mandatory(r, 6, "가 입력되지 않았습니다.");
+        if (r.W(9) != 0) mandatory(r, 8, "가 입력되지 않았습니다.");
         rec::sumRule(r, {10, {4, 7, 9}, Fmt::N, "이 ", NotEqual});
         auto oneOrTwo = [&](int n) {
             if (r.T(n) != "1" && r.T(n) != "2") r.fail(r.C(n) + "(" + r.V(n) + ") 입력값은 '1', '2' 입니다.");

@@ -23,7 +23,7 @@ constexpr auto Plain = rec::TExceptWording::Plain;
 
 using rec10::fmtWhole;
 using rec11::mandatory;
-using rec11::serialRule;
+using rec8::serialRule;
 
 // Ratio of the reduced business: Wp (five implied decimals, shown as a percentage) against
 // Wa / Wt, capped at 100 %. Both sides are cut to hundredths of a percent, exactly.

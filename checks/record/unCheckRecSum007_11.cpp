@@ -40,7 +40,7 @@ const std::string CheckIt = ")를 확인하십시오.";
 using rec10::fmtWhole;
 using rec11::idRule;
 using rec11::mandatory;
-using rec11::serialRule;
+using rec8::serialRule;
 using rec8::knownCountry;
 using rec9::numSum;
 
