@@ -51,6 +51,11 @@ struct TCorp {
     std::string main_busntp_cd;
     std::string corp_tp_cd;
     std::string corp_kd_cd;
+
+    bool financial() const { return TDataModule1::UDF_ChkCodePrefix(main_busntp_cd); }
+    // A corporation of kinds 60 and 70 without a business of its own files no statements.
+    bool exempt() const { return (corp_kd_cd == "60" || corp_kd_cd == "70") && main_busntp_cd == "999999"; }
+    bool foreign() const { return corp_tp_cd == "2"; }
 };
 
 TCorp readCorp(const TKeys& keys, bool interim)
@@ -157,6 +162,31 @@ bool UDF_CheckRequiredForms(const std::vector<std::string>& Forms, const std::st
         return false;
     };
     TRows rows(ErrSeq, ErrInsertSQL, Keys);
+    // The statements a regular return (A100) or a faithful-report return (A260) needs or must
+    // leave out by the corporation's class; rows go under `form`.
+    auto formsOfClass = [&](const char* form, const TCorp& c, bool faithful) {
+        const bool exempt = c.exempt();
+        const bool foreign = c.foreign();
+        if (c.financial()) {
+            if (!has("A111")) rows.write(form, MsgA2);
+            if (!has("A114")) rows.write(form, MsgA3);
+            if (!has("A116")) rows.write(form, MsgA4);
+            if ((faithful || !foreign) && !has("A142")) rows.write(form, MsgA5);
+            if (faithful && !has("A144")) rows.write(form, MsgC7);
+            if (has("A138")) rows.write(form, MsgA6);
+            if (has("A112") || has("A113")) rows.write(form, MsgA7);
+            if (has("A115")) rows.write(form, MsgA8);
+        } else {
+            if (!has("A111")) rows.write(form, MsgA2);
+            if (!exempt && !has("A112")) rows.write(form, MsgA10);
+            if (!exempt && !has("A113")) rows.write(form, MsgA11);
+            if (!exempt && !has("A115")) rows.write(form, MsgA12);
+            if (!exempt && !foreign && !has("A142")) rows.write(form, MsgA5);
+            if (has("A138")) rows.write(form, MsgA14);
+            if (has("A114")) rows.write(form, MsgA15);
+            if (has("A116")) rows.write(form, MsgA16);
+        }
+    };
     try {
         const bool regular = DocSelMode == 0 && Keys.value("dat_tp") == "81";
         if (regular && DocumCd == "A100") {
@@ -164,28 +194,7 @@ bool UDF_CheckRequiredForms(const std::vector<std::string>& Forms, const std::st
                 rows.write("A100", MsgA1);
                 return false;
             }
-            const TCorp c = readCorp(Keys, false);
-            const bool fin = TDataModule1::UDF_ChkCodePrefix(c.main_busntp_cd);
-            const bool exempt = (c.corp_kd_cd == "60" || c.corp_kd_cd == "70") && c.main_busntp_cd == "999999";
-            const bool foreign = c.corp_tp_cd == "2";
-            if (fin) {
-                if (!has("A111")) rows.write("A100", MsgA2);
-                if (!has("A114")) rows.write("A100", MsgA3);
-                if (!has("A116")) rows.write("A100", MsgA4);
-                if (!foreign && !has("A142")) rows.write("A100", MsgA5);
-                if (has("A138")) rows.write("A100", MsgA6);
-                if (has("A112") || has("A113")) rows.write("A100", MsgA7);
-                if (has("A115")) rows.write("A100", MsgA8);
-            } else {
-                if (!has("A111")) rows.write("A100", MsgA2);
-                if (!exempt && !has("A112")) rows.write("A100", MsgA10);
-                if (!exempt && !has("A113")) rows.write("A100", MsgA11);
-                if (!exempt && !has("A115")) rows.write("A100", MsgA12);
-                if (!exempt && !foreign && !has("A142")) rows.write("A100", MsgA5);
-                if (has("A138")) rows.write("A100", MsgA14);
-                if (has("A114")) rows.write("A100", MsgA15);
-                if (has("A116")) rows.write("A100", MsgA16);
-            }
+            formsOfClass("A100", readCorp(Keys, false), false);
         } else if (regular && DocumCd == "A138") {
             if (!has("A138")) rows.write("A138", MsgB1);
             if (hasOther(NonProfitForms)) rows.write("A100", MsgB2);
@@ -195,29 +204,7 @@ bool UDF_CheckRequiredForms(const std::vector<std::string>& Forms, const std::st
                 rows.write("A260", MsgC2);
                 return false;
             }
-            const TCorp c = readCorp(Keys, false);
-            const bool fin = TDataModule1::UDF_ChkCodePrefix(c.main_busntp_cd);
-            const bool exempt = (c.corp_kd_cd == "60" || c.corp_kd_cd == "70") && c.main_busntp_cd == "999999";
-            const bool foreign = c.corp_tp_cd == "2";
-            if (fin) {
-                if (!has("A111")) rows.write("A260", MsgA2);
-                if (!has("A114")) rows.write("A260", MsgA3);
-                if (!has("A116")) rows.write("A260", MsgA4);
-                if (!has("A142")) rows.write("A260", MsgA5);
-                if (!has("A144")) rows.write("A260", MsgC7);
-                if (has("A138")) rows.write("A260", MsgA6);
-                if (has("A112") || has("A113")) rows.write("A260", MsgA7);
-                if (has("A115")) rows.write("A260", MsgA8);
-            } else {
-                if (!has("A111")) rows.write("A260", MsgA2);
-                if (!exempt && !has("A112")) rows.write("A260", MsgA10);
-                if (!exempt && !has("A113")) rows.write("A260", MsgA11);
-                if (!exempt && !has("A115")) rows.write("A260", MsgA12);
-                if (!exempt && !foreign && !has("A142")) rows.write("A260", MsgA5);
-                if (has("A138")) rows.write("A260", MsgA14);
-                if (has("A114")) rows.write("A260", MsgA15);
-                if (has("A116")) rows.write("A260", MsgA16);
-            }
+            formsOfClass("A260", readCorp(Keys, false), true);
         } else if (DocSelMode == 1) {
             if (!has("A250")) rows.write("A250", MsgD1);
         } else if (DocSelMode == 2) {
@@ -226,9 +213,8 @@ bool UDF_CheckRequiredForms(const std::vector<std::string>& Forms, const std::st
                 return false;
             }
             const TCorp c = readCorp(Keys, true);
-            const bool fin = TDataModule1::UDF_ChkCodePrefix(c.main_busntp_cd);
-            const bool exempt = (c.corp_kd_cd == "60" || c.corp_kd_cd == "70") && c.main_busntp_cd == "999999";
-            if (fin) {
+            const bool exempt = c.exempt();
+            if (c.financial()) {
                 if (!has("A114")) rows.write("A350", MsgA3);
                 if (!has("A116")) rows.write("A350", MsgA4);
             } else {
