@@ -8,7 +8,7 @@
 #include "core/forms/fmAlarmF1.h"
 #include "core/forms/fmMainF1.h"
 #include "core/forms/fmSelFileF1.h"
-#include "tests/forms/FormsFixture.h"
+#include "tests/forms/ProgramFixture.h"
 
 #include <QCheckBox>
 #include <QMdiArea>
@@ -22,14 +22,11 @@ struct ProgramEnded {
     int status;
 };
 
-class MainWindowTest : public FormsTest {
+class MainWindowTest : public ProgramTest {
 protected:
     void SetUp() override {
-        FormsTest::SetUp();
-        ASSERT_EQ(UDF_Get_Config(), "");
-        ASSERT_TRUE(DataModule1.UDF_DBOpenFile(root_.dbPath().string()));
-        DBVersionBlocked = false;
-        AskOnClose = true;
+        ProgramTest::SetUp();
+        if (HasFatalFailure()) return;
         savedEnd_ = UDP_ProgramEnd;
         UDP_ProgramEnd = [](int status) { throw ProgramEnded{status}; };
         main_ = new TfmMain;

@@ -11,7 +11,7 @@
 #include "core/forms/fmSelFileF1.h"
 #include "core/forms/frmFileDelete.h"
 #include "platform/Query.h"
-#include "tests/forms/FormsFixture.h"
+#include "tests/forms/ProgramFixture.h"
 #include "tools/linebuilder/LineBuilder.h"
 
 #include <QLineEdit>
@@ -26,14 +26,11 @@
 
 namespace {
 
-class SelFileTest : public FormsTest {
+class SelFileTest : public ProgramTest {
 protected:
     void SetUp() override {
-        FormsTest::SetUp();
-        ASSERT_EQ(UDF_Get_Config(), "");
-        ASSERT_TRUE(DataModule1.UDF_DBOpenFile(root_.dbPath().string()));
-        DBVersionBlocked = false;
-        AskOnClose = true;
+        ProgramTest::SetUp();
+        if (HasFatalFailure()) return;
         FileResultList.clear();
     }
     void TearDown() override {

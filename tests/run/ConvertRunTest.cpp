@@ -9,6 +9,13 @@ namespace {
 using Rows = std::vector<std::string>;
 using GridRow = std::array<std::string, 5>;
 
+// Header items of a regular return that pass the header's own checks.
+const zur::linebuilder::Values CleanHeader = {
+    {"txpayer_tp", "8"},          {"submit_yymm", "202403"},   {"trade_nm1", "법인"},
+    {"rprsnt_nm", "대표"},        {"busn_addr", "주소"},       {"busn_telno", "0212345678"},
+    {"busn_cond_nm", "제조"},     {"busn_item_nm", "기계"},    {"write_dt", "20240310"},
+    {"tax_prog_cd", "9000"}};
+
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b)
 {
     a.insert(a.end(), b.begin(), b.end());
@@ -133,12 +140,7 @@ TEST_F(ConvertTest, AugustQuestionOfARegularReturn)
     tm.tm_mon = 7;
     script.now = std::mktime(&tm);
     script.answerYes = false;
-    const zur::linebuilder::Values clean = {
-        {"txpayer_tp", "8"},          {"submit_yymm", "202403"},   {"trade_nm1", "법인"},
-        {"rprsnt_nm", "대표"},        {"busn_addr", "주소"},       {"busn_telno", "0212345678"},
-        {"busn_cond_nm", "제조"},     {"busn_item_nm", "기계"},    {"write_dt", "20240310"},
-        {"tax_prog_cd", "9000"}};
-    writeFile("a.A100", {header("1018100001", clean, "81A100"), line("83A174")});
+    writeFile("a.A100", {header("1018100001", CleanHeader, "81A100"), line("83A174")});
     const THarnessResult r = run({"a.A100"}, 0);
     EXPECT_TRUE(shown(r, "8월은 12월말 법인의  중간예납 신고기간입니다. 이 기간에 정기신고를 하려는\r\n5,6,7월말"));
     EXPECT_EQ(column("select count(1) from bnak1750"), Rows{"0"});
@@ -289,12 +291,7 @@ TEST_F(ConvertTest, RequiredFormAfterTheRun)
 {
     // A regular return whose only form is one that it may file but not alone: its records
     // pass, the database pass finds the main forms missing.
-    const zur::linebuilder::Values clean = {
-        {"txpayer_tp", "8"},          {"submit_yymm", "202403"},   {"trade_nm1", "법인"},
-        {"rprsnt_nm", "대표"},        {"busn_addr", "주소"},       {"busn_telno", "0212345678"},
-        {"busn_cond_nm", "제조"},     {"busn_item_nm", "기계"},    {"write_dt", "20240310"},
-        {"tax_prog_cd", "9000"}};
-    writeFile("a.A100", {header("1018100001", clean, "81A100"), line("83A174")});
+    writeFile("a.A100", {header("1018100001", CleanHeader, "81A100"), line("83A174")});
     const THarnessResult r = run({"a.A100"}, 0);
     EXPECT_EQ(errorRows(), Rows{"A100|2|해당 사업자의 A100(법인세과세표준및세액신고서) 서식과 "
                                 "A101(법인세과세표준및세액조정계산서) 서식은 필수 신고서식입니다."});
