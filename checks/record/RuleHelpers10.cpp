@@ -11,13 +11,15 @@
 
 namespace rec10 {
 
+void prepareForReturn(zur::Query& q, std::string head, const std::string& tail, const TKeys& keys) {
+    for (auto k : rec::ReturnKeyColumns) head += std::string(k) + " = :" + std::string(k) + " and ";
+    q.setSql(head + tail);
+    for (auto k : rec::ReturnKeyColumns) q.setText(k, keys.value(k));
+}
+
 bool sharesOnMedia(const TKeys& keys) {
     zur::Query& q = DataModule1.Qry_Select;
-    std::string sql = "select count(*) as cnt from bnak1751 where ";
-    for (auto k : rec::ReturnKeyColumns) sql += std::string(k) + " = :" + std::string(k) + " and ";
-    sql += "file_fg = 'Y'";
-    q.setSql(sql);
-    for (auto k : rec::ReturnKeyColumns) q.setText(k, keys.value(k));
+    prepareForReturn(q, "select count(*) as cnt from bnak1751 where ", "file_fg = 'Y'", keys);
     q.open();
     const int64_t n = q.fieldInt64("cnt");
     q.close();

@@ -7,12 +7,18 @@
 #include <string>
 
 #include "core/comdef.h"
+#include "platform/Query.h"
 
 namespace rec10 {
 
 // True when the main form of the return (table bnak1751) marks the share changes as filed
 // on separate electronic media (file_fg 'Y'). The key values are bound, never spliced.
 bool sharesOnMedia(const TKeys& keys);
+
+// Sets q to `head` (a statement ending in "where "), the eight key columns of the return
+// each followed by " and " and bound to its key value, then `tail`. The caller binds the
+// parameters of `tail` and opens.
+void prepareForReturn(zur::Query& q, std::string head, const std::string& tail, const TKeys& keys);
 
 // A computed whole value as the messages show it: plain digits through UDF_FormatNum.
 std::string fmtWhole(int64_t v);

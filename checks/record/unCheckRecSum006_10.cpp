@@ -116,11 +116,8 @@ bool UDF_RecSum_84A148(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (r.V(2) == "999999") return;
         // The transfer-gain line of the same serial, by the return key and the serial, all bound.
         zur::Query& q = DataModule1.Qry_Select;
-        std::string sql = "select busn_asst_tot_amt, exchange_trns_gain from bnak1810 where ";
-        for (auto k : rec::ReturnKeyColumns) sql += std::string(k) + " = :" + std::string(k) + " and ";
-        sql += "seqno = :seqno";
-        q.setSql(sql);
-        for (auto k : rec::ReturnKeyColumns) q.setText(k, Keys.value(k));
+        rec10::prepareForReturn(q, "select busn_asst_tot_amt, exchange_trns_gain from bnak1810 where ", "seqno = :seqno",
+                                Keys);
         q.setText("seqno", r.V(2));
         q.open();
         const bool found = !q.eof();
