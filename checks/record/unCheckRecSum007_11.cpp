@@ -59,6 +59,12 @@ void mandatoryDate(TRecCheck& r, int n, const std::string& notEntered, const std
 
 bool oneOrTwo(const std::string& v) { return v == "1" || v == "2"; }
 
+// The head of a statement line: item 2 digits only, item 3 the serial of the line.
+void numberAndSerial(TRecCheck& r) {
+    digitsRule(r, 2);
+    serialRule(r, 3);
+}
+
 // The income deduction of 83A164 and 83A169: 90 % of the income, and the answer whether the
 // deduction stays within its limit.
 void deductionRules(TRecCheck& r, int income, int deduction, int limit, int answer) {
@@ -304,8 +310,7 @@ namespace {
 // The lines of transferred and acquired assets of 84A163 and 85A163; a detail line with an
 // amount must describe its asset.
 void exchangeAssetLine(TRecCheck& r, int amount, bool acquired) {
-    digitsRule(r, 2);
-    serialRule(r, 3);
+    numberAndSerial(r);
     if (r.W(amount) == 0 || r.V(3) == "999999") return;
     mandatory(r, 4, NotEntered);
     mandatory(r, 5, NotEnteredGa);
@@ -348,6 +353,22 @@ void mandatoryDigits(TRecCheck& r, int n, const std::string& notEntered) {
     if (mandatory(r, n, notEntered)) digitsRule(r, n);
 }
 
+// The five items of one party of 83A167, each to be given: the second a registration
+// number of ten digits, the fourth digits only.
+void partyRules(TRecCheck& r, int first) {
+    mandatory(r, first, NotInput);
+    tenDigits(r, first + 1);
+    mandatory(r, first + 2, NotInput);
+    mandatoryDigits(r, first + 3, NotInput);
+    mandatory(r, first + 4, NotInput);
+}
+
+// An item to be given, followed by its number of digits only (83A168).
+void namedNumber(TRecCheck& r, int n) {
+    mandatory(r, n, NotEntered);
+    mandatoryDigits(r, n + 1, NotInputPassive);
+}
+
 }  // namespace
 
 bool UDF_RecSum_83A167(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
@@ -355,16 +376,8 @@ bool UDF_RecSum_83A167(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         digitsRule(r, 2);
-        mandatory(r, 3, NotInput);
-        tenDigits(r, 4);
-        mandatory(r, 5, NotInput);
-        mandatoryDigits(r, 6, NotInput);
-        mandatory(r, 7, NotInput);
-        mandatory(r, 9, NotInput);
-        tenDigits(r, 10);
-        mandatory(r, 11, NotInput);
-        mandatoryDigits(r, 12, NotInput);
-        mandatory(r, 13, NotInput);
+        partyRules(r, 3);
+        partyRules(r, 9);
     });
 }
 
@@ -372,8 +385,7 @@ bool UDF_RecSum_84A167(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        digitsRule(r, 2);
-        serialRule(r, 3);
+        numberAndSerial(r);
         if (!rec::anyNonZero(r, {8, 10, 11})) return;
         mandatory(r, 4, NotInput);
         mandatory(r, 5, NotInput);
@@ -402,16 +414,12 @@ bool UDF_RecSum_83A168(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (!UDF_IsAlphaNum(r.V(4))) valueRow(r, 4, DateWrong);
         mandatoryDate(r, 7, NotInput);
         mandatoryDate(r, 8, NotInput);
-        mandatory(r, 9, NotEntered);
-        mandatoryDigits(r, 10, NotInputPassive);
-        mandatory(r, 11, NotEntered);
-        mandatoryDigits(r, 12, NotInputPassive);
+        namedNumber(r, 9);
+        namedNumber(r, 11);
         mandatory(r, 13, NotEntered);
         if (UDF_ChkDate(r.T(14)) != 0) valueRow(r, 14, CheckIt);
-        mandatory(r, 15, NotEntered);
-        mandatoryDigits(r, 16, NotInputPassive);
-        mandatory(r, 17, NotEntered);
-        mandatoryDigits(r, 18, NotInputPassive);
+        namedNumber(r, 15);
+        namedNumber(r, 17);
         mandatory(r, 19, NotEntered);
     });
 }
@@ -420,8 +428,7 @@ bool UDF_RecSum_84A168(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        digitsRule(r, 2);
-        serialRule(r, 3);
+        numberAndSerial(r);
         if (r.V(3) != "999999" && UDF_ChkDate(r.T(4)) != 0) valueRow(r, 4, CheckIt);
     });
 }
