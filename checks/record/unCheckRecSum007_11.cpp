@@ -281,6 +281,22 @@ bool UDF_RecSum_83A162(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     });
 }
 
+namespace {
+
+// Five items of one party of 83A163: an item, its business code (looked up trimmed or as
+// read), two dates and a last item, each to be given.
+void exchangeParty(TRecCheck& r, int first, bool trimmedCode) {
+    mandatory(r, first, NotEntered);
+    const int code = first + 1;
+    if (!UDF_ChkBusnTpCd(trimmedCode ? r.T(code) : r.V(code)))
+        r.fail(r.C(code) + "(" + r.V(code) + ")" + "이 없는 코드입니다.");
+    mandatoryDate(r, first + 2, NotEntered);
+    mandatoryDate(r, first + 3, NotEntered);
+    mandatory(r, first + 4, NotEnteredGa);
+}
+
+}  // namespace
+
 bool UDF_RecSum_83A163(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
@@ -288,18 +304,10 @@ bool UDF_RecSum_83A163(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         digitsRule(r, 2);
         mandatory(r, 3, NotEntered);
         mandatory(r, 4, NotEnteredGa);
-        mandatory(r, 5, NotEntered);
-        if (!UDF_ChkBusnTpCd(r.T(6))) r.fail(r.C(6) + "(" + r.V(6) + ")" + "이 없는 코드입니다.");
-        mandatoryDate(r, 7, NotEntered);
-        mandatoryDate(r, 8, NotEntered);
-        mandatory(r, 9, NotEnteredGa);
+        exchangeParty(r, 5, true);
         mandatory(r, 11, NotEntered);
         mandatory(r, 12, NotEntered);
-        mandatory(r, 13, NotEntered);
-        if (!UDF_ChkBusnTpCd(r.V(14))) r.fail(r.C(14) + "(" + r.V(14) + ")" + "이 없는 코드입니다.");
-        mandatoryDate(r, 15, NotEntered);
-        mandatoryDate(r, 16, NotEntered);
-        mandatory(r, 17, NotEnteredGa);
+        exchangeParty(r, 13, false);
         mandatory(r, 19, NotEnteredGa);
         mandatoryDate(r, 20, NotEntered);
     });
