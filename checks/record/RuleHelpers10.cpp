@@ -5,6 +5,7 @@
 
 #include "checks/record/RuleHelpers.h"
 #include "checks/record/RuleHelpers8.h"
+#include "checks/record/RuleHelpers11.h"
 #include "core/comlib.h"
 #include "core/diverDB.h"
 #include "platform/Errors.h"
@@ -24,6 +25,14 @@ bool sharesOnMedia(const TKeys& keys) {
     const int64_t n = q.fieldInt64("cnt");
     q.close();
     return n >= 1;
+}
+
+void particulars(rec::TRecCheck& r, int first, const char* lastEnding) {
+    rec11::mandatory(r, first, "이 입력되지 않았습니다.");
+    if (r.T(first + 1).empty()) r.fail(r.C(first + 1) + "(" + r.V(first + 1) + ")가 올바르지 않습니다.");
+    rec11::mandatory(r, first + 2, "이 입력되지 않았습니다.");
+    if (r.T(first + 3).empty() || !UDF_IsNumber(r.V(first + 3))) rec8::checkPlease(r, first + 3);
+    rec11::mandatory(r, first + 4, lastEnding);
 }
 
 std::string fmtWhole(int64_t v) { return UDF_FormatNum(0, 0, rec8::plainDigits(v)); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "checks/record/RecordFrame.h"
 #include "core/comdef.h"
 #include "platform/Query.h"
 
@@ -19,6 +20,11 @@ bool sharesOnMedia(const TKeys& keys);
 // each followed by " and " and bound to its key value, then `tail`. The caller binds the
 // parameters of `tail` and opens.
 void prepareForReturn(zur::Query& q, std::string head, const std::string& tail, const TKeys& keys);
+
+// The five particulars of a corporation from item `first` on: name, registration number
+// (reported as not valid when empty), representative, corporation number (digits only) and
+// address, whose not-entered row ends in `lastEnding`.
+void particulars(rec::TRecCheck& r, int first, const char* lastEnding);
 
 // A computed whole value as the messages show it: plain digits through UDF_FormatNum.
 std::string fmtWhole(int64_t v);

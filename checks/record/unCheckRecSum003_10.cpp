@@ -222,6 +222,13 @@ void shareRule(TRecCheck& r, int d, int m, int a, int res) {
     }
 }
 
+// A revenue-adjustment line with only its first amount must give items 3 and 4.
+void describedLine(TRecCheck& r, bool onlyFirstAmount, const char* ending4) {
+    if (!onlyFirstAmount) return;
+    if (r.T(3).empty()) r.fail(r.C(3) + "이 입력되지 않았습니다.");
+    if (r.T(4).empty()) r.fail(r.C(4) + ending4);
+}
+
 // Form A131 is refused whole when the main form sends the share changes on separate media:
 // its row and no other rule.
 bool refusedOnMedia(TRecCheck& r, const TKeys& Keys) {
@@ -463,11 +470,8 @@ bool UDF_RecSum_83A134(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         serialRule(r, 2);
-        auto onlyBooked = [&] {
-            return r.V(2) != "999999" && r.F(5) != 0 && r.F(6) == 0 && r.F(7) == 0 && r.F(8) == 0;
-        };
-        if (onlyBooked() && r.T(3).empty()) r.fail(r.C(3) + "이 입력되지 않았습니다.");
-        if (onlyBooked() && r.T(4).empty()) r.fail(r.C(4) + "이 입력되지 않았습니다.");
+        const bool onlyBooked = r.V(2) != "999999" && r.F(5) != 0 && r.F(6) == 0 && r.F(7) == 0 && r.F(8) == 0;
+        describedLine(r, onlyBooked, "이 입력되지 않았습니다.");
         rec::sumRule(r, {8, {5, 6, minus(7)}, Fmt::N, "이 ", "과 일치하지 않습니다."});
     });
 }
@@ -477,11 +481,8 @@ bool UDF_RecSum_84A134(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         serialRule(r, 2);
-        auto onlyContract = [&] {
-            return r.V(2) != "999999" && r.W(9) != 0 && r.W(10) == 0 && r.W(11) == 0 && r.W(12) == 0;
-        };
-        if (onlyContract() && r.T(3).empty()) r.fail(r.C(3) + "이 입력되지 않았습니다.");
-        if (onlyContract() && r.T(4).empty()) r.fail(r.C(4) + "가 입력되지 않았습니다.");
+        const bool onlyContract = r.V(2) != "999999" && r.W(9) != 0 && r.W(10) == 0 && r.W(11) == 0 && r.W(12) == 0;
+        describedLine(r, onlyContract, "가 입력되지 않았습니다.");
         const std::array<rec::Term, 3> terms{rec::Term(9), minus(10), minus(11)};
         const int64_t x = rec::signedSum(r, terms);
         const int64_t lo = zur::checkedSub(x, 10000), hi = zur::checkedAdd(x, 10000);

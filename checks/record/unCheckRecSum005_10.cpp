@@ -6,6 +6,7 @@
 
 #include "checks/record/RecordFrame.h"
 #include "checks/record/RuleHelpers.h"
+#include "checks/record/RuleHelpers10.h"
 #include "checks/record/RuleHelpers11.h"
 #include "checks/record/RuleHelpers8.h"
 #include "core/StrictNum.h"
@@ -21,14 +22,6 @@ namespace {
 
 constexpr auto Plain = rec::TExceptWording::Plain;
 const std::string NotEqual = "과 일치하지 않습니다.";
-
-// A registration number item that is only reported as not valid when it is empty.
-void notValidWhenEmpty(TRecCheck& r, int n, const char* ending) {
-    if (r.T(n).empty()) r.fail(r.C(n) + "(" + r.V(n) + ")" + ending);
-}
-void digitsOnly(TRecCheck& r, int n) {
-    if (r.T(n).empty() || !UDF_IsNumber(r.V(n))) checkPlease(r, n);
-}
 
 }  // namespace
 
@@ -57,13 +50,7 @@ bool UDF_RecSum_83A146(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
-        for (int first : {3, 9}) {
-            mandatory(r, first, "이 입력되지 않았습니다.");
-            notValidWhenEmpty(r, first + 1, "가 올바르지 않습니다.");
-            mandatory(r, first + 2, "이 입력되지 않았습니다.");
-            digitsOnly(r, first + 3);
-            mandatory(r, first + 4, "이 입력되지 않았습니다.");
-        }
+        for (int first : {3, 9}) rec10::particulars(r, first, "이 입력되지 않았습니다.");
         if (UDF_ChkDate(r.T(15)) != 0) r.fail(r.C(15) + "(" + r.V(15) + ")가 올바르지 않습니다.");
         rec::sumRule(r, {19, {17}, Fmt::N, "이 ", NotEqual});
         if (r.W(21) != std::min(r.W(19), r.W(20)))

@@ -23,21 +23,13 @@ using rec11::mandatory;
 using rec8::checkPlease;
 using rec8::serialRule;
 using rec10::fmtWhole;
+using rec10::particulars;
 
 namespace {
 
 constexpr auto Plain = rec::TExceptWording::Plain;
 const std::string NotEqual = "과 일치하지 않습니다.";
 
-// The five particulars of a corporation: name, registration number (reported as not valid
-// when empty), representative, corporation number (digits only) and address.
-void particulars(TRecCheck& r, int first, const char* lastEnding) {
-    mandatory(r, first, "이 입력되지 않았습니다.");
-    if (r.T(first + 1).empty()) r.fail(r.C(first + 1) + "(" + r.V(first + 1) + ")가 올바르지 않습니다.");
-    mandatory(r, first + 2, "이 입력되지 않았습니다.");
-    if (r.T(first + 3).empty() || !UDF_IsNumber(r.V(first + 3))) checkPlease(r, first + 3);
-    mandatory(r, first + 4, lastEnding);
-}
 // A year item tested as the first day of that year.
 void yearRule(TRecCheck& r, int n) {
     if (UDF_ChkDate(r.T(n) + "0101") != 0) r.fail(r.C(n) + "(" + r.V(n) + ")가 올바르지 않습니다.");
