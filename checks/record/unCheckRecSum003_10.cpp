@@ -237,6 +237,15 @@ bool refusedOnMedia(TRecCheck& r, const TKeys& Keys) {
     return true;
 }
 
+// The head of the lines of form A131 after its basic data: the refusal on media, the prefix
+// naming the end of the business year of item `endDate`, and item 2. False when refused.
+bool shareLineHead(TRecCheck& r, const TKeys& Keys, int endDate) {
+    if (refusedOnMedia(r, Keys)) return false;
+    r.setPrefix(r.msgPrefix() + "사업연도_종료일자가 (" + r.V(endDate) + ") 일때의 ");
+    numberWhenGiven(r);
+    return true;
+}
+
 }  // namespace
 
 bool UDF_RecSum_83A131(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
@@ -252,9 +261,7 @@ bool UDF_RecSum_84A131(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (refusedOnMedia(r, Keys)) return;
-        r.setPrefix(MsgPrefix + "사업연도_종료일자가 (" + r.V(9) + ") 일때의 ");
-        numberWhenGiven(r);
+        if (!shareLineHead(r, Keys, 9)) return;
         if (r.V(3).empty()) r.fail(r.C(3) + "가 입력되지 않았습니다.");
         if (!r.V(3).empty() && r.V(3) != keyBusnid(Keys)) notTaxpayerNo(r, 3, Keys);
         if (r.V(4).empty()) r.fail(r.C(4) + "이 입력되지 않았습니다.");
@@ -291,9 +298,7 @@ bool UDF_RecSum_85A131(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (refusedOnMedia(r, Keys)) return;
-        r.setPrefix(MsgPrefix + "사업연도_종료일자가 (" + r.V(26) + ") 일때의 ");
-        numberWhenGiven(r);
+        if (!shareLineHead(r, Keys, 26)) return;
         serialRule(r, 3);
         if (r.V(4).empty()) r.fail(r.C(4) + "가 입력되지 않았습니다.");
         if (!r.V(4).empty() && r.V(4) != keyBusnid(Keys)) notTaxpayerNo(r, 4, Keys);
