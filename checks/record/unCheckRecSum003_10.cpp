@@ -246,6 +246,15 @@ bool shareLineHead(TRecCheck& r, const TKeys& Keys, int endDate) {
     return true;
 }
 
+// The head of the lines of form A132 after its basic data: the refusal row on media (the
+// rules still run), the prefix naming the end of the business year of item `endDate`, and
+// item 2.
+void transferLineHead(TRecCheck& r, const TKeys& Keys, int endDate) {
+    if (rec10::sharesOnMedia(Keys)) r.failRaw(MediaA132);
+    r.setPrefix(r.msgPrefix() + "사업연도_종료일자(" + r.V(endDate) + ") 일때 ");
+    numberWhenGiven(r);
+}
+
 }  // namespace
 
 bool UDF_RecSum_83A131(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
@@ -373,17 +382,17 @@ bool UDF_RecSum_84A132(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (rec10::sharesOnMedia(Keys)) r.failRaw(MediaA132);
-        r.setPrefix(MsgPrefix + "사업연도_종료일자(" + r.V(7) + ") 일때 ");
-        numberWhenGiven(r);
+        transferLineHead(r, Keys, 7);
         if (r.V(3).empty()) r.fail(r.C(3) + "가 입력되지 않았습니다.");
         if (!r.V(3).empty() && r.V(3) != keyBusnid(Keys)) notTaxpayerNo(r, 3, Keys);
         if (r.V(4).empty()) r.fail(r.C(4) + "이 입력되지 않았습니다.");
         if (r.V(5).empty()) r.fail(r.C(5) + "이 입력되지 않았습니다.");
-        if (r.V(6).empty()) r.fail(r.C(6) + "이 입력되지 않았습니다.");
-        if (!r.V(6).empty() && UDF_ChkDate(r.V(6)) != 0) r.fail(r.C(6) + "(" + r.V(6) + ")를 확인하십시오.");
-        if (r.V(7).empty()) r.fail(r.C(7) + "이 입력되지 않았습니다.");
-        if (!r.V(7).empty() && UDF_ChkDate(r.V(7)) != 0) r.fail(r.C(7) + "(" + r.V(7) + ")를 확인하십시오.");
+        for (int n : {6, 7}) {
+            if (r.V(n).empty())
+                r.fail(r.C(n) + "이 입력되지 않았습니다.");
+            else if (UDF_ChkDate(r.V(n)) != 0)
+                r.fail(r.C(n) + "(" + r.V(n) + ")를 확인하십시오.");
+        }
         if (!rec::inSet(r.V(8), {"1", "2", "3", "4", "5", "6", "7"})) r.fail(r.C(8) + "(" + r.V(8) + ")는 없는 코드입니다.");
     });
 }
@@ -392,9 +401,7 @@ bool UDF_RecSum_85A132(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (rec10::sharesOnMedia(Keys)) r.failRaw(MediaA132);
-        r.setPrefix(MsgPrefix + "사업연도_종료일자(" + r.V(10) + ") 일때 ");
-        numberWhenGiven(r);
+        transferLineHead(r, Keys, 10);
         serialRule(r, 3);
         if (r.V(4).empty()) r.fail(r.C(4) + "가 입력되지 않았습니다.");
         if (!r.V(4).empty() && r.V(4) != keyBusnid(Keys)) notTaxpayerNo(r, 4, Keys);
