@@ -2,6 +2,7 @@
 // the record-definition table, the check routine types and the dispatch entries.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ struct TRecLen {
 
 // The 254 record definitions in their given order.
 extern const std::vector<TRecLen> RecLenTable;
+
+// The eight key columns of a stored return, in the key list's order.
+inline constexpr std::array<const char*, 8> ReturnKeyNames = {
+    "txtp_cd", "ass_yymm_fr", "resid_busnid", "rtn_tp", "rtn_serial_no", "serial_no", "txpayer_tp", "user_id"};
 
 // The return key as name=value lines (txtp_cd ... user_id; dat_tp first in the database pass).
 using TKeys = zur::StringList;

@@ -177,6 +177,16 @@ std::string TDataModule1::UDF_InsertErrSQL(const std::string& DocumCd, const TKe
     }
 }
 
+const std::string ReturnKeyCondition = [] {
+    std::string c;
+    for (const char* k : ReturnKeyNames) c += std::string(c.empty() ? " " : " and ") + k + " = :" + k;
+    return c + " ";
+}();
+
+void UDP_BindReturnKeys(zur::Query& q, const TKeys& Keys) {
+    for (const char* k : ReturnKeyNames) q.setText(k, Keys.value(k));
+}
+
 void UDP_AppException(const std::exception& E) {
     try {
         ui().error(UDF_ExceptionText(E) + "작업한 내용과 메세지 내용을 다온원으로" + "\r\n" +

@@ -94,6 +94,11 @@ private:
     std::string lookup(const char* Head, const char* Column, const TKeys& Keys, const std::string& Default);
 };
 
+// " txtp_cd = :txtp_cd and ... and user_id = :user_id ": the condition on a stored return's
+// key, whose parameters UDP_BindReturnKeys fills from a key list (a missing key binds "").
+extern const std::string ReturnKeyCondition;
+void UDP_BindReturnKeys(zur::Query& q, const TKeys& Keys);
+
 // The one data module of the program.
 extern TDataModule1 DataModule1;
 

@@ -12,8 +12,6 @@ const char* const KeyCondition =
     "    and serial_no          = :serial_no    and txpayer_tp         = :txpayer_tp"
     "    and user_id            = :user_id";
 
-const char* const KeyNames[8] = {"txtp_cd", "ass_yymm_fr", "resid_busnid", "rtn_tp",
-                                 "rtn_serial_no", "serial_no", "txpayer_tp", "user_id"};
 
 }  // namespace
 
@@ -23,7 +21,7 @@ std::string TDataModule1::lookup(const char* Head, const char* Column, const TKe
     try {
         Qry_Select2.close();
         Qry_Select2.setSql(std::string(Head) + KeyCondition);
-        for (const char* k : KeyNames) {
+        for (const char* k : ReturnKeyNames) {
             // A key list without a key leaves the read without its condition: no answer.
             const int i = Keys.indexOfName(k);
             if (i < 0) throw std::runtime_error(std::string("no key ") + k);

@@ -92,12 +92,10 @@ bool TDataModule1::UDF_UpdateDataFlag(const std::string& Flag, const std::string
 
 namespace {
 
-const char* const KeyNames[8] = {"txtp_cd", "ass_yymm_fr", "resid_busnid", "rtn_tp",
-                                 "rtn_serial_no", "serial_no", "txpayer_tp", "user_id"};
 
 // The record's last eight items (its return key) bound to the key parameters.
 void bindLastEightKeys(zur::Query& q, const TTransField& f) {
-    for (int k = 0; k < 8; ++k) q.setText(KeyNames[k], f.field_value.at(static_cast<size_t>(f.field_cnt - 8 + k)));
+    for (int k = 0; k < 8; ++k) q.setText(ReturnKeyNames[static_cast<size_t>(k)], f.field_value.at(static_cast<size_t>(f.field_cnt - 8 + k)));
 }
 
 const std::string TabSumInsert =

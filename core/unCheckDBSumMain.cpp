@@ -150,8 +150,6 @@ const std::array<TCheckDBSum, 5> DBSumList201 = {{
 
 namespace {
 
-constexpr const char* KeyNames[] = {"txtp_cd",       "ass_yymm_fr", "resid_busnid", "rtn_tp",
-                                    "rtn_serial_no", "serial_no",   "txpayer_tp",   "user_id"};
 
 struct TStoredReturn {
     std::string docum_cd;
@@ -162,14 +160,8 @@ struct TStoredReturn {
 std::vector<std::string> formsOf(const TKeys& keys)
 {
     zur::Query& q = DataModule1.Qry_Select;
-    q.setSql(" select docum_cd from tabsum01 "
-             "  where txtp_cd = :txtp_cd and ass_yymm_fr = :ass_yymm_fr "
-             "    and resid_busnid = :resid_busnid and rtn_tp = :rtn_tp "
-             "    and rtn_serial_no = :rtn_serial_no and serial_no = :serial_no "
-             "    and txpayer_tp = :txpayer_tp and user_id = :user_id "
-             "  order by docum_cd ");
-    for (const char* k : KeyNames)
-        q.setText(k, keys.value(k));
+    q.setSql(" select docum_cd from tabsum01 where" + ReturnKeyCondition + " order by docum_cd ");
+    UDP_BindReturnKeys(q, keys);
     q.open();
     std::vector<std::string> forms;
     for (; !q.eof(); q.next())
@@ -206,7 +198,7 @@ bool UDF_CheckDBSum(int& ErrSeq)
             TStoredReturn r;
             r.docum_cd = q.fieldStr("docum_cd");
             r.keys.add("dat_tp=" + q.fieldStr("dat_tp"));
-            for (const char* k : KeyNames)
+            for (const char* k : ReturnKeyNames)
                 r.keys.add(std::string(k) + "=" + q.fieldStr(k));
             returns.push_back(std::move(r));
         }

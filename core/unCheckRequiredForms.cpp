@@ -11,19 +11,7 @@
 
 namespace {
 
-constexpr const char* KeyNames[] = {"txtp_cd",       "ass_yymm_fr", "resid_busnid", "rtn_tp",
-                                    "rtn_serial_no", "serial_no",   "txpayer_tp",   "user_id"};
 
-const std::string KeyWhere =
-    " txtp_cd = :txtp_cd and ass_yymm_fr = :ass_yymm_fr and resid_busnid = :resid_busnid "
-    " and rtn_tp = :rtn_tp and rtn_serial_no = :rtn_serial_no and serial_no = :serial_no "
-    " and txpayer_tp = :txpayer_tp and user_id = :user_id ";
-
-void bindKeys(zur::Query& q, const TKeys& keys)
-{
-    for (const char* k : KeyNames)
-        q.setText(k, keys.value(k));
-}
 
 // Rows of tabsum01 of the return whose docum_cd is one of codes.
 int countForms(const TKeys& keys, std::initializer_list<const char*> codes)
@@ -36,8 +24,8 @@ int countForms(const TKeys& keys, std::initializer_list<const char*> codes)
         ++n;
     }
     zur::Query& q = DataModule1.Qry_Select2;
-    q.setSql(" select count(1) cnt from tabsum01 where " + KeyWhere + " and docum_cd in (" + in + ") ");
-    bindKeys(q, keys);
+    q.setSql(" select count(1) cnt from tabsum01 where " + ReturnKeyCondition + " and docum_cd in (" + in + ") ");
+    UDP_BindReturnKeys(q, keys);
     n = 0;
     for (const char* c : codes)
         q.setText("c" + std::to_string(n++), c);
@@ -61,7 +49,7 @@ struct TCorp {
 TCorp readCorp(const TKeys& keys, bool interim)
 {
     std::string where;
-    for (const char* k : KeyNames)
+    for (const char* k : ReturnKeyNames)
         where += std::string(where.empty() ? "" : " and ") + "a." + k + " = :" + k + " and b." + k + " = a." + k;
     zur::Query& q = DataModule1.Qry_Select2;
     if (interim)
@@ -72,7 +60,7 @@ TCorp readCorp(const TKeys& keys, bool interim)
         q.setSql(" select a.main_busntp_cd, b.corp_tp_cd, b.corp_kd_cd "
                  "   from bnak1750 a, bnak1751 b "
                  "  where " + where);
-    bindKeys(q, keys);
+    UDP_BindReturnKeys(q, keys);
     q.open();
     TCorp c;
     if (!q.eof()) {

@@ -5,14 +5,13 @@
 
 #include "core/StrictNum.h"
 #include "core/comlib.h"
+#include "core/diverDB.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
 #include "platform/Text.h"
 
 namespace rec {
 
-const std::string_view ReturnKeyColumns[8] = {"txtp_cd",       "ass_yymm_fr", "resid_busnid", "rtn_tp",
-                                               "rtn_serial_no", "serial_no",   "txpayer_tp",   "user_id"};
 
 std::string shown(const TRecCheck& r, int n, Fmt f) {
     switch (f) {
@@ -150,13 +149,8 @@ std::string checkedName(std::string_view name) {
 std::string readByKey(zur::Query& q, std::string_view table, std::string_view column, const TKeys& keys,
                       bool keepOpen) {
     const std::string col = checkedName(column);
-    std::string sql = "select " + col + " from " + checkedName(table) + " where ";
-    for (int i = 0; i < 8; ++i) {
-        if (i > 0) sql += " and ";
-        sql += std::string(ReturnKeyColumns[i]) + " = :" + std::string(ReturnKeyColumns[i]);
-    }
-    q.setSql(sql);
-    for (auto k : ReturnKeyColumns) q.setText(k, keys.value(k));
+    q.setSql("select " + col + " from " + checkedName(table) + " where" + ReturnKeyCondition);
+    UDP_BindReturnKeys(q, keys);
     q.open();
     std::string v = q.eof() ? std::string() : q.fieldStr(col);
     if (!keepOpen) q.close();

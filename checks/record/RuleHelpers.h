@@ -121,7 +121,5 @@ std::string readCode(zur::Query& q, std::string_view table, std::string_view col
 int64_t countCode(zur::Query& q, std::string_view table, std::string_view column,
                   const std::string& value);
 
-// The eight key columns of a return, in their order.
-extern const std::string_view ReturnKeyColumns[8];
 
 }  // namespace rec

@@ -13,9 +13,8 @@
 namespace rec10 {
 
 void prepareForReturn(zur::Query& q, std::string head, const std::string& tail, const TKeys& keys) {
-    for (auto k : rec::ReturnKeyColumns) head += std::string(k) + " = :" + std::string(k) + " and ";
-    q.setSql(head + tail);
-    for (auto k : rec::ReturnKeyColumns) q.setText(k, keys.value(k));
+    q.setSql(head + ReturnKeyCondition + " and " + tail);
+    UDP_BindReturnKeys(q, keys);
 }
 
 bool sharesOnMedia(const TKeys& keys) {

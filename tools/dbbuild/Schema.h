@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/comdef.h"
 #include "tools/dbbuild/DataSet.h"
 
 namespace zur::dbbuild {
 
 // The eight key items of a return, in the order of the key list.
-inline const std::vector<std::string> kKeyNames = {
-    "txtp_cd", "ass_yymm_fr", "resid_busnid", "rtn_tp",
-    "rtn_serial_no", "serial_no", "txpayer_tp", "user_id"};
+inline const std::vector<std::string> kKeyNames(ReturnKeyNames.begin(), ReturnKeyNames.end());
 
 // The columns of an error table besides the key columns.
 inline const std::vector<std::string> kErrorColumns = {
