@@ -5,6 +5,7 @@
 
 #include "checks/record/RecordFrame.h"
 #include "checks/record/RuleHelpers.h"
+#include "checks/record/RuleHelpers11.h"
 #include "checks/record/RuleHelpers7.h"
 #include "checks/record/RuleHelpers8.h"
 #include "core/StrictNum.h"
@@ -24,11 +25,6 @@ using rec8::checkPlease;
 using rec8::serialRule;
 using rec8::knownCountry;
 
-// The six-character serial of the line records.
-void mustFill(TRecCheck& r, int n, const char* ending) {
-    if (r.T(n).empty()) r.fail(r.C(n) + ending);
-}
-
 // Pn: a ratio in tenths of a percent, as percent in its shortest form.
 std::string ratio(const TRecCheck& r, int n) { return rec7::shortestText(r.F(n) / 10.0); }
 
@@ -41,9 +37,9 @@ bool UDF_RecSum_83A111(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         serialRule(r, 2, rec::SerialKind::Digits6);
         rec::sumRule(r, {6, {7, 8, 9}, Fmt::N, "가 ", "과 일치하지 않습니다."});
         auto detailWithRevenue = [&] { return r.V(2) != "999999" && r.V(2) != "000011" && r.W(6) != 0; };
-        if (detailWithRevenue()) mustFill(r, 3, "가 입력되지 않았습니다.");
-        if (detailWithRevenue()) mustFill(r, 4, "이 입력되지 않았습니다.");
-        if (detailWithRevenue()) mustFill(r, 5, "가 입력되지 않았습니다.");
+        if (detailWithRevenue()) rec11::mandatory(r, 3, "가 입력되지 않았습니다.");
+        if (detailWithRevenue()) rec11::mandatory(r, 4, "이 입력되지 않았습니다.");
+        if (detailWithRevenue()) rec11::mandatory(r, 5, "가 입력되지 않았습니다.");
         if (r.V(2) != "999999" && !r.T(5).empty()) {
             const std::string kind = rec::readByKey(DataModule1.Qry_Select, "bnak1751", "corp_kd_cd", Keys);
             const bool bad = (kind == "60" || kind == "70") ? (r.T(5) != "999999" && !UDF_ChkBusnTpCd(r.V(5)))
@@ -68,7 +64,7 @@ bool UDF_RecSum_85A111(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         serialRule(r, 2, rec::SerialKind::Digits6);
         if (r.T(2) == "999999") return;
-        mustFill(r, 3, "이 입력되지 않았습니다.");
+        rec11::mandatory(r, 3, "이 입력되지 않았습니다.");
         if (!rec::inSet(r.V(4), {"21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "32", "33", "34",
                                  "35", "36", "37", "50"}))
             r.fail(r.C(4) + "(" + r.V(4) + ")은 '21' ~ '37','50'이 아닙니다.");
@@ -83,8 +79,8 @@ bool UDF_RecSum_83A124(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (!rec::anyNonZero(r, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}))
             r.fail(" 1.매출거래등 내역 또는 2.매입거래등 내역을 입력하여 주십시오.");
         if (r.T(2) != "999999") {
-            mustFill(r, 3, "이 입력되지 않았습니다.");
-            mustFill(r, 4, "가 입력되지 않았습니다.");
+            rec11::mandatory(r, 3, "이 입력되지 않았습니다.");
+            rec11::mandatory(r, 4, "가 입력되지 않았습니다.");
             const std::string t4 = r.T(4);
             if (!t4.empty()) {
                 if (t4 == Keys.value("resid_busnid")) {
@@ -113,17 +109,17 @@ bool UDF_RecSum_83A125(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
         rec8::operatingCountRule(r, 3, 4, 5, 6);
         if (!r.T(8).empty() && !knownCountry(r.V(8))) checkPlease(r, 8);
-        mustFill(r, 8, "이 입력되지 않았습니다.");
-        mustFill(r, 9, "이 입력되지 않았습니다 ");
+        rec11::mandatory(r, 8, "이 입력되지 않았습니다.");
+        rec11::mandatory(r, 9, "이 입력되지 않았습니다 ");
         rec8::investNoRule(r, 10, "1234", "9",
                            ")는 해외지사명세서 작성대상 번호입니다. "
                            "해외현지법인명세서는 구분자 '1','2','3','4'(4번째자리코드) 만 가능합니다.",
                            ")는 해외현지법인명세서 작성대상 번호가 아닙니다. "
                            "해외현지법인명세서 구분자 '1','2','3','4'(4번째자리코드) 만 가능합니다.");
-        mustFill(r, 11, "가 입력되지 않았습니다.");
+        rec11::mandatory(r, 11, "가 입력되지 않았습니다.");
         if (UDF_ChkDate(r.V(12)) != 0) checkPlease(r, 12);
         for (int n : {13, 14}) {
-            mustFill(r, n, "가 입력되지 않았습니다.");
+            rec11::mandatory(r, n, "가 입력되지 않았습니다.");
             if (!r.T(n).empty() && UDF_ChkDate(r.V(n)) != 0) r.fail(r.C(n) + "(" + r.V(n) + ")가 올바르지 않습니다.");
         }
         if (!UDF_ChkBusnTpCd(r.V(15))) r.fail(r.C(15) + "(" + r.V(15) + ")" + "가 없는 코드입니다.");
@@ -179,9 +175,9 @@ bool UDF_RecSum_85A125(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         serialRule(r, 3, rec::SerialKind::Digits6Positive);
-        mustFill(r, 4, "이 입력되지 않았습니다.");
+        rec11::mandatory(r, 4, "이 입력되지 않았습니다.");
         if (!UDF_ChkBusnTpCd(r.V(5))) r.fail(r.C(5) + "(" + r.V(5) + ")" + "가 없는 코드입니다.");
-        mustFill(r, 6, "가 입력되지 않았습니다.");
+        rec11::mandatory(r, 6, "가 입력되지 않았습니다.");
         if (r.F(8) > 1000) r.fail(r.C(8) + "(" + ratio(r, 8) + ")은 100(%)보다 클 수 없습니다.");
         if (UDF_ChkDate(r.T(10)) != 0) r.fail(r.C(10) + "(" + r.V(10) + ")이 올바르지 않습니다.");
     });
