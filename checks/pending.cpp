@@ -1,6 +1,7 @@
 // Check routines whose families are not built yet: each answers True until its family
 // lands. A family moves its routines into its own unit by deleting their lines here.
-#include "checks/pending.h"
+#include "checks/DBChecks.h"
+#include "checks/RecordChecks.h"
 
 // Record checks, forms A100 to A173.
 

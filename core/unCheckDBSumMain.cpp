@@ -4,7 +4,7 @@
 #include <exception>
 #include <vector>
 
-#include "checks/pending.h"
+#include "checks/DBChecks.h"
 #include "core/UserInterface.h"
 #include "core/comvar.h"
 #include "core/diverDB.h"

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "checks/pending.h"
+#include "checks/DBChecks.h"
 #include "core/UserInterface.h"
 #include "core/comvar.h"
 #include "core/unCheckDBSumMain.h"

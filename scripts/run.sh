@@ -6,4 +6,4 @@ bash scripts/deps.sh
 bash scripts/build.sh
 dir="${ZUR_BUILD_DIR:-build}"
 bash scripts/prepare-root.sh "$dir"
-exec "$dir/core/forms/convmain" "$@"
+exec "$dir/convmain/convmain" "$@"

@@ -2,7 +2,7 @@
 #include "views/ViewQueries.h"
 
 #include "platform/Text.h"
-#include "views/ReportMask.h"
+#include "widgets/ReportMask.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 // Layouts of the four print forms of the result views.
 #include "views/PrintForms.h"
 
-#include "views/ReportMask.h"
+#include "widgets/ReportMask.h"
 
 namespace zur::views {
 

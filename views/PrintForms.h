@@ -1,7 +1,7 @@
 // The print forms of the result views: their report layouts and the rows they print.
 #pragma once
 
-#include "views/ReportRenderer.h"
+#include "widgets/ReportRenderer.h"
 #include "views/ViewQueries.h"
 
 class QWidget;

@@ -12,7 +12,7 @@
 #include "core/UserInterface.h"
 #include "core/comvar.h"
 #include "core/diverDB.h"
-#include "core/forms/FormBoxes.h"
+#include "widgets/FormBoxes.h"
 #include "tests/support/TestRoot.h"
 #include "tools/harness/ScriptedUI.h"
 

@@ -2,9 +2,9 @@
 // configuration address as its one argument, the deleted-database question, and a second copy.
 #include "core/Config.h"
 #include "core/DataSource.h"
-#include "core/forms/PictureButton.h"
-#include "core/forms/fmLogin.h"
-#include "core/forms/fmMainF1.h"
+#include "widgets/PictureButton.h"
+#include "convmain/fmLogin.h"
+#include "convmain/fmMainF1.h"
 #include "tests/forms/FormsFixture.h"
 
 #include <QLabel>
@@ -123,7 +123,7 @@ TEST_F(LoginTest, StartThatEndsLeavesTheMainWindowFreeToGo) {
 }
 
 TEST_F(LoginTest, SecondCopyEndsAtOnceWithoutAWindow) {
-    const QString program = QString::fromStdString(std::string(ZUR_BINARY_DIR) + "/core/forms/convmain");
+    const QString program = QString::fromStdString(std::string(ZUR_BINARY_DIR) + "/convmain/convmain");
     if (!fs::exists(program.toStdString())) GTEST_SKIP() << "convmain is not built";
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ZUR_ROOT", QString::fromStdString(root_.root().string()));

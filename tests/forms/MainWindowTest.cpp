@@ -1,13 +1,13 @@
 // The main window: child windows by form name, the notices window, the close question, the
 // filing page and the stock verifier.
 #include "core/Config.h"
-#include "core/forms/ChildForms.h"
-#include "core/forms/GridDraw.h"
-#include "core/forms/Launch.h"
-#include "core/forms/PictureButton.h"
-#include "core/forms/fmAlarmF1.h"
-#include "core/forms/fmMainF1.h"
-#include "core/forms/fmSelFileF1.h"
+#include "convmain/ChildForms.h"
+#include "widgets/GridDraw.h"
+#include "core/Launch.h"
+#include "widgets/PictureButton.h"
+#include "convmain/fmAlarmF1.h"
+#include "convmain/fmMainF1.h"
+#include "convmain/fmSelFileF1.h"
 #include "tests/forms/ProgramFixture.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/Config.h"
-#include "core/forms/fmMainF1.h"
-#include "core/forms/fmSelFileF1.h"
+#include "convmain/fmMainF1.h"
+#include "convmain/fmSelFileF1.h"
 #include "tests/forms/FormsFixture.h"
 
 class ProgramTest : public FormsTest {

@@ -1,5 +1,5 @@
 // Personal-data deletion.
-#include "core/forms/PersonalData.h"
+#include "core/PersonalData.h"
 
 #include "core/Config.h"
 #include "core/DataSource.h"

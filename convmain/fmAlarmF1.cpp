@@ -1,8 +1,8 @@
 // Notices window.
-#include "core/forms/fmAlarmF1.h"
+#include "convmain/fmAlarmF1.h"
 
 #include "core/Config.h"
-#include "core/forms/QtText.h"
+#include "widgets/QtText.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

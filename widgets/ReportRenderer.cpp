@@ -1,7 +1,7 @@
 // The band report renderer.
-#include "views/ReportRenderer.h"
+#include "widgets/ReportRenderer.h"
 
-#include "views/ReportMask.h"
+#include "widgets/ReportMask.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,5 +1,5 @@
 // Starting programs and checking addresses.
-#include "core/forms/Launch.h"
+#include "core/Launch.h"
 
 #include "core/Config.h"
 #include "core/comvar.h"

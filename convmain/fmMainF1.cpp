@@ -1,5 +1,5 @@
 // Main window.
-#include "core/forms/fmMainF1.h"
+#include "convmain/fmMainF1.h"
 
 #include "core/Config.h"
 #include "core/DataSource.h"
@@ -8,14 +8,14 @@
 #include "core/UserInterface.h"
 #include "core/comvar.h"
 #include "core/diverDB.h"
-#include "core/forms/FormBoxes.h"
-#include "core/forms/Launch.h"
-#include "core/forms/PersonalData.h"
-#include "core/forms/PictureButton.h"
-#include "core/forms/QtText.h"
-#include "core/forms/fmAlarmF1.h"
-#include "core/forms/fmSelFileF1.h"
-#include "core/forms/frmFileDelete.h"
+#include "widgets/FormBoxes.h"
+#include "core/Launch.h"
+#include "core/PersonalData.h"
+#include "widgets/PictureButton.h"
+#include "widgets/QtText.h"
+#include "convmain/fmAlarmF1.h"
+#include "convmain/fmSelFileF1.h"
+#include "convmain/frmFileDelete.h"
 #include "platform/Text.h"
 
 #include <QCloseEvent>
@@ -239,6 +239,17 @@ void TfmMain::img_SelFileClick() {
     cls.create = [](QWidget* parent) -> QWidget* { return new TfmSelFile(parent); };
     QWidget* w = UDP_ChildFormCreate("fmSelFile", cls, &fmSelFile);
     if (!w) return;
+    if (!wasOpen) {
+        auto* sel = static_cast<TfmSelFile*>(w);
+        sel->resize(UDF_ClientWidth() - UDF_LeftMenuWidth() - 4, UDF_ClientHeight() - 40);
+        connect(sel, &TfmSelFile::closeProgramRequested, this, &QWidget::close, Qt::QueuedConnection);
+        connect(sel, &TfmSelFile::showErrorsRequested, this, &TfmMain::img_ErrDataClick);
+        connect(sel, &TfmSelFile::runStarted, this, [this] { UDP_MenuEnable(false); });
+        connect(sel, &TfmSelFile::runFinished, this, [this] {
+            UDP_ErrDataChanged();
+            UDP_MenuEnable(true);
+        });
+    }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
         // Borderless and filling the frame beside the menu.
         sub->setWindowFlags(Qt::FramelessWindowHint);
@@ -249,34 +260,12 @@ void TfmMain::img_SelFileClick() {
 
 void TfmMain::img_ErrDataClick() {
     UDP_MenuImageChange(2);
-    const TChildFormClass* cls = childFormClass("fmErrView");
-    TChildFormClass fallback;
-    if (!cls) {
-        fallback.create = [](QWidget* parent) -> QWidget* {
-            auto* w = new QWidget(parent);
-            w->setObjectName("fmErrView");
-            w->setWindowTitle(qs("오류자료 조회"));
-            return w;
-        };
-        cls = &fallback;
-    }
-    UDP_ChildFormCreate("fmErrView", *cls);
+    if (const TChildFormClass* cls = childFormClass("fmErrView")) UDP_ChildFormCreate("fmErrView", *cls);
 }
 
 void TfmMain::img_FineDataClick() {
     UDP_MenuImageChange(3);
-    const TChildFormClass* cls = childFormClass("fmFineView");
-    TChildFormClass fallback;
-    if (!cls) {
-        fallback.create = [](QWidget* parent) -> QWidget* {
-            auto* w = new QWidget(parent);
-            w->setObjectName("fmFineView");
-            w->setWindowTitle(qs("정상자료 조회"));
-            return w;
-        };
-        cls = &fallback;
-    }
-    UDP_ChildFormCreate("fmFineView", *cls);
+    if (const TChildFormClass* cls = childFormClass("fmFineView")) UDP_ChildFormCreate("fmFineView", *cls);
 }
 
 void TfmMain::img_SendDataClick() {

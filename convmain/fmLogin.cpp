@@ -1,13 +1,13 @@
 // Start dialog.
-#include "core/forms/fmLogin.h"
+#include "convmain/fmLogin.h"
 
 #include "core/Config.h"
 #include "core/comvar.h"
 #include "core/diverDB.h"
-#include "core/forms/FormBoxes.h"
-#include "core/forms/Launch.h"
-#include "core/forms/PictureButton.h"
-#include "core/forms/QtText.h"
+#include "widgets/FormBoxes.h"
+#include "core/Launch.h"
+#include "widgets/PictureButton.h"
+#include "widgets/QtText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

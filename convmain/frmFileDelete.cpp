@@ -1,9 +1,9 @@
 // Personal-data deletion dialog.
-#include "core/forms/frmFileDelete.h"
+#include "convmain/frmFileDelete.h"
 
-#include "core/forms/FormBoxes.h"
-#include "core/forms/PictureButton.h"
-#include "core/forms/QtText.h"
+#include "widgets/FormBoxes.h"
+#include "widgets/PictureButton.h"
+#include "widgets/QtText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // User-ID dialog; the rules themselves are the core's (CheckIDRules).
-#include "core/forms/fmCheckID.h"
+#include "convmain/fmCheckID.h"
 
 #include "core/CheckIDRules.h"
-#include "core/forms/QtText.h"
+#include "widgets/QtText.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -1,16 +1,15 @@
 // Conversion window.
-#include "core/forms/fmSelFileF1.h"
+#include "convmain/fmSelFileF1.h"
 
 #include "core/LibBox.h"
 #include "core/UserInterface.h"
 #include "core/comlib.h"
 #include "core/comvar.h"
 #include "core/diverDB.h"
-#include "core/forms/GridDraw.h"
-#include "core/forms/InputFiles.h"
-#include "core/forms/PictureButton.h"
-#include "core/forms/QtText.h"
-#include "core/forms/fmMainF1.h"
+#include "widgets/GridDraw.h"
+#include "core/InputFiles.h"
+#include "widgets/PictureButton.h"
+#include "widgets/QtText.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -23,7 +22,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 bool DBVersionBlocked = false;
@@ -172,8 +170,6 @@ TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
     connect(img_Convert, &PictureButton::clicked, this, &TfmSelFile::img_ConvertClick);
 
     // FormCreate
-    if (fmMain) resize(fmMain->UDF_ClientWidth() - fmMain->UDF_LeftMenuWidth() - 4,
-                       fmMain->UDF_ClientHeight() - 40);
     rb_doc_sel_0->setChecked(DocSelMode == 0);
     rb_doc_sel_1->setChecked(DocSelMode == 1);
     rb_doc_sel_2->setChecked(DocSelMode == 2);
@@ -201,7 +197,7 @@ bool TfmSelFile::UDP_CheckDBVersion() {
     ui().information("DataBase 버전이 맞지않습니다.(" + A + "(AP):" + V + "(DB))" + "\r" +
                          "변환 프로그램의 최신여부를 확인하여 주십시요.",
                      "확인");
-    if (fmMain) QTimer::singleShot(0, fmMain, [] { if (fmMain) fmMain->close(); });
+    emit closeProgramRequested();
     return false;
 }
 
@@ -276,7 +272,7 @@ void TfmSelFile::Img_SelectAllClick() {
 }
 
 void TfmSelFile::img_NextClick() {
-    if (fmMain) fmMain->img_ErrDataClick();
+    emit showErrorsRequested();
 }
 
 void TfmSelFile::img_ConvertClick() {
@@ -286,12 +282,11 @@ void TfmSelFile::img_ConvertClick() {
         if (lb_FileList->item(i)->isSelected()) selected.push_back(ss(lb_FileList->item(i)->text()));
 
     pn_Body->setEnabled(false);
-    if (fmMain) fmMain->UDP_MenuEnable(false);
+    emit runStarted();
     const TResultGrid grid = Run.img_ConvertClick(selected);
     paintGrid(grid);
-    if (fmMain) fmMain->UDP_ErrDataChanged();
     pn_Body->setEnabled(true);
-    if (fmMain) fmMain->UDP_MenuEnable(true);
+    emit runFinished();
     lb_FileListClick();
 }
 

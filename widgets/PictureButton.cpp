@@ -1,8 +1,8 @@
 // Picture buttons loaded from the pictures folder.
-#include "core/forms/PictureButton.h"
+#include "widgets/PictureButton.h"
 
 #include "core/comvar.h"
-#include "core/forms/QtText.h"
+#include "widgets/QtText.h"
 
 #include <QMouseEvent>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 // The main window of convmain: an MDI frame with the picture menu on its left.
 #pragma once
 
-#include "core/forms/ChildForms.h"
+#include "convmain/ChildForms.h"
 
 #include <QMainWindow>
 #include <QPointer>

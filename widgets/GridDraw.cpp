@@ -1,5 +1,5 @@
 // The shared cell painter.
-#include "core/forms/GridDraw.h"
+#include "widgets/GridDraw.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // Question boxes of the windows.
-#include "core/forms/FormBoxes.h"
+#include "widgets/FormBoxes.h"
 
-#include "core/forms/QtText.h"
+#include "widgets/QtText.h"
 
 #include <QAbstractButton>
 

@@ -24,7 +24,7 @@ public:
     explicit TfmSelFile(QWidget* parent = nullptr);
 
     // The database-version check of the window's creation; False (after the box, and with
-    // the main window asked to close) on a mismatch.
+    // closeProgramRequested sent) on a mismatch.
     bool UDP_CheckDBVersion();
     // Fills the grid with the rows of the last run.
     void UDP_ResultShow();
@@ -45,6 +45,14 @@ public:
     QTableWidget* sg_TransResult;
 
     TSelFileRun Run;
+
+signals:
+    // The window talks to the main window only through these.
+    void closeProgramRequested();
+    void showErrorsRequested();
+    void runStarted();
+    // After a run: the error view must reload, and the menu is usable again.
+    void runFinished();
 
 public slots:
     void rb_doc_sel_0Click();

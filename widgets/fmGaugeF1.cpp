@@ -1,8 +1,8 @@
 // Progress dialog.
-#include "core/forms/fmGaugeF1.h"
+#include "widgets/fmGaugeF1.h"
 
-#include "core/forms/PictureButton.h"
-#include "core/forms/QtText.h"
+#include "widgets/PictureButton.h"
+#include "widgets/QtText.h"
 
 #include <QApplication>
 #include <QCloseEvent>

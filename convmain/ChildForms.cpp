@@ -1,5 +1,5 @@
 // Registry of child-window classes by form name.
-#include "core/forms/ChildForms.h"
+#include "convmain/ChildForms.h"
 
 #include <map>
 

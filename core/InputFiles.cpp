@@ -1,5 +1,5 @@
 // Listing the input files of the chosen kind of return.
-#include "core/forms/InputFiles.h"
+#include "core/InputFiles.h"
 
 #include "platform/Text.h"
 

@@ -1,18 +1,15 @@
 // convmain's entry point: single copy, start dialog, data module, main window.
 #include "core/comvar.h"
 #include "core/diverDB.h"
-#include "core/forms/GridDraw.h"
-#include "core/forms/ChildForms.h"
-#include "core/forms/QtText.h"
-#include "core/forms/QtUserInterface.h"
-#include "core/forms/fmLogin.h"
-#include "core/forms/fmMainF1.h"
+#include "widgets/GridDraw.h"
+#include "convmain/ChildForms.h"
+#include "widgets/QtText.h"
+#include "widgets/QtUserInterface.h"
+#include "convmain/fmLogin.h"
+#include "convmain/fmMainF1.h"
 #include "platform/SingleInstance.h"
 
-#if __has_include("views/ViewFactory.h")
 #include "views/ViewFactory.h"
-#define ZUR_HAVE_VIEW_FACTORY 1
-#endif
 
 #include <QApplication>
 #include <QFont>
@@ -44,7 +41,6 @@ public:
 // The result views: their factories under the form names, and what they take from the main
 // window.
 void registerViews() {
-#ifdef ZUR_HAVE_VIEW_FACTORY
     namespace zv = zur::views;
     zv::ViewHost host;
     host.database = []() -> zur::Database& { return DataModule1.DB_dIver; };
@@ -62,7 +58,6 @@ void registerViews() {
     registerChildForm("fmErrView", {[](QWidget* parent) { return zv::createErrView(parent); },
                                     zv::errViewBeforeShow});
     registerChildForm("fmFineView", {[](QWidget* parent) { return zv::createFineView(parent); }, {}});
-#endif
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // Message boxes, user-ID dialog and progress dialog for the core.
-#include "core/forms/QtUserInterface.h"
+#include "widgets/QtUserInterface.h"
 
-#include "core/forms/FormBoxes.h"
-#include "core/forms/QtText.h"
-#include "core/forms/fmCheckID.h"
-#include "core/forms/fmGaugeF1.h"
+#include "widgets/FormBoxes.h"
+#include "widgets/QtText.h"
+#include "convmain/fmCheckID.h"
+#include "widgets/fmGaugeF1.h"
 #include "platform/Text.h"
 
 #include <QLineEdit>

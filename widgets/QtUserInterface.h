@@ -4,8 +4,8 @@
 
 #include "core/UserInterface.h"
 
-#include "core/forms/fmCheckID.h"
-#include "core/forms/fmGaugeF1.h"
+#include "convmain/fmCheckID.h"
+#include "widgets/fmGaugeF1.h"
 
 #include <QPointer>
 

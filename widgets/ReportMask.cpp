@@ -1,5 +1,5 @@
 // Display masks of the print forms.
-#include "views/ReportMask.h"
+#include "widgets/ReportMask.h"
 
 #include <algorithm>
 #include <cctype>
