@@ -1,6 +1,6 @@
 // The band renderer and its masks, read back from the PDF it writes.
-#include "views/ReportMask.h"
-#include "views/ReportRenderer.h"
+#include "widgets/ReportMask.h"
+#include "widgets/ReportRenderer.h"
 
 #include "tests/views/QtApp.h"
 
