@@ -64,6 +64,7 @@ void registerViews() {
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
+    UDP_ResetComVar();
 
     zur::SingleInstance instance("fmMainF1");
     if (!instance.acquire()) return 0;   // the running copy has been asked to come forward

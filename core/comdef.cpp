@@ -257,3 +257,12 @@ const std::vector<TRecLen> RecLenTable = {
     {"84", "A262", "150", "퇴직급여충당금조정명세서(성실중소법인)_총급여액"},
     {"83", "A263", "300", "기부금조정명세서(성실중소법인)"},
 };
+
+std::string UDF_ReturnKeyCondition(const std::string& Alias) {
+    const std::string prefix = Alias.empty() ? "" : Alias + ".";
+    std::string c;
+    for (const char* k : ReturnKeyNames) c += std::string(c.empty() ? " " : " and ") + prefix + k + " = :" + k;
+    return c + " ";
+}
+
+const std::string ReturnKeyCondition = UDF_ReturnKeyCondition();

@@ -45,6 +45,11 @@ extern const std::vector<TRecLen> RecLenTable;
 inline constexpr std::array<const char*, 8> ReturnKeyNames = {
     "txtp_cd", "ass_yymm_fr", "resid_busnid", "rtn_tp", "rtn_serial_no", "serial_no", "txpayer_tp", "user_id"};
 
+// " txtp_cd = :txtp_cd and ... and user_id = :user_id ": the condition on a stored return's
+// key, its values bound by name. With an alias, each column is written alias.column.
+std::string UDF_ReturnKeyCondition(const std::string& Alias = "");
+extern const std::string ReturnKeyCondition;
+
 // The return key as name=value lines (txtp_cd ... user_id; dat_tp first in the database pass).
 using TKeys = zur::StringList;
 

@@ -2,33 +2,36 @@
 #include "core/comvar.h"
 
 #include "core/DataSource.h"
+#include "platform/VersionInfo.h"
 
-int ErrSeqNo = 0;
-int DocSelMode = 0;
+// The values are defined here without initial values; UDP_ResetComVar is the one place
+// that writes their defaults, at program start (below, and again by main) and in tests.
+int ErrSeqNo;
+int DocSelMode;
 
 const std::string RateChgDate1 = "20081226";
 const std::string RateChgDate2 = "20090101";
 const std::string RateChgDate3 = "20100101";
 
-double TaxRateLower = 13.0;
-double TaxRateUpper = 25.0;
-int64_t TaxBracketAmt = 100000000;
-double MinTaxRateUpper = 15.0;
-double MinTaxRateLower = 13.0;
-double MinTaxRateGroup = 10.0;
+double TaxRateLower;
+double TaxRateUpper;
+int64_t TaxBracketAmt;
+double MinTaxRateUpper;
+double MinTaxRateLower;
+double MinTaxRateGroup;
 
-std::string ProgVer = "5.41";
+std::string ProgVer;
 const std::string FileNameKey = "KJN2WQ7HRM5";
 
-std::string DataPath;
 // The main window sets it at start-up; until then output goes to the root's output folder,
 // never to whatever the working folder happens to be.
-std::string OutPath = UDF_MapPath("c:\\zur\\zov_ovev\\pe_data\\");
-std::string OrgPath = UDF_MapPath("c:\\zur\\zov_ovev\\pedata_org\\");
-std::string BmpPath = UDF_MapPath("c:\\zur\\zov_ovev\\bmp");
-std::string PictureExt = ".gif";
+std::string OutPath;
+std::string DataPath;
+std::string OrgPath;
+std::string BmpPath;
+std::string PictureExt;
 
-std::string ClientPath = UDF_MapPath("C:\\zur\\zov_ovev\\");
+std::string ClientPath;
 std::string AgentName;
 std::string SwFileName2;
 std::string ClientExe;
@@ -36,9 +39,9 @@ std::string TxtpName;
 std::string TransURL;
 std::string UpdateURL;
 
-int MainWidth = 1024;
-int MainHeight = 750;
-std::string HelpPage = UDF_MapPath("C:\\zur\\zov_ovev\\help\\index.html");
+int MainWidth;
+int MainHeight;
+std::string HelpPage;
 
 void UDP_ResetComVar() {
     ErrSeqNo = 0;
@@ -49,7 +52,7 @@ void UDP_ResetComVar() {
     MinTaxRateUpper = 15.0;
     MinTaxRateLower = 13.0;
     MinTaxRateGroup = 10.0;
-    ProgVer = "5.41";
+    ProgVer = zur::versionValue("convmain", "FileVersion");
     DataPath.clear();
     OutPath = UDF_MapPath("c:\\zur\\zov_ovev\\pe_data\\");
     OrgPath = UDF_MapPath("c:\\zur\\zov_ovev\\pedata_org\\");
@@ -66,3 +69,7 @@ void UDP_ResetComVar() {
     MainHeight = 750;
     HelpPage = UDF_MapPath("C:\\zur\\zov_ovev\\help\\index.html");
 }
+
+namespace {
+const bool defaultsWritten = (UDP_ResetComVar(), true);
+}  // namespace

@@ -76,18 +76,6 @@ void TDataModule1::UDF_DBClose() {
     if (DB_dIver.isOpen()) DB_dIver.close();
 }
 
-namespace {
-
-// Table and column names come from layout rows: they reach SQL text only when they are
-// plain identifiers.
-std::string identifier(const std::string& name, const char* what) {
-    if (!zur::isIdentifier(name))
-        throw zur::EDatabaseError(std::string(what) + " 이름이 올바르지 않습니다: '" + name + "'");
-    return name;
-}
-
-}  // namespace
-
 bool TDataModule1::UDF_GetDocElement(const std::string& DataGb, const std::string& DocumCd,
                                      TTransField& TransField) {
     if (TransField.data_gb == DataGb && TransField.docum_cd == DocumCd) return true;
@@ -106,9 +94,9 @@ bool TDataModule1::UDF_GetDocElement(const std::string& DataGb, const std::strin
         f.data_gb = DataGb;
         f.docum_cd = DocumCd;
         f.docum_depth = Qry_Select.fieldInt("docum_depth");
-        f.table_id = identifier(Qry_Select.fieldStr("table_id"), "테이블");
+        f.table_id = zur::checkedIdentifier(Qry_Select.fieldStr("table_id"), "테이블");
         for (; !Qry_Select.eof(); Qry_Select.next()) {
-            f.field_id.push_back(identifier(Qry_Select.fieldStr("field_id"), "항목"));
+            f.field_id.push_back(zur::checkedIdentifier(Qry_Select.fieldStr("field_id"), "항목"));
             f.field_nm.push_back(Qry_Select.fieldStr("field_nm"));
             f.rec_pos.push_back(Qry_Select.fieldInt("rec_pos"));
             f.db_field_fg.push_back(Qry_Select.fieldStr("db_field_fg"));
@@ -150,9 +138,9 @@ const TDataModule1::ErrLayout& TDataModule1::errLayout(const std::string& DocumC
     if (Qry_Select.eof())
         throw zur::EDatabaseError("오류 테이블 정의(99)가 없습니다: " + DocumCd);
     ErrLayout layout;
-    layout.table = identifier(Qry_Select.fieldStr("table_id"), "테이블");
+    layout.table = zur::checkedIdentifier(Qry_Select.fieldStr("table_id"), "테이블");
     for (; !Qry_Select.eof(); Qry_Select.next())
-        layout.fields.push_back(identifier(Qry_Select.fieldStr("field_id"), "항목"));
+        layout.fields.push_back(zur::checkedIdentifier(Qry_Select.fieldStr("field_id"), "항목"));
     Qry_Select.close();
     return errLayouts_.emplace(DocumCd, std::move(layout)).first->second;
 }
@@ -176,12 +164,6 @@ std::string TDataModule1::UDF_InsertErrSQL(const std::string& DocumCd, const TKe
         return "";
     }
 }
-
-const std::string ReturnKeyCondition = [] {
-    std::string c;
-    for (const char* k : ReturnKeyNames) c += std::string(c.empty() ? " " : " and ") + k + " = :" + k;
-    return c + " ";
-}();
 
 void UDP_BindReturnKeys(zur::Query& q, const TKeys& Keys) {
     for (const char* k : ReturnKeyNames) q.setText(k, Keys.value(k));

@@ -94,9 +94,7 @@ private:
     std::string lookup(const char* Head, const char* Column, const TKeys& Keys, const std::string& Default);
 };
 
-// " txtp_cd = :txtp_cd and ... and user_id = :user_id ": the condition on a stored return's
-// key, whose parameters UDP_BindReturnKeys fills from a key list (a missing key binds "").
-extern const std::string ReturnKeyCondition;
+// Fills the parameters of ReturnKeyCondition (comdef.h) from a key list (a missing key binds "").
 void UDP_BindReturnKeys(zur::Query& q, const TKeys& Keys);
 
 // The one data module of the program.

@@ -3,24 +3,12 @@
 
 #include <stdexcept>
 
-namespace {
-
-// The key condition shared by the lookups; the values are bound in this order.
-const char* const KeyCondition =
-    " :txtp_cd    and ass_yymm_fr        = :ass_yymm_fr    and resid_busnid       = :resid_busnid"
-    "    and rtn_tp             = :rtn_tp    and rtn_serial_no      = :rtn_serial_no"
-    "    and serial_no          = :serial_no    and txpayer_tp         = :txpayer_tp"
-    "    and user_id            = :user_id";
-
-
-}  // namespace
-
 std::string TDataModule1::lookup(const char* Head, const char* Column, const TKeys& Keys,
                                  const std::string& Default) {
     std::string result = Default;
     try {
         Qry_Select2.close();
-        Qry_Select2.setSql(std::string(Head) + KeyCondition);
+        Qry_Select2.setSql(std::string(Head) + ReturnKeyCondition);
         for (const char* k : ReturnKeyNames) {
             // A key list without a key leaves the read without its condition: no answer.
             const int i = Keys.indexOfName(k);
@@ -40,28 +28,28 @@ std::string TDataModule1::lookup(const char* Head, const char* Column, const TKe
 }
 
 bool TDataModule1::UDF_ExistsBnak1996(const TKeys& Keys) {
-    const std::string cnt = lookup(" select count(1) cnt    from bnak1996               where txtp_cd            = ",
+    const std::string cnt = lookup(" select count(1) cnt    from bnak1996               where",
                                    "cnt", Keys, "0");
     return !cnt.empty() && cnt != "0";
 }
 
 std::string TDataModule1::UDF_GetCorpKdCd(const TKeys& Keys) {
-    return lookup(" select corp_kd_cd          from bnak1751           where txtp_cd            = ",
+    return lookup(" select corp_kd_cd          from bnak1751           where",
                   "corp_kd_cd", Keys, "00");
 }
 
 std::string TDataModule1::UDF_GetCorpKdCdMid(const TKeys& Keys) {
-    return lookup(" select corp_kd_cd          from bnak1852           where txtp_cd            = ",
+    return lookup(" select corp_kd_cd          from bnak1852           where",
                   "corp_kd_cd", Keys, "00");
 }
 
 std::string TDataModule1::UDF_GetBusnYearFrDt(const TKeys& Keys) {
-    return lookup(" select busn_year_fr_dt         from bnak1750               where txtp_cd            = ",
+    return lookup(" select busn_year_fr_dt         from bnak1750               where",
                   "busn_year_fr_dt", Keys, "00000000");
 }
 
 std::string TDataModule1::UDF_GetBusnYearToDt(const TKeys& Keys) {
-    return lookup(" select busn_year_to_dt         from bnak1750               where txtp_cd            = ",
+    return lookup(" select busn_year_to_dt         from bnak1750               where",
                   "busn_year_to_dt", Keys, "00000000");
 }
 

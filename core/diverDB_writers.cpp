@@ -12,11 +12,6 @@
 
 namespace {
 
-std::string identifier(const std::string& name) {
-    if (!zur::isIdentifier(name)) throw zur::EDatabaseError("이름이 올바르지 않습니다: '" + name + "'");
-    return name;
-}
-
 // A statement that lacks a parameter fails as a whole, as the error-row and record
 // statements require.
 void requireParam(const zur::Query& q, const std::string& name) {
@@ -77,9 +72,9 @@ bool TDataModule1::UDF_UpdateDataFlag(const std::string& Flag, const std::string
         if (Keys.empty()) throw zur::EDatabaseError("반환 키가 없어 상태를 바꾸지 않았습니다: " + TableName);
         std::string where;
         for (int i = 0; i < Keys.count(); ++i)
-            where += identifier(Keys.name(i)) + " = :k" + std::to_string(i) + " and ";
+            where += zur::checkedIdentifier(Keys.name(i)) + " = :k" + std::to_string(i) + " and ";
         where = " where " + where.substr(0, where.size() - 4);
-        Qry_Update.setSql(" update              " + identifier(TableName) + "    set data_flag  = :data_flag" + where);
+        Qry_Update.setSql(" update              " + zur::checkedIdentifier(TableName) + "    set data_flag  = :data_flag" + where);
         Qry_Update.setText("data_flag", Flag);
         for (int i = 0; i < Keys.count(); ++i) Qry_Update.setText("k" + std::to_string(i), Keys.valueFromIndex(i));
         Qry_Update.execSql();
@@ -153,10 +148,7 @@ bool TDataModule1::UDF_InsertRecord(const std::string& DataGb, const std::string
             // The combined balance sheet of a financial corporation: its form row names the
             // table of this record, replacing the row of the form's base record.
             Qry_Update.close();
-            Qry_Update.setSql("Delete from tabsum01    where txtp_cd = :txtp_cd and ass_yymm_fr = :ass_yymm_fr"
-                              " and resid_busnid = :resid_busnid and rtn_tp = :rtn_tp"
-                              " and rtn_serial_no = :rtn_serial_no and serial_no = :serial_no"
-                              " and txpayer_tp = :txpayer_tp and user_id = :user_id and docum_cd = :docum_cd");
+            Qry_Update.setSql("Delete from tabsum01    where" + ReturnKeyCondition + "and docum_cd = :docum_cd");
             bindLastEightKeys(Qry_Update, TransField);
             Qry_Update.setText("docum_cd", TransField.field_value.at(1));
             Qry_Update.execSql();
@@ -256,11 +248,11 @@ bool TDataModule1::UDF_DeleteDcl(const std::string&, const std::string&, const s
             const std::string name = Keys.name(i);
             if (i > 0 && name == "USER_ID") continue;
             const std::string param = "k" + std::to_string(i);
-            where += (i == 0 ? "  where " : "    and ") + identifier(name) + " = :" + param;
+            where += (i == 0 ? "  where " : "    and ") + zur::checkedIdentifier(name) + " = :" + param;
             binds.push_back({param, Keys.valueFromIndex(i)});
         }
         Qry_Select.close();
-        Qry_Select.setSql(" select 1 from " + identifier(TableName) + where);
+        Qry_Select.setSql(" select 1 from " + zur::checkedIdentifier(TableName) + where);
         for (const auto& b : binds) Qry_Select.setText(b.name, b.value);
         Qry_Select.open();
         const bool stored = !Qry_Select.eof();
@@ -299,12 +291,12 @@ bool TDataModule1::UDF_UpdateDcl(const std::string& FileName, const std::string&
             Qry_Select.setSql(" select distinct table_pk     from dcltables            where table_id   = :table_id");
             Qry_Select.setText("table_id", p.dcl);
             for (Qry_Select.open(); !Qry_Select.eof(); Qry_Select.next()) {
-                const std::string k = identifier(Qry_Select.fieldStr("table_pk"));
+                const std::string k = zur::checkedIdentifier(Qry_Select.fieldStr("table_pk"));
                 link += k + " = a." + k + "  and ";
             }
             Qry_Select.close();
             link = " where " + link.substr(0, link.size() >= 4 ? link.size() - 4 : 0);
-            const std::string dcl = identifier(p.dcl), err = identifier(p.err);
+            const std::string dcl = zur::checkedIdentifier(p.dcl), err = zur::checkedIdentifier(p.err);
             Qry_Update.setSql(" update                    " + dcl + " as a " +
                               "  set   file_nm        = :file_nm," + "        data_flag      = '1'," +
                               "        cfile_trans_dt = :trans_dt" + "  where a.file_nm  = ''  " +

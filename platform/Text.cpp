@@ -1,6 +1,8 @@
 // ASCII case, trimming and SQL quoting.
 #include "platform/Text.h"
 
+#include "platform/Errors.h"
+
 namespace zur {
 
 namespace {
@@ -61,6 +63,13 @@ bool isIdentifier(std::string_view s) {
     for (char c : s)
         if (!alpha(c) && !(c >= '0' && c <= '9')) return false;
     return true;
+}
+
+std::string checkedIdentifier(std::string_view name, std::string_view what) {
+    if (!isIdentifier(name))
+        throw EDatabaseError(std::string(what) + (what.empty() ? "" : " ") + "이름이 올바르지 않습니다: '" +
+                             std::string(name) + "'");
+    return std::string(name);
 }
 
 }  // namespace zur

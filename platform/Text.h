@@ -18,4 +18,9 @@ std::string quotedStr(std::string_view s);
 // True when s is a plain SQL identifier: [A-Za-z_][A-Za-z0-9_]*.
 bool isIdentifier(std::string_view s);
 
+// A table or column name read from data, returned unchanged when it is a plain identifier;
+// anything else raises EDatabaseError before it can reach SQL text. what names the kind of
+// name in the message ("테이블", "항목"), or is empty.
+std::string checkedIdentifier(std::string_view name, std::string_view what = "");
+
 }  // namespace zur

@@ -21,20 +21,21 @@ std::string dashedBusnid(std::string_view b) { return part(b, 0, 3) + "-" + part
 
 std::string busnidDigits(std::string_view d) { return part(d, 0, 3) + part(d, 4, 2) + part(d, 7, 5); }
 
+std::string keyOrderBusnidFirst() {
+    std::string s = "a.resid_busnid";
+    for (const char* k : ReturnKeyNames)
+        if (std::string_view(k) != "resid_busnid") s += std::string(", a.") + k;
+    return s;
+}
+
 std::string keyJoin(const char* left, const char* right) {
     std::string s;
-    for (const char* k : ReturnKeyColumns)
+    for (const char* k : ReturnKeyNames)
         s += std::string(s.empty() ? " on " : " and ") + left + "." + k + " = " + right + "." + k;
     return s;
 }
 
 namespace {
-
-// A table or column name read from the table descriptions, checked before it goes into SQL.
-const std::string& checkedName(const std::string& name) {
-    if (!isIdentifier(name)) throw EDatabaseError("Invalid table or column name: " + name);
-    return name;
-}
 
 // "k = :k0 and ..." where an empty value also finds NULL: a key read back as text cannot
 // tell the two apart.
@@ -63,25 +64,24 @@ ErrorList loadErrorList(Database& db) {
 
     for (size_t j = 0; j < list.tables.size(); ++j) {
         ErrorTable& t = list.tables[j];
-        checkedName(t.name);
+        checkedIdentifier(t.name);
         q.setSql(" select distinct table_pk from dcltables where table_id = :table_id");
         q.setText("table_id", t.name);
         for (q.open(); !q.eof(); q.next()) {
             const std::string k = lowerAscii(trim(q.fieldStr("table_pk")));
             if (!k.empty() && std::find(t.keys.begin(), t.keys.end(), k) == t.keys.end())
-                t.keys.push_back(checkedName(k));
+                t.keys.push_back(checkedIdentifier(k));
         }
         q.close();
         // A listed row stands for one return: its key is the full return key, whatever
         // part of it the description names.
-        for (const char* k : ReturnKeyColumns)
+        for (const char* k : ReturnKeyNames)
             if (std::find(t.keys.begin(), t.keys.end(), k) == t.keys.end()) t.keys.emplace_back(k);
 
-        std::string cols, order;
+        std::string cols;
         for (const std::string& k : t.keys) cols += ", a." + k;
-        for (const char* k : ReturnKeyColumns) order += std::string(order.empty() ? "" : ", ") + "a." + k;
         q.setSql(" select distinct b.trade_nm1" + cols + " from " + t.name + " a left join bnak1750 b" +
-                 keyJoin("a", "b") + " order by " + order);
+                 keyJoin("a", "b") + " order by " + keyOrderBusnidFirst());
         for (q.open(); !q.eof(); q.next()) {
             ErrorBusiness row;
             row.table = static_cast<int>(j);
@@ -99,9 +99,9 @@ std::vector<std::string> loadErrorMessages(Database& db, const ErrorTable& table
                                            const std::vector<std::string>& keyValues) {
     std::vector<std::string> out;
     if (table.keys.empty() || keyValues.size() != table.keys.size()) return out;
-    for (const std::string& k : table.keys) checkedName(k);
+    for (const std::string& k : table.keys) checkedIdentifier(k);
     Query q(db);
-    q.setSql(" select seqno, error_msg from " + checkedName(table.name) + " a where " +
+    q.setSql(" select seqno, error_msg from " + checkedIdentifier(table.name) + " a where " +
              keyFilter(table.keys) + " order by seqno ");
     bindKeys(q, keyValues);
     for (q.open(); !q.eof(); q.next()) out.push_back(q.fieldStr("error_msg"));
@@ -121,17 +121,16 @@ std::vector<ErrorPrintRow> loadErrorReport(Database& db, const ErrorList& list, 
     for (size_t j = 0; j < list.tables.size(); ++j) {
         const ErrorTable& t = list.tables[j];
         if (only && only->table != static_cast<int>(j)) continue;
-        std::string keys;
-        for (const char* k : ReturnKeyColumns) keys += std::string(keys.empty() ? "" : ", ") + "a." + k;
+        const std::string keys = keyOrderBusnidFirst();
         std::string sql =
             "select distinct " + keys + ","
             " substr(a.resid_busnid,1,3)||'-'||substr(a.resid_busnid,4,2)||'-'||substr(a.resid_busnid,6,6) resid_busnid_s,"
             " a.seqno, b.trade_nm1,"
             " case when a.rtn_tp = '1' then '정기' when a.rtn_tp = '3' then '중간예납' end rtn_tp_nm,"
             " a.create_dt, a.error_msg"
-            " from " + checkedName(t.name) + " a left join bnak1750 b" + keyJoin("a", "b");
+            " from " + checkedIdentifier(t.name) + " a left join bnak1750 b" + keyJoin("a", "b");
         if (only) {
-            for (const std::string& k : t.keys) checkedName(k);
+            for (const std::string& k : t.keys) checkedIdentifier(k);
             sql += " where " + keyFilter(t.keys);
         }
         sql += " order by " + keys + ", a.seqno, a.error_msg";
@@ -139,7 +138,7 @@ std::vector<ErrorPrintRow> loadErrorReport(Database& db, const ErrorList& list, 
         if (only) bindKeys(q, only->keyValues);
         for (q.open(); !q.eof(); q.next()) {
             ErrorPrintRow r;
-            for (size_t k = 0; k < ReturnKeyColumns.size(); ++k) r.key[k] = q.fieldStr(ReturnKeyColumns[k]);
+            for (size_t k = 0; k < ReturnKeyNames.size(); ++k) r.key[k] = q.fieldStr(ReturnKeyNames[k]);
             r.busnidDashed = q.fieldStr("resid_busnid_s");
             r.seqno = q.fieldStr("seqno");
             r.tradeName = q.fieldStr("trade_nm1");

@@ -26,7 +26,7 @@ std::set<std::string> columnsOf(Database& db, const std::string& table) {
 }
 
 bool hasKeyColumns(const std::set<std::string>& cols) {
-    for (const char* k : ReturnKeyColumns)
+    for (const char* k : ReturnKeyNames)
         if (!cols.count(k)) return false;
     return true;
 }
@@ -178,10 +178,7 @@ void bindKey(Query& q, const std::string& busnid, const SelReturnKey& k) {
     q.setText("user_id", k[6]);
 }
 
-constexpr const char* KeyCondition =
-    " and a.resid_busnid = :resid_busnid and a.txtp_cd = :txtp_cd and a.ass_yymm_fr = :ass_yymm_fr"
-    " and a.rtn_tp = :rtn_tp and a.rtn_serial_no = :rtn_serial_no and a.serial_no = :serial_no"
-    " and a.txpayer_tp = :txpayer_tp and a.user_id = :user_id";
+const std::string KeyCondition = " and" + UDF_ReturnKeyCondition("a");
 
 // rfnd_corptx and offset_aft_pay_tx of the return; 0 and 0 without a row, as also when
 // the table cannot give them.

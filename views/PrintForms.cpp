@@ -84,7 +84,7 @@ report::Band errorDetailBand() {
 report::Dataset errorData(const std::vector<ErrorPrintRow>& rows) {
     QStringList cols = {"resid_busnid_s", "seqno", "trade_nm1", "txtp_cd", "rtn_tp", "txpayer_tp", "user_id",
                         "create_dt", "error_msg"};
-    for (const char* k : ReturnKeyColumns) cols << QString("key_") + k;
+    for (const char* k : ReturnKeyNames) cols << QString("key_") + k;
     report::Dataset d(cols);
     for (const ErrorPrintRow& r : rows) {
         QStringList v = {qs(r.busnidDashed), qs(r.seqno), qs(r.tradeName), qs(r.txtpCd), qs(r.rtnTp),
@@ -105,7 +105,7 @@ PrintForm TfmErrView_rept(const std::vector<ErrorPrintRow>& rows) {
     f.layout.groupHeader = errorHeadBand(QStringLiteral("법인세 변환 오류사항 조회"), {});
     f.layout.detail = errorDetailBand();
     // One group per return (its full key), each after the first on a page of its own.
-    for (const char* k : ReturnKeyColumns) f.layout.groupFields << QString("key_") + k;
+    for (const char* k : ReturnKeyNames) f.layout.groupFields << QString("key_") + k;
     f.layout.newPageAfterGroup = true;
     f.data = errorData(rows);
     return f;

@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/comdef.h"
 #include "platform/Query.h"
 
 namespace zur::views {
 
-// The eight key columns of a return, in the order the stored tables carry them.
-inline constexpr std::array<const char*, 8> ReturnKeyColumns = {
-    "resid_busnid", "txtp_cd", "ass_yymm_fr", "rtn_tp",
-    "rtn_serial_no", "serial_no", "txpayer_tp", "user_id"};
+// "a.resid_busnid, a.txtp_cd, ...": the return key with the business number first, the order
+// in which the views list returns (alias "a").
+std::string keyOrderBusnidFirst();
 
 // " on l.k = r.k and ..." over the eight key columns: joins two tables of one return.
 std::string keyJoin(const char* left, const char* right);
@@ -61,7 +61,7 @@ std::string errorMessageText(const std::vector<std::string>& messages);
 
 // One row of the error print: the return it belongs to and one message.
 struct ErrorPrintRow {
-    std::array<std::string, 8> key;   // ReturnKeyColumns order
+    std::array<std::string, 8> key;   // ReturnKeyNames order
     std::string busnidDashed;
     std::string seqno;
     std::string tradeName;

@@ -50,7 +50,7 @@ TEST(ErrorView, ListsEachReturnWithErrorsOnceWithItsMessagesInOrder) {
 TEST(ErrorView, EachErrorTableListsItsOwnRowsOnce) {
     ErrorRoot r;
     r.exec("create table err_extra as select * from bnak2457 where 0");
-    for (const char* k : ReturnKeyColumns)
+    for (const char* k : ReturnKeyNames)
         r.exec("insert into dcltables (table_id, table_pk, data_gb) values ('err_extra', '" + std::string(k) +
                "', '99')");
     r.exec("insert into err_extra (" + r.keyCols() + ", seqno, error_msg) values (" +
