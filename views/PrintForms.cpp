@@ -1,6 +1,7 @@
 // Layouts of the four print forms of the result views.
 #include "views/PrintForms.h"
 
+#include "widgets/QtText.h"
 #include "widgets/ReportMask.h"
 
 namespace zur::views {
@@ -12,7 +13,6 @@ using Kind = report::Item::Kind;
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 // An amount as the mask takes it; nothing for one that could not be read.
 QString raw(const Amount& a) { return a ? QString::number(*a) : QString(); }
 

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "widgets/QtText.h"
+
 namespace zur {
 class Database;
 }
@@ -23,9 +25,6 @@ zur::Database& hostDatabase();
 int hostDocSelMode();
 int hostValue(const std::function<int()>& f);
 void showPrintForm(const PrintForm& form, QWidget* parent);
-
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
-inline std::string ss(const QString& s) { return s.toStdString(); }
 
 // Loads BmpPath + "/" + stem + ".gif" into the label; keeps alt as its text when missing.
 void loadPicture(QLabel* label, const char* stem, const QString& alt);
