@@ -53,7 +53,7 @@ SingleInstance::~SingleInstance() {
     if (lockFd_ >= 0) ::close(lockFd_);  // releases the lock
 }
 
-bool SingleInstance::acquire() {
+bool SingleInstance::tryLock() {
     if (lockFd_ >= 0) return true;
     const auto dir = rootDir() / "run";
     ensureDir(dir);
@@ -64,14 +64,22 @@ bool SingleInstance::acquire() {
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
-        // The first copy may still be setting up its socket: try for a moment.
-        for (int i = 0; i < 20 && !sendRaise(socketPath_); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return false;
     }
     // Without a lock file (folder not writable) the program still runs, as one copy.
     lockFd_ = fd;
     if (lockFd_ < 0) lockFd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    return true;
+}
+
+bool SingleInstance::acquire() {
+    if (lockFd_ >= 0) return true;
+    if (!tryLock()) {
+        // The first copy may still be setting up its socket: try for a moment.
+        for (int i = 0; i < 20 && !sendRaise(socketPath_); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return false;
+    }
 
     sockaddr_un sa;
     if (address(socketPath_, sa)) {

@@ -19,6 +19,10 @@ public:
     // False when another copy holds the lock: it has been sent "raise" (when it could be
     // reached) and this copy should end.
     bool acquire();
+    // Takes the lock without listening and without asking the copy that holds it to come
+    // forward, for a program that must keep this one from running meanwhile (the updater).
+    // True when taken; held until destruction.
+    bool tryLock();
     bool isFirst() const { return lockFd_ >= 0; }
 
     // The listening socket (-1 before acquire() or in a second copy): the window watches

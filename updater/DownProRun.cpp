@@ -1,0 +1,432 @@
+// The update run: signed configuration, staged download, all-or-nothing install.
+#include "updater/DownProRun.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/Process.h"
+#include "platform/SingleInstance.h"
+#include "platform/Text.h"
+#include "updater/ReleaseCheck.h"
+#include "updater/WKBTransHttp.h"
+
+namespace fs = std::filesystem;
+
+const std::string DefaultUpdateAddress = "https://update.daonone.example/wkb/wefile/zov_ovev/divuze_ror.ini";
+
+namespace {
+
+const std::string TempIniName = "ZURTemp.ini";
+// The server's configuration file is small; a larger answer is not one.
+constexpr long long kConfigMaxSize = 1 << 20;
+constexpr long long kSignatureMaxSize = 4096;
+
+const std::string kAgain = "잠시후 다시 시도하시거나 누리로 홈페이지에서 직접 다운받아 설치하세요.";
+const std::string kNetworkFailed = "사용자님 네트워크 상태 오류로 업데이트에 실패했습니다.\r" + kAgain;
+const std::string kTimedOut = std::string("사용자님 네트워크 환경이 불안하거나 서버가 장시간 응답이 없어 종료합니다.") + "\r" +
+                              "잠시후 다시 시도하세요.";
+const std::string kDownloadFailed = "다운로드 실패";
+
+struct Box {
+    std::string text, caption;
+    int flags;
+};
+
+Box notHttps(const std::string& address) {
+    return {"업데이트 주소가 보안 연결(https://) 주소가 아니어서 업데이트할 수 없습니다.\r(" + address + ")",
+            kDownloadFailed, 48};
+}
+
+bool isHttpsAddress(const std::string& url) {
+    return url.size() > 8 && zur::equalsNoCase(std::string_view(url).substr(0, 8), "https://") &&
+           zur::isWebAddress(url);
+}
+
+bool isFolder(const std::string& p) {
+    std::error_code ec;
+    return !p.empty() && fs::is_directory(p, ec);
+}
+
+bool isFile(const std::string& p) {
+    std::error_code ec;
+    return !p.empty() && fs::is_regular_file(p, ec);
+}
+
+std::string readAll(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool allDigits(const std::string& s) {
+    if (s.empty() || s.size() > 18) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// Programs need the execute permission that a Windows file never carried: a file that
+// replaces another keeps the other's permissions; a new one is executable when it is a
+// program (an ELF file or a script).
+mode_t modeFor(const std::string& target, const std::string& staged) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return (st.st_mode & 07777) | S_IWUSR;
+    char head[4] = {};
+    std::ifstream in(staged, std::ios::binary);
+    in.read(head, sizeof head);
+    const bool program = (in.gcount() == 4 && std::memcmp(head, "\x7F" "ELF", 4) == 0) ||
+                         (in.gcount() >= 2 && head[0] == '#' && head[1] == '!');
+    return program ? 0755 : 0644;
+}
+
+void syncDir(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+// One delivered file of the list.
+struct TDownProRun::TEntry {
+    int number = 0;
+    std::string name, version, sha256;
+    long long size = 0;
+    std::string staged, backup;   // in the staging folder
+    bool hadOld = false, moved = false;
+};
+
+// The private folder (mode 0700) beside the installed files that holds the downloads and the
+// replaced files until the run is over. It goes with everything in it, unless kept because it
+// holds files that could not be put back.
+class TDownProRun::TStaging {
+public:
+    explicit TStaging(const std::string& parent) {
+        std::string tmpl = (fs::path(parent) / ".verfetch-XXXXXX").string();
+        if (::mkdtemp(tmpl.data())) path_ = tmpl;
+    }
+    ~TStaging() {
+        std::error_code ec;
+        if (!path_.empty() && !keep_) fs::remove_all(path_, ec);
+    }
+    bool ok() const { return !path_.empty(); }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    const std::string& path() const { return path_; }
+    void keep() { keep_ = true; }
+
+private:
+    std::string path_;
+    bool keep_ = false;
+};
+
+TDownProRun::TDownProRun(TDownProView& V, TDownProOptions O) : View(V), Options(std::move(O)) {}
+
+TDownProRun::~TDownProRun() = default;
+
+bool TDownProRun::UDF_DownLoadFile(const std::string& BaseURL, const std::string& Dir, const std::string& RemoteName,
+                                   const std::string& LocalName, long long MaxSize) {
+    return UDF_DownloadByTrans(BaseURL + UDF_EncodeName(RemoteName), Dir + LocalName, MaxSize);
+}
+
+bool TDownProRun::UDF_DownloadByTrans(const std::string& URL, const std::string& FileName, long long MaxSize) {
+    LastTimedOut = false;
+    try {
+        TWKBTransHttp trans(Options.Trans);
+        trans.UDP_SetTitle("[법인세변환업데이트] 다운로드");
+        trans.ShowMsg = false;
+        trans.UDP_WriteLog("다운로드파일 : " + URL);
+        trans.MaxSize = MaxSize;
+        trans.Gauge = [this, MaxSize](int64_t received, int64_t total) { UDP_ShowProgress(received, total, MaxSize); };
+        std::string text;
+        const bool ok = trans.UDF_HttpGet(URL, text) && trans.UDF_SaveToFile(FileName);
+        LastTimedOut = trans.TimedOut;
+        return ok;
+    } catch (...) {
+        return false;
+    }
+}
+
+void TDownProRun::UDP_ShowProgress(long long Received, long long Total, long long Expected) {
+    // Without a length from the server the expected size of the file stands in.
+    if (Total <= 0) Total = Expected;
+    if (Total <= 0) return;
+    View.setFileGauge(static_cast<int>(std::min<long long>(Received, Total) * 100 / Total));
+    View.showStatus("  " + std::to_string(Total) + "Bytes 중 " + std::to_string(Received) + "Bytes 받았습니다");
+}
+
+void TDownProRun::UDP_DownloadFailed() {
+    View.messageBox(LastTimedOut ? kTimedOut : kNetworkFailed, kDownloadFailed, 48);
+}
+
+bool TDownProRun::UDF_TakeClientLocks() {
+    std::set<std::string> names(Options.ClientLocks.begin(), Options.ClientLocks.end());
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(zur::rootDir() / "run", ec))
+        if (e.path().extension() == ".lock") names.insert(e.path().stem().string());
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Options.LockWaitMs);
+    for (const auto& name : names) {
+        auto lock = std::make_unique<zur::SingleInstance>(name);
+        while (!lock->tryLock()) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                Locks.clear();
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        Locks.push_back(std::move(lock));
+    }
+    return true;
+}
+
+// Moves every staged file, then the merged configuration, into place. The file it replaces
+// goes into the staging folder first, so that a failure can put the old set back.
+bool TDownProRun::UDF_Install(std::vector<TEntry>& Entries, const std::string& StagedConfig, TStaging& Staging) {
+    std::vector<TEntry*> moves;
+    TEntry config;
+    for (auto& e : Entries) moves.push_back(&e);
+    if (!StagedConfig.empty()) {
+        config.name = fs::path(LocalConfig).filename().string();
+        config.staged = StagedConfig;
+        config.backup = Staging.file("old-config");
+        moves.push_back(&config);
+    }
+    auto target = [&](const TEntry& e) { return e.number > 0 ? InstallDir + e.name : LocalConfig; };
+
+    std::string failedName, reason;
+    for (TEntry* e : moves) {
+        const std::string t = target(*e);
+        struct stat st {};
+        if (::lstat(t.c_str(), &st) == 0) {
+            if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+                failedName = e->name;
+                reason = "같은 이름의 폴더가 있습니다.";
+                break;
+            }
+            if (::rename(t.c_str(), e->backup.c_str()) != 0) {
+                failedName = e->name;
+                reason = std::strerror(errno);
+                break;
+            }
+            e->hadOld = true;
+        }
+        if (::rename(e->staged.c_str(), t.c_str()) != 0) {
+            failedName = e->name;
+            reason = std::strerror(errno);
+            break;
+        }
+        e->moved = true;
+    }
+    if (failedName.empty()) {
+        syncDir(InstallDir);
+        syncDir(fs::path(LocalConfig).parent_path().string());
+        return true;
+    }
+
+    bool restored = true;
+    for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
+        TEntry& e = **it;
+        const std::string t = target(e);
+        if (e.hadOld) restored = ::rename(e.backup.c_str(), t.c_str()) == 0 && restored;
+        else if (e.moved) restored = ::unlink(t.c_str()) == 0 && restored;
+    }
+    syncDir(InstallDir);
+    if (restored) {
+        View.messageBox("파일(" + failedName + ")을 설치하지 못해 업데이트 전의 상태로 되돌렸습니다.\r(" + reason + ")",
+                        "확인", 48);
+    } else {
+        Staging.keep();
+        View.messageBox("파일(" + failedName + ")을 설치하지 못했고 업데이트 전의 파일을 모두 되돌리지 못했습니다.\r" +
+                            "업데이트 전의 파일은 " + Staging.path() + " 폴더에 있습니다.\r" +
+                            "누리로 홈페이지에서 직접 다운받아 설치하세요.",
+                        "확인", 48);
+    }
+    return false;
+}
+
+void TDownProRun::UDP_RunUpdate() {
+    View.showFileName("버전 확인중");
+    UDP_ResetProxyCheck();
+
+    const std::string address = !Options.Args.empty() && !Options.Args[0].empty() ? Options.Args[0] : DefaultUpdateAddress;
+    const size_t slash = address.rfind('/');
+    const std::string fileName = slash == std::string::npos ? std::string() : address.substr(slash + 1);
+    const std::string baseURL = address.substr(0, slash == std::string::npos ? 0 : slash + 1);
+    if (!isHttpsAddress(address) || !UDF_IsBareFileName(fileName)) {
+        const Box b = notHttps(address);
+        View.messageBox(b.text, b.caption, b.flags);
+        return;
+    }
+
+    // Where the programs are installed and which one to start is decided here, never by
+    // the server.
+    LocalConfig = zur::mapPath("C:\\zur\\zov_ovev\\") + fileName;
+    std::string clientExe;
+    try {
+        zur::IniFile local(LocalConfig);
+        InstallDir = zur::mapPath(zur::trim(local.readString("Client", "client_path", "")));
+        clientExe = zur::trim(local.readString("Client", "client_exe", ""));
+    } catch (...) {
+        InstallDir.clear();
+    }
+    if (InstallDir.empty()) InstallDir = fs::path(LocalConfig).parent_path().string();
+    if (InstallDir.back() != '/') InstallDir += '/';
+
+    std::error_code ec;
+    TStaging staging(isFolder(InstallDir) ? InstallDir : fs::temp_directory_path(ec).string());
+    if (!staging.ok()) {
+        View.messageBox("임시 ini파일생성에 실패하였습니다.", "확인", 0);
+        return;
+    }
+    const std::string tempIni = staging.file(TempIniName);
+    if (!UDF_DownLoadFile(baseURL, staging.path() + "/", fileName, TempIniName, kConfigMaxSize)) {
+        UDP_DownloadFailed();
+        return;
+    }
+    if (!isFile(tempIni)) {
+        View.messageBox("임시 ini파일생성에 실패하였습니다.", "확인", 0);
+        return;
+    }
+    // Nothing of the server's file is read before its signature is known to be good.
+    const bool signedOk =
+        UDF_DownLoadFile(baseURL, staging.path() + "/", fileName + ".sig", TempIniName + ".sig", kSignatureMaxSize) &&
+        UDF_VerifyRelease(readAll(tempIni), readAll(tempIni + ".sig"), Options.ReleaseKeyPem);
+    if (!signedOk) {
+        View.messageBox("서버의 환경파일 서명을 확인할 수 없어 업데이트하지 않았습니다.\r" + kAgain, kDownloadFailed, 48);
+        return;
+    }
+
+    zur::IniFile server(tempIni);
+    zur::IniFile local(LocalConfig);
+    std::string agentVersion, fileURL;
+    std::vector<TEntry> entries;
+    try {
+        agentVersion = server.readString("Agent", "version", "");
+        fileURL = zur::trim(server.readString("UpdateServer", "url", ""));
+
+        if (agentVersion != Options.OwnVersion) {
+            View.messageBox("현재 설치된 법인세 버전관리 프로그램의 버전(" + Options.OwnVersion + ")이 서버와 일치하지 않습니다." +
+                                "\r" + "\r" + "최신 버전으로 변경하신 후 이용하여 주십시요." + "\r" + "\r" +
+                                "(WKB 홈페이지에 로그인 후 [법인세]-[전송하기] 버튼을 클릭하시면 자동으로 변경됩니다.)",
+                            "확인", 0);
+            return;
+        }
+        if (!isFolder(InstallDir) || !UDF_IsBareFileName(clientExe) || !isFile(InstallDir + clientExe)) {
+            View.messageBox("법인세 변환 프로그램이 설치되어 있지 않습니다.\r\r먼저 변환 프로그램을 설치하여 주십시요.", "확인", 0);
+            return;
+        }
+
+        View.setFilesGauge(0);
+        for (int n = 1;; ++n) {
+            const std::string k = std::to_string(n);
+            const std::string version = server.readString("SW", "version" + k, "");
+            if (version.empty()) break;
+            if (UDF_CompareVersion(local.readString("SW", "version" + k, ""), version) >= 0) continue;
+            TEntry e;
+            e.number = n;
+            e.version = version;
+            e.name = server.readString("SW", "filename" + k, "");
+            e.sha256 = zur::lowerAscii(zur::trim(server.readString("SW", "sha256" + k, "")));
+            const std::string size = zur::trim(server.readString("SW", "size" + k, ""));
+            if (!UDF_IsBareFileName(e.name)) {
+                View.messageBox("서버의 환경파일에 설치할 수 없는 파일 이름(" + e.name + ")이 있어 업데이트하지 않았습니다.",
+                                kDownloadFailed, 48);
+                return;
+            }
+            if (!UDF_IsSha256Text(e.sha256) || !allDigits(size)) {
+                View.messageBox("서버의 환경파일에 파일(" + e.name + ")의 확인값이 없어 업데이트하지 않았습니다.",
+                                kDownloadFailed, 48);
+                return;
+            }
+            e.size = std::stoll(size);
+            e.staged = staging.file("new-" + k);
+            e.backup = staging.file("old-" + k);
+            entries.push_back(std::move(e));
+        }
+    } catch (const std::exception& E) {
+        View.messageBox("서버의 환경파일을 읽지 못했습니다.\r(" + std::string(E.what()) + ")", kDownloadFailed, 48);
+        return;
+    }
+    if (!entries.empty() && !isHttpsAddress(fileURL)) {
+        const Box b = notHttps(fileURL);
+        View.messageBox(b.text, b.caption, b.flags);
+        return;
+    }
+
+    if (!UDF_TakeClientLocks()) {
+        View.messageBox("변환 프로그램이 실행되어 있어 업그레이드할 수 없습니다.\n\n변환 프로그램을 먼저 종료하여 주십시요.", "확인", 0);
+        return;
+    }
+
+    const size_t count = entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        TEntry& e = entries[i];
+        View.setFileGauge(0);
+        View.showFileCount(std::to_string(i + 1) + "/" + std::to_string(count));
+        View.showFileName(e.name);
+        const bool fetched = UDF_DownLoadFile(fileURL, staging.path() + "/", e.name,
+                                              fs::path(e.staged).filename().string(), e.size);
+        View.setFilesGauge(static_cast<int>((i + 1) * 100 / count));
+        if (!fetched) {
+            UDP_DownloadFailed();
+            return;
+        }
+        std::error_code sizeEc;
+        const auto got = fs::file_size(e.staged, sizeEc);
+        if (sizeEc || static_cast<long long>(got) != e.size || UDF_Sha256File(e.staged) != e.sha256) {
+            View.messageBox("받은 파일(" + e.name + ")이 서버의 환경파일과 일치하지 않아 업데이트하지 않았습니다.\r" + kAgain,
+                            kDownloadFailed, 48);
+            return;
+        }
+        ::chmod(e.staged.c_str(), modeFor(InstallDir + e.name, e.staged));
+    }
+
+    // Only the versions change in the local configuration: its folders and the person's
+    // settings stay.
+    std::string stagedConfig;
+    const bool agentChanged = local.readString("Agent", "version", "") != agentVersion;
+    if (!entries.empty() || agentChanged) {
+        stagedConfig = staging.file("new-config");
+        try {
+            fs::copy_file(LocalConfig, stagedConfig, fs::copy_options::overwrite_existing);
+            zur::IniFile merged(stagedConfig);
+            for (const auto& e : entries) merged.writeString("SW", "version" + std::to_string(e.number), e.version);
+            if (agentChanged) merged.writeString("Agent", "version", agentVersion);
+        } catch (const std::exception& E) {
+            View.messageBox("환경파일(" + LocalConfig + ")을 고치지 못해 업데이트하지 않았습니다.\r(" + E.what() + ")", "확인", 48);
+            return;
+        }
+    }
+
+    View.setFilesGauge(100);
+    if (!UDF_Install(entries, stagedConfig, staging)) return;
+    if (entries.empty())
+        View.messageBox("현재 최신버전입니다.", "안내", 48);
+    else
+        View.messageBox("다운로드가 완료되었습니다.", "완료", 64);
+
+    // The conversion program takes these locks itself.
+    Locks.clear();
+    const std::string exe = InstallDir + clientExe;
+    if (isFile(exe)) {
+        View.showFileName("프로그램 실행중");
+        zur::startProgram(exe, {});
+    } else {
+        View.messageBox("변환프로그램 실행파일(" + exe + ")이 존재하지 않습니다.", "안내", 48);
+    }
+}

@@ -1,0 +1,72 @@
+// The update run of verfetch without a window: fetch the server's signed configuration file,
+// pick the delivered files that are newer than the installed ones, fetch and check them all
+// in a private staging folder, move them into place together (or not at all), merge the new
+// versions into the local configuration and start the conversion program.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "updater/CurlRequest.h"
+
+namespace zur { class SingleInstance; }
+
+// The parts of the updater's window that the run writes to. The window shows them; tests
+// record them.
+class TDownProView {
+public:
+    virtual ~TDownProView() = default;
+    virtual void showFileName(const std::string& Text) = 0;   // the current file or a status word
+    virtual void showFileCount(const std::string& Text) = 0;  // "i/n"
+    virtual void setFileGauge(int Percent) = 0;               // the current file
+    virtual void setFilesGauge(int Percent) = 0;              // the whole run
+    virtual void showStatus(const std::string& Text) = 0;     // the byte counts
+    // A box with an OK button that returns when closed. Flags: 0 no icon, 48 warning,
+    // 64 information.
+    virtual void messageBox(const std::string& Text, const std::string& Caption, int Flags) = 0;
+};
+
+// The address used when the program is started without one.
+extern const std::string DefaultUpdateAddress;
+
+struct TDownProOptions {
+    std::vector<std::string> Args;   // the program's arguments; the first is the address
+    std::string OwnVersion;          // the updater's FileVersion
+    std::string ReleaseKeyPem;       // the Ed25519 public key that signs releases
+    TTransOptions Trans;
+    // The single-copy locks of the programs the update replaces. Every other lock found
+    // beside them is taken too.
+    std::vector<std::string> ClientLocks = {"fmMainF1", "stockcheck"};
+    // How long a lock may stay held before the run gives up: the program that started
+    // the updater is still ending.
+    int LockWaitMs = 5000;
+};
+
+class TDownProRun {
+public:
+    TDownProRun(TDownProView& View, TDownProOptions Options);
+    ~TDownProRun();
+
+    // The whole run; every message is shown through the view. Returns when the run is over.
+    void UDP_RunUpdate();
+
+private:
+    struct TEntry;
+    class TStaging;
+
+    bool UDF_DownLoadFile(const std::string& BaseURL, const std::string& Dir, const std::string& RemoteName,
+                          const std::string& LocalName, long long MaxSize);
+    bool UDF_DownloadByTrans(const std::string& URL, const std::string& FileName, long long MaxSize);
+    void UDP_ShowProgress(long long Received, long long Total, long long Expected);
+    bool UDF_TakeClientLocks();
+    void UDP_DownloadFailed();
+    bool UDF_Install(std::vector<TEntry>& Entries, const std::string& StagedConfig, TStaging& Staging);
+
+    TDownProView& View;
+    TDownProOptions Options;
+    bool LastTimedOut = false;
+    std::string InstallDir;     // with a trailing '/'
+    std::string LocalConfig;
+    std::vector<std::unique_ptr<zur::SingleInstance>> Locks;
+};
