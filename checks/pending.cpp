@@ -164,9 +164,6 @@ bool UDF_RecSum201_83A116(int, int&, const std::string&, const std::string&, con
 
 // ---- Database-pass placeholders (sum and relation checks) below this line ----
 // Each answers True and writes nothing until its family replaces it.
-bool UDF_DBSum_A100(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A102(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A103(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A106(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A107(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A108(int&, const std::string&, const TKeys&) { return true; }
@@ -208,7 +205,6 @@ bool UDF_DBSum_A160(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A163(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A163_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A168(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A172(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A179(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A180(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A181(int&, const std::string&, const TKeys&) { return true; }
@@ -286,15 +282,10 @@ bool UDF_DBSum_A257_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A258(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A258_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A258_3(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A260(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A260_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A262(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A262_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum201_A350(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A100(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A101(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A102(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A103(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A104(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A105(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A106(int&, const std::string&, const TKeys&) { return true; }

@@ -1,0 +1,139 @@
+// Set-up of the sum-check tests: a fresh root, returns stored through the conversion's own
+// cutting and row writers from lines of the line builder, and readers of the error rows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/RecordCut.h"
+#include "core/UserInterface.h"
+#include "core/comlib.h"
+#include "core/comvar.h"
+#include "core/diverDB.h"
+#include "platform/Query.h"
+#include "tests/support/TestRoot.h"
+#include "tools/linebuilder/LineBuilder.h"
+
+using Rows = std::vector<std::string>;
+using zur::linebuilder::Values;
+
+class SumUi : public UserInterface {
+public:
+    std::vector<std::string> errors;
+    void information(const std::string&, const std::string&) override {}
+    void error(const std::string& t, const std::string&) override { errors.push_back(t); }
+    bool confirm(const std::string&, const std::string&) override { return true; }
+    bool askUserId(std::string&) override { return true; }
+    void gaugeOpen() override {}
+    void gaugeStatus(const std::string&, double, double) override {}
+    bool gaugeCancelled() override { return false; }
+    void gaugeClose(int) override {}
+    std::time_t now() override { return 1718000000; }
+};
+
+// One record of a return: its kind ("83A103") and item values.
+struct TRec {
+    std::string kind;
+    Values values;
+};
+
+class SumTest {
+public:
+    void setUp() {
+        setUserInterface(&ui_);
+        UDP_ResetComVar();
+        UDP_ResetDateSettings();
+        if (!DataModule1.UDF_DBOpenFile(root_.dbPath().string())) throw std::runtime_error("database not opened");
+    }
+    void tearDown() {
+        DataModule1.UDF_DBClose();
+        setUserInterface(nullptr);
+        UDP_ResetComVar();
+        UDP_ResetDateSettings();
+    }
+
+    // Stores a return (header kind and records, in file order) as the conversion stores a
+    // return without record errors, and gives its key list as the database pass builds it.
+    TKeys store(const std::vector<TRec>& records, const std::string& headerKind = "81A100",
+                const std::string& busnid = "1018112345") {
+        TRecordCut cut;
+        cut.NuriloId = "SUMTEST";
+        DataModule1.UDP_ClearTabSumList();
+        auto put = [&](const std::string& kind, const Values& v) {
+            cut.CurLine = builder_.line(kind, v);
+            cut.CurRecCode = kind.substr(0, 2);
+            cut.CurDocCode = kind.substr(2);
+            if (!DataModule1.UDF_GetDocElement(cut.CurRecCode, cut.CurDocCode, cut.TransField))
+                throw std::runtime_error("no layout for " + kind);
+            if (cut.TransField.docum_depth == 1) cut.KeyList.clear();
+            const std::string prefix = kind + "(" + UDF_GetDocName(cut.CurRecCode, cut.CurDocCode) + ") 서식의 ";
+            if (!UDF_RecordCheck(cut, prefix, 1, ErrSeqNo)) throw std::runtime_error("line refused: " + kind);
+            if (!DataModule1.UDF_InsertRecord(cut.CurRecCode, cut.CurDocCode, cut.TransField))
+                throw std::runtime_error("not stored: " + kind);
+        };
+        put(headerKind, {{"txtp_cd", "31"}, {"ass_yymm_fr", "202512"}, {"resid_busnid", busnid}, {"rtn_tp", "1"},
+                         {"rtn_serial_no", "1"}, {"serial_no", "1"}, {"txpayer_tp", "8"}, {"user_id", "SUMTEST"},
+                         {"busn_year_fr_dt", "20250101"}, {"busn_year_to_dt", "20251231"}});
+        for (const TRec& r : records) put(r.kind, r.values);
+        exec("update bnak1750 set data_flag = '3' where resid_busnid = '" + busnid + "'");
+        TKeys keys;
+        keys.add("dat_tp=" + headerKind.substr(0, 2));
+        for (const char* k : ReturnKeyNames) keys.add(std::string(k) + "=" + cut.KeyList.value(k));
+        return keys;
+    }
+
+    using Check = bool (*)(int&, const std::string&, const TKeys&);
+
+    // Runs a check over a stored return as the database pass calls it.
+    bool check(Check c, const TKeys& keys, const std::string& returnKind = "A100") {
+        const std::string sql = DataModule1.UDF_InsertErrSQL(returnKind, keys);
+        return c(seq_, sql, keys);
+    }
+
+    void exec(const std::string& sql) { DataModule1.DB_dIver.exec(sql); }
+
+    // The error rows as "data_gb|docum_cd|error_msg", in the order written.
+    Rows errorRows() { return column("select data_gb || '|' || docum_cd || '|' || error_msg from bnak2457 order by seqno"); }
+
+    Rows column(const std::string& sql) {
+        zur::Query q(DataModule1.DB_dIver);
+        q.setSql(sql);
+        Rows out;
+        for (q.open(); !q.eof(); q.next()) out.push_back(q.fieldStr(0));
+        return out;
+    }
+
+    std::string dataFlag(const std::string& busnid = "1018112345") {
+        const Rows r = column("select data_flag from bnak1750 where resid_busnid = '" + busnid + "'");
+        return r.empty() ? "" : r.front();
+    }
+
+    int seq() const { return seq_; }
+    SumUi& ui() { return ui_; }
+
+protected:
+    TestRoot root_;
+    SumUi ui_;
+    zur::linebuilder::LineBuilder builder_{root_.dbPath()};
+    int seq_ = 0;
+};
+
+// A fixture of gtest over the set-up above.
+class SumDbTest : public ::testing::Test, public SumTest {
+protected:
+    void SetUp() override { setUp(); }
+    void TearDown() override { tearDown(); }
+};
+
+// The same for a table of cases.
+template <typename Case>
+class SumCaseTest : public ::testing::TestWithParam<Case>, public SumTest {
+protected:
+    void SetUp() override { setUp(); }
+    void TearDown() override { tearDown(); }
+};
