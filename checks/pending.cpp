@@ -286,10 +286,6 @@ bool UDF_DBSum_A260_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A262(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A262_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum201_A350(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A100(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A101(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A102(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A103(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A104(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A105(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A106(int&, const std::string&, const TKeys&) { return true; }

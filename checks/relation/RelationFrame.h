@@ -1,0 +1,102 @@
+// The shape every relation check shares: one call over a stored return with its fallback row,
+// reads of one row or of all rows of a statement, the rule kinds of form against form, the
+// return kind and the amounts and rates as the messages show them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "checks/StoredReturn.h"
+
+namespace zur { class Query; }
+
+namespace rel {
+
+// What follows the form label in every fallback row.
+extern const std::string FallbackTail;
+
+// One row of a read, kept after its query was closed. A read that returned no row, and a
+// NULL column, give 0 or "".
+class TRow {
+public:
+    TRow() = default;
+    // The current row of an open query (no row when the query is at its end).
+    explicit TRow(const zur::Query& q);
+
+    bool found() const { return found_; }
+    std::string text(std::string_view column) const;
+    // An amount in whole won; a stored value that is not a whole number raises EConvertError.
+    int64_t amount(std::string_view column) const;
+    // The column's text converted strictly: the empty text, and so NULL and no row, raise.
+    int64_t whole(std::string_view column) const;
+
+private:
+    const std::optional<std::string>& cell(std::string_view column) const;
+    bool found_ = false;
+    std::vector<std::pair<std::string, std::optional<std::string>>> cells_;
+};
+
+// One call of a relation check. Every statement holds ReturnKeyCondition (the eight key
+// values are bound) and names only tables of the program's own text.
+class TRelCheck : public stored::TStoredCheck {
+public:
+    // Label: the form literal that opens the fallback row, up to and with the blank(s) after
+    // "서식의" ("A102(소득금액조정합계표) 서식의 ").
+    TRelCheck(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys, std::string DocumCd,
+              std::string Label)
+        : TStoredCheck(ErrSeq, ErrInsertSQL, Keys), documCd_(std::move(DocumCd)), label_(std::move(Label)) {}
+
+    // The rules inside the protected block; an exception ends them with the one fallback row
+    // (record code "83", the routine's form code, Label + FallbackTail).
+    template <typename Rules>
+    bool run(Rules&& rules) {
+        return TStoredCheck::run({"83", documCd_, label_ + FallbackTail}, std::forward<Rules>(rules));
+    }
+
+    using TStoredCheck::fail;
+    // A row under the routine's own form code.
+    void fail(const std::string& DataGb, const std::string& Msg) { fail(DataGb, documCd_, Msg); }
+
+    // The first row of a statement (a deterministic order by where several can match), on
+    // Qry_Select2 unless another query is given; the query is closed again.
+    TRow read(const std::string& Sql, std::initializer_list<stored::TBind> Extra = {});
+    TRow read(zur::Query& Q, const std::string& Sql, std::initializer_list<stored::TBind> Extra = {});
+    // Every row of a statement on Qry_Select3, in its order; Each may read on Qry_Select2.
+    void walk(const std::string& Sql, const std::function<void(const TRow&)>& Each);
+
+    // True when Table holds a row of the return ("select 1 where exists ( select 'Y' ... )").
+    bool exists(std::string_view Table);
+    // A form that a flag or an amount makes mandatory: its row when Table has no row of the
+    // return.
+    void mustFile(std::string_view Table, const std::string& DataGb, const std::string& Msg);
+
+    // True for a return whose bnak1750.docum_cd is "A260" (read on Qry_Select4); any other
+    // kind and no row mean a regular return.
+    bool isA260();
+    // True when the return has the ship standard profit of form A231 (bnak1996).
+    bool shipProfit();
+
+    const std::string& documCd() const { return documCd_; }
+
+private:
+    std::string documCd_;
+    std::string label_;
+};
+
+// An amount as the messages show it through UDF_FormatNum: "1,234,567", "-5,000".
+std::string num(int64_t v);
+// An amount written as plain text and passed through UDF_FormatAmt.
+std::string amt(int64_t v);
+// v / 10^Scale as its shortest decimal text: a rate of 1550 with scale 2 is "15.5".
+std::string scaled(int64_t v, int Scale);
+
+// Characters From to From+Count-1 (1-based) of Text, shorter or empty past its end.
+std::string part(const std::string& Text, size_t From, size_t Count);
+
+}  // namespace rel
