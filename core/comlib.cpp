@@ -197,9 +197,11 @@ std::string UDF_FormatAmt(std::string_view Value) {
     if (t[i] < '1' || t[i] > '9') return "";
     const auto chars = utf8Chars(t.substr(i));
     std::string out;
-    const size_t n = chars.size();
-    for (size_t k = 0; k < n; ++k) {
-        if (k > 0 && (n - k) % 3 == 0) out += ',';
+    // Only the whole part is grouped; a fraction follows as it stands.
+    size_t n = 0;
+    while (n < chars.size() && chars[n] != ".") ++n;
+    for (size_t k = 0; k < chars.size(); ++k) {
+        if (k > 0 && k < n && (n - k) % 3 == 0) out += ',';
         out += chars[k];
     }
     return sign + out;
