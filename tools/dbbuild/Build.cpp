@@ -123,6 +123,18 @@ void writeLayouts(Db& db, const Schema& schema)
         ins.row({r.data_gb, r.docum_cd, (long long)r.seqno, (long long)r.docum_depth, r.table_id, r.field_id,
                  r.field_nm, (long long)r.rec_pos, r.db_field_fg, (long long)r.com_seqno, (long long)r.field_len,
                  r.data_type, (long long)r.test_type});
+    if (!schema.stockKinds.empty()) {
+        Inserter rec(db, "StockRecord",
+                     {"record_tp", "dat_tp", "max_len", "record_nm", "table_id", "form_nm", "min_len"});
+        for (const auto& k : schema.stockKinds)
+            rec.row({k.record_tp, k.dat_tp, (long long)k.max_len, k.record_nm, k.table, k.form_nm,
+                     (long long)k.min_len});
+        Inserter el(db, "StockElement", {"record_tp", "dat_tp", "seqno", "table_id", "field_id", "field_nm",
+                                          "rec_pos", "field_len", "data_type"});
+        for (const auto& r : schema.stockRows)
+            el.row({r.record_tp, r.dat_tp, (long long)r.seqno, r.table_id, r.field_id, r.field_nm,
+                    (long long)r.rec_pos, (long long)r.field_len, r.data_type});
+    }
     Inserter dcl(db, "dcltables",
                  {"table_id", "table_pk", "table_nm", "docum_cd", "data_gb", "data_gb_dcl", "docum_cd_dcl"});
     for (const auto& r : schema.dclRows)
@@ -169,7 +181,8 @@ Problems build(const Options& o, Summary* summary)
     Problems problems;
     auto docs = readLayouts(o.dataDir / "layouts", problems);
     auto tables = readTableFile(o.dataDir / "tables.tsv", problems);
-    Schema schema = makeSchema(docs, tables, problems);
+    auto stock = readStockLayouts(o.dataDir / "layouts" / "stock", problems);
+    Schema schema = makeSchema(docs, tables, problems, stock);
     if (summary) {
         summary->kinds = schema.kindCount;
         summary->provisional = schema.provisionalCount;

@@ -22,10 +22,10 @@ bool parseInt(const std::string& s, int& out)
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-void readItem(Kind& kind, const std::string& at, int no, const std::vector<std::string>& f,
-              Problems& problems)
+void readItem(std::vector<Item>& items, const std::string& code, const std::string& at, int no,
+              const std::vector<std::string>& f, Problems& problems)
 {
-    std::string head = at + kind.code() + " item " + (f.empty() ? std::string() : f[0]) + ": ";
+    std::string head = at + code + " item " + (f.empty() ? std::string() : f[0]) + ": ";
     if (f.size() != 5) {
         problems.push_back(head + "an item line has 5 fields (field_id, width, type, mark, "
                                   "caption), this one has " + std::to_string(f.size()));
@@ -51,7 +51,20 @@ void readItem(Kind& kind, const std::string& at, int no, const std::vector<std::
     item.caption = f[4];
     if (item.type == '?')
         problems.push_back(head + "type '" + f[2] + "' is none of S, D, I, F");
-    kind.items.push_back(std::move(item));
+    items.push_back(std::move(item));
+}
+
+std::vector<std::filesystem::path> tsvFiles(const std::filesystem::path& dir, Problems& problems)
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+        if (e.is_regular_file() && e.path().extension() == ".tsv")
+            files.push_back(e.path());
+    if (ec)
+        problems.push_back(dir.string() + ": cannot be listed (" + ec.message() + ")");
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 }  // namespace
@@ -135,25 +148,59 @@ Document readLayoutFile(const std::filesystem::path& file, Problems& problems)
             problems.push_back(at + "an item line before the first kind line");
             return;
         }
-        readItem(doc.kinds.back(), at, no, f, problems);
+        readItem(doc.kinds.back().items, doc.kinds.back().code(), at, no, f, problems);
     });
     return doc;
 }
 
 std::vector<Document> readLayouts(const std::filesystem::path& dir, Problems& problems)
 {
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(dir, ec))
-        if (e.is_regular_file() && e.path().extension() == ".tsv")
-            files.push_back(e.path());
-    if (ec)
-        problems.push_back(dir.string() + ": cannot be listed (" + ec.message() + ")");
-    std::sort(files.begin(), files.end());
     std::vector<Document> docs;
-    for (const auto& f : files)
+    for (const auto& f : tsvFiles(dir, problems))
         docs.push_back(readLayoutFile(f, problems));
     return docs;
+}
+
+std::vector<StockKind> readStockLayouts(const std::filesystem::path& dir, Problems& problems)
+{
+    std::vector<StockKind> kinds;
+    if (!std::filesystem::is_directory(dir))
+        return kinds;
+    for (const auto& file : tsvFiles(dir, problems)) {
+        std::string name = file.filename().string();
+        forEachLine(file, problems, [&](int no, const std::vector<std::string>& f) {
+            std::string at = where(name, no);
+            if (f[0] == "stock") {
+                StockKind k;
+                k.file = name;
+                k.line = no;
+                if (f.size() < 6 || f.size() > 7 || f[1].size() != 3) {
+                    problems.push_back(at + "a stock line is: stock, kind and data type (A40), table, "
+                                            "minimum length, maximum length, record name [, form name]");
+                    k.record_tp = "?";
+                } else {
+                    k.record_tp = f[1].substr(0, 1);
+                    k.dat_tp = f[1].substr(1);
+                    k.table = f[2];
+                    if (!parseInt(f[3], k.min_len) || !parseInt(f[4], k.max_len) || k.min_len < 1 ||
+                        k.min_len > k.max_len)
+                        problems.push_back(at + f[1] + ": the lengths '" + f[3] + "' to '" + f[4] +
+                                           "' are not a minimum up to a maximum");
+                    k.record_nm = f[5];
+                    if (f.size() == 7)
+                        k.form_nm = f[6];
+                }
+                kinds.push_back(std::move(k));
+                return;
+            }
+            if (kinds.empty() || kinds.back().file != name) {
+                problems.push_back(at + "an item line before the first stock line");
+                return;
+            }
+            readItem(kinds.back().items, kinds.back().code(), at, no, f, problems);
+        });
+    }
+    return kinds;
 }
 
 TableFile readTableFile(const std::filesystem::path& file, Problems& problems)

@@ -41,6 +41,24 @@ struct Document {
     std::string file;
 };
 
+// A record kind of the stock files (layouts/stock/): no record or document code, no key
+// items; a line of the kind is min_len to max_len bytes long and its fields take exactly
+// min_len bytes.
+struct StockKind {
+    std::string record_tp;     // A, B, C
+    std::string dat_tp;        // 40, 41
+    std::string table;
+    int min_len = 0;
+    int max_len = 0;
+    std::string record_nm;
+    std::string form_nm;       // empty except on the A records
+    std::vector<Item> items;
+    std::string file;
+    int line = 0;
+
+    std::string code() const { return record_tp + dat_tp; }
+};
+
 struct ColumnSpec {
     std::string table;
     std::string column;
@@ -66,6 +84,8 @@ struct TableFile {
 Document readLayoutFile(const std::filesystem::path& file, Problems& problems);
 // Every *.tsv of a folder, in name order.
 std::vector<Document> readLayouts(const std::filesystem::path& dir, Problems& problems);
+// The stock layouts: every *.tsv of the folder, in name order; none when it is missing.
+std::vector<StockKind> readStockLayouts(const std::filesystem::path& dir, Problems& problems);
 TableFile readTableFile(const std::filesystem::path& file, Problems& problems);
 
 // Splits a line at TAB characters.

@@ -2,6 +2,7 @@
 #include "tools/dbbuild/Schema.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "core/comdef.h"
@@ -162,6 +163,41 @@ void checkHeader(const Kind& k, Problems& problems)
         problems.push_back(at(k, k.items[6]) + "items 6 and 7 of a header are rtn_serial_no and serial_no");
 }
 
+// The rules of a stock kind: its first two fields are the record kind and the data type,
+// its fields fill exactly the minimum length, and numbers are whole (exact integers).
+void checkStockKind(const StockKind& k, Problems& problems)
+{
+    std::string head = k.file + ":" + std::to_string(k.line) + ": " + k.code();
+    if (k.record_tp.size() != 1 || k.record_tp[0] < 'A' || k.record_tp[0] > 'Z' || k.dat_tp.size() != 2 ||
+        !std::isdigit(static_cast<unsigned char>(k.dat_tp[0])) ||
+        !std::isdigit(static_cast<unsigned char>(k.dat_tp[1])))
+        problems.push_back(head + ": a stock kind is a capital letter and a two-digit data type");
+    if (!isIdentifier(k.table))
+        problems.push_back(head + ": table '" + k.table + "' is not an identifier");
+    if (k.record_nm.empty())
+        problems.push_back(head + ": the record name is empty");
+    std::set<std::string> seen;
+    int width = 0;
+    for (const Item& i : k.items) {
+        std::string at = k.file + ":" + std::to_string(i.line) + ": " + k.code() + " item " + i.field_id + ": ";
+        if (!isIdentifier(i.field_id))
+            problems.push_back(at + "the field id is not an identifier [A-Za-z_][A-Za-z0-9_]*");
+        if (!seen.insert(lowerAscii(i.field_id)).second)
+            problems.push_back(at + "the field id occurs twice in the kind");
+        if (i.type != '?' && i.type != 'S' && i.type != 'I')
+            problems.push_back(at + "a stock field is S (text) or I (whole number)");
+        if (i.caption.empty())
+            problems.push_back(at + "the caption is empty");
+        width += i.width;
+    }
+    if (k.items.size() < 2 || k.items[0].field_id != "record_tp" || k.items[0].width != 1 ||
+        k.items[1].field_id != "dat_tp" || k.items[1].width != 2)
+        problems.push_back(head + ": the first fields are record_tp (1 byte) and dat_tp (2 bytes)");
+    if (width != k.min_len)
+        problems.push_back(head + ": the widths add up to " + std::to_string(width) +
+                           ", the minimum length of the kind is " + std::to_string(k.min_len));
+}
+
 }  // namespace
 
 bool Table::has(const std::string& column) const
@@ -187,7 +223,8 @@ std::string columnType(char itemType)
     }
 }
 
-Schema makeSchema(const std::vector<Document>& docs, const TableFile& tableFile, Problems& problems)
+Schema makeSchema(const std::vector<Document>& docs, const TableFile& tableFile, Problems& problems,
+                  const std::vector<StockKind>& stock)
 {
     Schema schema;
     TableSet tables;
@@ -323,6 +360,27 @@ Schema makeSchema(const std::vector<Document>& docs, const TableFile& tableFile,
             for (const auto& name : kKeyNames)
                 tables.addColumn(t, keyColumn(name, "tables.tsv range " + t), problems);
         }
+
+    std::set<std::string> stockCodes;
+    for (const auto& k : stock) {
+        checkStockKind(k, problems);
+        if (!stockCodes.insert(k.code()).second)
+            problems.push_back(k.file + ":" + std::to_string(k.line) + ": " + k.code() +
+                               ": the stock kind is defined twice");
+        int seqno = 0;
+        int pos = 1;
+        for (const auto& i : k.items) {
+            std::string type(1, i.type);
+            schema.stockRows.push_back(
+                StockRow{k.record_tp, k.dat_tp, ++seqno, k.table, i.field_id, i.caption, pos, i.width, type});
+            pos += i.width;
+            tables.addColumn(k.table,
+                             Column{i.field_id, columnType(i.type), "",
+                                    k.file + ":" + std::to_string(i.line) + ": " + k.code() + " item " + i.field_id},
+                             problems);
+        }
+        schema.stockKinds.push_back(k);
+    }
 
     schema.tables = tables.take();
 

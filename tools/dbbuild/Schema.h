@@ -49,10 +49,22 @@ struct DclRow {
     std::string table_id, table_pk, table_nm, docum_cd, data_gb, data_gb_dcl, docum_cd_dcl;
 };
 
+// One row of StockElement: a field of a stock record kind.
+struct StockRow {
+    std::string record_tp, dat_tp;
+    int seqno = 0;
+    std::string table_id, field_id, field_nm;
+    int rec_pos = 0;
+    int field_len = 0;
+    std::string data_type;
+};
+
 struct Schema {
     std::vector<Table> tables;   // in creation order
     std::vector<LayoutRow> layoutRows;
     std::vector<DclRow> dclRows;
+    std::vector<StockKind> stockKinds;   // one StockRecord row each
+    std::vector<StockRow> stockRows;
     int kindCount = 0;
     int provisionalCount = 0;
 
@@ -61,7 +73,9 @@ struct Schema {
 
 // Checks every rule of the layouts and derives the schema. Problems name the file, line,
 // kind and item; the schema is only usable when no problem was added.
-Schema makeSchema(const std::vector<Document>& docs, const TableFile& tables, Problems& problems);
+// The stock kinds add their work tables and their StockRecord and StockElement rows.
+Schema makeSchema(const std::vector<Document>& docs, const TableFile& tables, Problems& problems,
+                  const std::vector<StockKind>& stock = {});
 
 // Column type of an item type: I -> INTEGER, F -> REAL, S and D -> TEXT.
 std::string columnType(char itemType);

@@ -40,6 +40,14 @@ bool looksNumeric(const std::string& v)
     return digit;
 }
 
+// A stock record kind is named as its lines begin: the record kind letter and the two-digit
+// data type ("A40", "C41").
+bool isStockKind(const std::string& kind)
+{
+    return kind.size() == 3 && kind[0] >= 'A' && kind[0] <= 'Z' && kind[1] >= '0' && kind[1] <= '9' &&
+           kind[2] >= '0' && kind[2] <= '9';
+}
+
 }  // namespace
 
 Layout Layout::load(sqlite3* db, const std::string& kind)
@@ -47,11 +55,15 @@ Layout Layout::load(sqlite3* db, const std::string& kind)
     if (kind.size() < 3)
         throw std::runtime_error("record kind '" + kind + "' is not a record code and a document code");
     Layout l;
-    l.dataGb_ = kind.substr(0, 2);
-    l.documCd_ = kind.substr(2);
+    l.stock_ = isStockKind(kind);
+    // For a stock kind dataGb_ is the data type and documCd_ the record kind letter.
+    l.dataGb_ = l.stock_ ? kind.substr(1) : kind.substr(0, 2);
+    l.documCd_ = l.stock_ ? kind.substr(0, 1) : kind.substr(2);
     Statement st;
-    const char* sql = "select field_id, rec_pos, field_len, data_type from DataElement "
-                      "where data_gb = ?1 and docum_cd = ?2 order by seqno";
+    const char* sql = l.stock_ ? "select field_id, rec_pos, field_len, data_type from StockElement "
+                                 "where dat_tp = ?1 and record_tp = ?2 order by seqno"
+                               : "select field_id, rec_pos, field_len, data_type from DataElement "
+                                 "where data_gb = ?1 and docum_cd = ?2 order by seqno";
     if (sqlite3_prepare_v2(db, sql, -1, &st.s, nullptr) != SQLITE_OK)
         throw std::runtime_error(std::string("layout read: ") + sqlite3_errmsg(db));
     sqlite3_bind_text(st.s, 1, l.dataGb_.c_str(), -1, SQLITE_TRANSIENT);
@@ -99,7 +111,7 @@ std::string Layout::render(const Values& values) const
         auto it = std::find_if(fields_.begin(), fields_.end(),
                                [&](const Field& f) { return equalsNoCase(f.field_id, name); });
         if (it == fields_.end())
-            throw std::invalid_argument(dataGb_ + documCd_ + ": no item '" + name + "' is cut from the line");
+            throw std::invalid_argument(kind() + ": no item '" + name + "' is cut from the line");
         byName[lowerAscii(name)] = value;
     }
     std::string line(size_t(length()), ' ');
@@ -111,17 +123,17 @@ std::string Layout::render(const Values& values) const
             value = it->second;
         else if (f.field_id == "dat_tp")
             value = dataGb_;
-        else if (f.field_id == "docum_cd")
+        else if (f.field_id == (stock_ ? "record_tp" : "docum_cd"))
             value = documCd_;
         else if (number)
             value = "0";
         auto bytes = cp949::fromUtf8(value);
         if (!bytes)
-            throw std::invalid_argument(dataGb_ + documCd_ + " item " + f.field_id + ": '" + value +
+            throw std::invalid_argument(kind() + " item " + f.field_id + ": '" + value +
                                         "' has a character without a CP949 form");
         std::string cell = *bytes;
         if (cell.size() > size_t(f.width))
-            throw std::invalid_argument(dataGb_ + documCd_ + " item " + f.field_id + ": '" + value + "' is " +
+            throw std::invalid_argument(kind() + " item " + f.field_id + ": '" + value + "' is " +
                                         std::to_string(cell.size()) + " bytes, the item " +
                                         std::to_string(f.width));
         if (number && looksNumeric(cell)) {
@@ -133,6 +145,11 @@ std::string Layout::render(const Values& values) const
         line.replace(size_t(f.rec_pos - 1), cell.size(), cell);
     }
     return line;
+}
+
+std::string Layout::kind() const
+{
+    return stock_ ? documCd_ + dataGb_ : dataGb_ + documCd_;
 }
 
 const Layout& LineBuilder::layout(const std::string& kind)

@@ -1,0 +1,202 @@
+// The main window of the stock verifier.
+#include "stockcheck/fmSelFile.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "core/UserInterface.h"
+#include "core/comvar.h"
+#include "stockcheck/core/StockConfig.h"
+#include "stockcheck/core/StockVars.h"
+#include "widgets/PictureButton.h"
+#include "widgets/QtText.h"
+
+namespace stock {
+
+namespace {
+
+PictureButton* pictureButton(const char* name, const char* picture, const char* alt, QWidget* parent) {
+    auto* b = new PictureButton(name, parent);
+    if (!b->loadPicture(picture)) b->setAltText(qs(alt));
+    return b;
+}
+
+QLabel* heading(const char* name, const char* text, QWidget* parent) {
+    auto* l = new QLabel(qs(text), parent);
+    l->setObjectName(name);
+    l->setStyleSheet("background:#2f6db5;color:#ffffff;font-weight:bold;padding:4px;");
+    return l;
+}
+
+}  // namespace
+
+TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
+    setObjectName("fmSelFile");
+    setWindowTitle(qs("주식등변동상황명세서 검증프로그램"));
+    setFixedSize(795, 690);
+    QFont bold(qs("NanumGothic"));
+    bold.setPixelSize(13);
+    bold.setBold(true);
+    QFont plain(qs("NanumGothic"));
+    plain.setPixelSize(13);
+
+    Img_FileSearch = heading("Img_FileSearch", "검증할 주식 전산매체 파일 선택", this);
+    eb_SearchPath = new QLineEdit(qs("C:\\ovkdata"), this);
+    eb_SearchPath->setObjectName("eb_SearchPath");
+    eb_SearchPath->setFont(bold);
+    eb_SearchPath->setReadOnly(true);
+    img_Directory = pictureButton("img_Directory", "btn_folder", "다른폴더검색", this);
+    img_Directory->setToolTip(qs("다른폴더검색"));
+    img_Refresh = pictureButton("img_Refresh", "btn_refresh", "새로고침", this);
+    img_SearchFile = pictureButton("img_SearchFile", "btn_file", "파일선택", this);
+
+    lb_FileList = new QListWidget(this);
+    lb_FileList->setObjectName("lb_FileList");
+    lb_FileList->setFont(plain);
+    // A plain click adds an item to the selection or takes it out; a double click clears it.
+    lb_FileList->setSelectionMode(QAbstractItemView::MultiSelection);
+    lb_FileList->setCursor(Qt::PointingHandCursor);
+
+    pn_SelectCnt = new QWidget(this);
+    pn_SelectCnt->setObjectName("pn_SelectCnt");
+    pn_SelectCnt->setFocusPolicy(Qt::StrongFocus);
+    lb_count = new QLabel(qs("0"), pn_SelectCnt);
+    lb_count->setObjectName("lb_count");
+    lb_SelectFile = new QLabel(qs("개의 파일이 선택되었습니다."), pn_SelectCnt);
+    auto* countRow = new QHBoxLayout(pn_SelectCnt);
+    countRow->addWidget(lb_count);
+    countRow->addWidget(lb_SelectFile);
+    countRow->addStretch();
+
+    img_Convert = pictureButton("img_Convert", "btn_convert", "오류검증", this);
+    img_Close = pictureButton("img_Close", "menu_exit", "닫기", this);
+
+    Image2 = heading("Image2", "오류 내역", this);
+    pn_Right = new QWidget(this);
+    pn_Right->setObjectName("pn_Right");
+    re_Errorlist = new QPlainTextEdit(pn_Right);
+    re_Errorlist->setObjectName("re_Errorlist");
+    re_Errorlist->setReadOnly(true);
+    re_Errorlist->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    img_PrtErr = pictureButton("img_PrtErr", "btn_print", "오류내역 출력", pn_Right);
+    img_PrtErr->setActive(false);
+    auto* right = new QVBoxLayout(pn_Right);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(re_Errorlist, 1);
+    right->addWidget(img_PrtErr, 0, Qt::AlignRight);
+
+    auto* pathRow = new QHBoxLayout;
+    pathRow->addWidget(eb_SearchPath, 1);
+    for (QWidget* w : {static_cast<QWidget*>(img_Directory), static_cast<QWidget*>(img_Refresh),
+                       static_cast<QWidget*>(img_SearchFile)})
+        pathRow->addWidget(w);
+    auto* left = new QVBoxLayout;
+    left->addWidget(Img_FileSearch);
+    left->addLayout(pathRow);
+    left->addWidget(lb_FileList, 1);
+    left->addWidget(pn_SelectCnt);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(img_Convert);
+    buttons->addWidget(img_Close);
+    left->addLayout(buttons);
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(Image2);
+    rightColumn->addWidget(pn_Right, 1);
+    auto* body = new QHBoxLayout(this);
+    body->addLayout(left, 1);
+    body->addLayout(rightColumn, 1);
+
+    connect(img_Directory, &PictureButton::clicked, this, &TfmSelFile::img_DirectoryClick);
+    connect(img_Refresh, &PictureButton::clicked, this, &TfmSelFile::img_RefreshClick);
+    connect(img_SearchFile, &PictureButton::clicked, this, &TfmSelFile::img_SearchFileClick);
+    connect(img_Convert, &PictureButton::clicked, this, &TfmSelFile::img_ConvertClick);
+    connect(img_Close, &PictureButton::clicked, this, &TfmSelFile::img_CloseClick);
+    connect(img_PrtErr, &PictureButton::clicked, this, &TfmSelFile::img_PrtErrClick);
+    connect(lb_FileList, &QListWidget::itemSelectionChanged, this, &TfmSelFile::lb_FileListClick);
+    connect(lb_FileList, &QListWidget::itemDoubleClicked, this, &TfmSelFile::lb_FileListDblClick);
+}
+
+TfmSelFile::~TfmSelFile() = default;
+
+bool TfmSelFile::FormCreate() {
+    if (!UDF_StartConfig()) return false;
+    img_Convert->setActive(false);
+    setWindowTitle(qs("주식등변동상황명세서 전산매체 제출대상자 PC용 검증프로그램[Version : " + ProgVer + "]"));
+    eb_SearchPath->setText(qs(DataPath));
+    return true;
+}
+
+void TfmSelFile::img_RefreshClick() {
+    if (DataPath.empty() || DataPath.back() != '/') DataPath += '/';
+    eb_SearchPath->setText(qs(DataPath));
+    lb_FileList->clear();
+    for (const std::string& name : UDF_ListStockFiles(DataPath)) lb_FileList->addItem(qs(name));
+    pn_SelectCnt->setFocus();
+}
+
+void TfmSelFile::img_DirectoryClick() {
+    const QString chosen = QFileDialog::getExistingDirectory(this, qs("폴더선택"), QString());
+    UDP_FolderChosen(ss(chosen));
+}
+
+void TfmSelFile::UDP_FolderChosen(const std::string& Folder) {
+    if (Folder.empty()) {
+        pn_SelectCnt->setFocus();
+        return;
+    }
+    DataPath = Folder;
+    img_RefreshClick();
+}
+
+void TfmSelFile::img_SearchFileClick() {
+    const QString chosen = QFileDialog::getOpenFileName(this, QString(), qs(DataPath),
+                                                        qs("주식매체 파일(X*.*, Y*.*) (X* Y* x* y*)"));
+    if (!chosen.trimmed().isEmpty()) UDP_FileChosen(ss(chosen));
+}
+
+void TfmSelFile::UDP_FileChosen(const std::string& FileName) {
+    const QFileInfo info(qs(FileName));
+    lb_FileList->clear();
+    DataPath = ss(info.absolutePath()) + "/";
+    eb_SearchPath->setText(qs(DataPath));
+    const std::string name = ss(info.fileName());
+    if (UDF_CheckStockFileName(name))
+        lb_FileList->addItem(qs(name));
+    else
+        ui().information("선택하신 화일은 주식매체 오류검증 대상화일명이 아닙니다.\r\r다시 선택하여 주십시오.", "알림");
+}
+
+void TfmSelFile::lb_FileListClick() {
+    const int n = static_cast<int>(lb_FileList->selectedItems().size());
+    lb_count->setText(QString::number(n));
+    img_Convert->setActive(n >= 1);
+}
+
+void TfmSelFile::lb_FileListDblClick() { lb_FileList->clearSelection(); }
+
+void TfmSelFile::UDP_ShowErrorList() {
+    QString text = qs(ErrorList);
+    text.replace(qs("\r\n"), qs("\n"));
+    re_Errorlist->setPlainText(text);
+}
+
+void TfmSelFile::img_ConvertClick() {}
+
+void TfmSelFile::img_PrtErrClick() {}
+
+void TfmSelFile::img_CloseClick() { close(); }
+
+void TfmSelFile::closeEvent(QCloseEvent* e) {
+    SelFiles.clear();
+    e->accept();
+}
+
+}  // namespace stock
