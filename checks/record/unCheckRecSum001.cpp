@@ -2,17 +2,17 @@
 #include "checks/record/unCheckRecSum001.h"
 
 #include "checks/record/RecordFrame.h"
-#include "checks/record/RuleHelpers.h"
-#include "checks/record/RuleHelpers7.h"
+#include "checks/record/RuleCodes.h"
+#include "checks/record/RuleMandatory.h"
+#include "checks/record/RuleRates.h"
+#include "checks/record/RuleSums.h"
+#include "checks/record/RuleTexts.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
 
-using rec::Fmt;
 using rec::TRecCheck;
 
 namespace {
-
-const std::string JoinDigits = std::string("가 올바르게 입력되지 않았습니다. ") + "\"-\" 기호나 특수문자는 허용하지 않습니다.";
 
 // The common header; the 81A100 header runs every rule, the other two a subset with some
 // messages worded differently.
@@ -23,7 +23,7 @@ bool checkHeader(TRecCheck& r, bool full) {
             r.fail(r.C(2) + "(" + r.V(2) + (full ? ")는 '31'이어야 합니다." : ")은 '31'이어야 합니다."));
         // 2, 3
         if (UDF_ChkDate(r.T(3) + "01") != 0)
-            r.fail(r.C(3) + "(" + r.V(3) + ")이 올바르지 않습니다.");
+            rec::valueRow(r, 3, rec::NotValidI);
         else if (r.V(3) != rec::clip(r.V(21), 1, 6))
             r.fail(r.C(3) + "(" + r.V(3) + ")은 " + "현 사업년도의 사업년도 종료년월 (" + rec::clip(r.V(21), 1, 6) +
                    ") 이어야 합니다.");
@@ -41,24 +41,24 @@ bool checkHeader(TRecCheck& r, bool full) {
         if (r.I(7) != 1) r.fail(r.C(7) + "(" + r.V(7) + ")는 '1'이어야 합니다.");
         // 9 to 15
         if (r.V(8) != "8") r.fail(r.C(8) + "(" + r.V(8) + ")는 '8'이어야 합니다.");
-        if (r.T(9).empty()) r.fail(r.C(9) + "가 입력되지 않았습니다.");
-        if (UDF_ChkDate(r.T(10) + "01") != 0) r.fail(r.C(10) + "(" + r.V(10) + ")이 올바르지 않습니다.");
-        if (r.T(11).empty()) r.fail(r.C(11) + "가 입력되지 않았습니다.");
-        if (r.T(12).empty()) r.fail(r.C(12) + "이 입력되지 않았습니다.");
-        if (r.T(13).empty()) r.fail(r.C(13) + "이 입력되지 않았습니다.");
-        if (r.T(14).empty()) r.fail(r.C(14) + "가 입력되지 않았습니다.");
+        rec::mandatory(r, 9, rec::NotEnteredGa);
+        if (UDF_ChkDate(r.T(10) + "01") != 0) rec::valueRow(r, 10, rec::NotValidI);
+        rec::mandatory(r, 11, rec::NotEnteredGa);
+        rec::mandatory(r, 12, rec::NotEnteredI);
+        rec::mandatory(r, 13, rec::NotEnteredI);
+        rec::mandatory(r, 14, rec::NotEnteredGa);
         // 16
         if (!UDF_ChkEmail(r.T(15)))
             r.fail(r.C(15) + "가 형식에 맞지 않습니다. .와@,-,_이외의 특수문자는 입력불가하고 7자 이상이어야 합니다.");
         // 17 to 19
         if (full) {
-            if (r.T(17).empty()) r.fail(r.C(17) + "이 입력되지 않았습니다.");
+            rec::mandatory(r, 17, rec::NotEnteredI);
             if (r.T(19) != "999999" && r.T(18).empty()) r.fail(r.C(18) + "이 입력되지 않았습니다.");
-            if (r.T(19).empty()) r.fail(r.C(19) + "가 입력되지 않았습니다.");
+            rec::mandatory(r, 19, rec::NotEnteredGa);
         }
         // 20 to 23
-        if (UDF_ChkDate(r.T(20)) != 0) r.fail(r.C(20) + "(" + r.V(20) + ")가 올바르지 않습니다.");
-        if (UDF_ChkDate(r.T(21)) != 0) r.fail(r.C(21) + "(" + r.V(21) + ")가 올바르지 않습니다.");
+        if (UDF_ChkDate(r.T(20)) != 0) rec::valueRow(r, 20, rec::NotValidGa);
+        if (UDF_ChkDate(r.T(21)) != 0) rec::valueRow(r, 21, rec::NotValidGa);
         if (r.V(21) < r.V(20))
             r.fail(r.C(21) + "(" + r.V(21) + ")" + (full ? "는 " : "은 ") + r.C(20) + "(" + r.V(20) +
                    ") 이후이어야 합니다.");
@@ -67,26 +67,26 @@ bool checkHeader(TRecCheck& r, bool full) {
         // 24, 25
         if (full) {
             if (!r.T(22).empty() && UDF_ChkDate(r.V(22)) != 0)
-                r.fail(r.C(22) + "(" + r.V(22) + ")" + "이 올바르지 않습니다.");
+                rec::valueRow(r, 22, rec::NotValidI);
             if (!r.T(23).empty() && UDF_ChkDate(r.V(23)) != 0)
-                r.fail(r.C(23) + "(" + r.V(23) + ")" + "이 올바르지 않습니다.");
+                rec::valueRow(r, 23, rec::NotValidI);
         }
         // 26, 27
         if (r.T(24).empty())
             r.fail(r.C(24) + "가 입력되지 않았습니다.");
         else if (UDF_ChkDate(r.V(24)) != 0)
-            r.fail(r.C(24) + "(" + r.V(24) + ")" + "가 올바르지 않습니다.");
+            rec::valueRow(r, 24, rec::NotValidGa);
         // 28 to 31
         if (!r.T(26).empty() && !r.T(29).empty() && !rec::allDigits(r.T(29)))
-            r.fail(r.C(29) + "(" + r.V(29) + ")" + JoinDigits);
+            r.fail(r.C(29) + "(" + r.V(29) + ")" + rec::SignsNotAllowed);
         rec::givenWith(r, 26, 29, "가 입력되지 않았습니다.");
         rec::givenWith(r, 29, 26, "가 입력되지 않았습니다.");
         if (!r.T(26).empty() && !rec::allDigitsOrCapitals(r.T(26)))
-            r.fail(r.C(26) + "(" + r.V(26) + ")" + JoinDigits);
+            r.fail(r.C(26) + "(" + r.V(26) + ")" + rec::SignsNotAllowed);
         // 32
         if (!rec::inSet(r.V(28), {"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008", "1009", "1010",
                                   "1013", "1014", "1016", "1022", "1028", "1030", "9000", "9999", "1031", "1035"}))
-            r.fail(r.C(28) + "(" + r.V(28) + ")" + "는 없는 코드입니다.");
+            rec::valueRow(r, 28, rec::NoCodeNeun);
     });
 }
 
@@ -148,8 +148,8 @@ bool UDF_RecSum_83A100(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         // 8
         if (!isCorpClassCode(r.V(44))) r.fail(r.C(44) + "(" + r.V(44) + ")는 " + "없는 코드입니다.");
         // 9 to 11
-        if (UDF_ChkDate(r.T(7)) != 0) r.fail(r.C(7) + "(" + r.V(7) + ")이 올바르지 않습니다.");
-        if (UDF_ChkDate(r.T(8)) != 0) r.fail(r.C(8) + "(" + r.V(8) + ")이 올바르지 않습니다.");
+        if (UDF_ChkDate(r.T(7)) != 0) rec::valueRow(r, 7, rec::NotValidI);
+        if (UDF_ChkDate(r.T(8)) != 0) rec::valueRow(r, 8, rec::NotValidI);
         if (r.V(9) != "10") r.fail(r.C(9) + "(" + r.V(9) + ")은 " + "'10(정기신고)'이어야 합니다.");
         // 12 to 19
         for (int n : {10, 11, 12})
@@ -162,11 +162,11 @@ bool UDF_RecSum_83A100(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             if (!isFlag(r.V(n))) r.fail(r.C(n) + "(" + r.V(n) + ")는 " + flagText);
         // 20 to 25
         if (r.W(18) < 0) r.fail(r.C(18) + "(" + r.N(18) + ")은 " + "'0'보다 크거나 같아야 합니다.");
-        rec::sumRule(r, {21, {{19}, {20}}, Fmt::N, "가 ", "과 일치하지 않습니다."});
-        rec::sumRule(r, {24, {{22}, {23}}, Fmt::N, "가 ", "와 일치하지 않습니다."});
-        rec::sumRule(r, {27, {{25}, {26}}, Fmt::N, "가 ", "와 일치하지 않습니다."});
-        rec::sumRule(r, {30, {{28}, {29}}, Fmt::N, "가 ", "와 치하지 않습니다."});
-        rec::sumRule(r, {33, {{31}, {32}}, Fmt::N, "가 ", "와 일치하지 않습니다."});
+        rec::numSum(r, 21, {19, 20}, "가 ", rec::NotEqualGwa);
+        rec::numSum(r, 24, {22, 23}, "가 ", rec::NotEqualWa);
+        rec::numSum(r, 27, {25, 26}, "가 ", rec::NotEqualWa);
+        rec::numSum(r, 30, {28, 29}, "가 ", "와 치하지 않습니다.");
+        rec::numSum(r, 33, {31, 32}, "가 ", rec::NotEqualWa);
         // 26 to 31: the particulars of an external adjustment
         if (r.V(5) == "1") {
             if (r.T(36).empty())
@@ -175,16 +175,16 @@ bool UDF_RecSum_83A100(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                 r.fail(r.C(36) + "를 확인(숫자 5자리)하십시오.");
             if (r.T(37).empty())
                 r.fail("조정구분이 '1(외부조정)'이면서 " + r.C(37) + "가 입력되지 않았습니다.");
-            else if (!rec7::allDigitsOrLetters(r.T(37)))
-                r.fail(r.C(37) + "(" + r.V(37) + ")" + JoinDigits);
+            else if (!rec::allDigitsOrLetters(r.T(37)))
+                r.fail(r.C(37) + "(" + r.V(37) + ")" + rec::SignsNotAllowed);
             if (r.T(38).empty()) r.fail("조정구분이 '1(외부조정)'이면서 " + r.C(38) + "이 입력되지 않았습니다.");
             if (r.T(39).empty()) r.fail("조정구분이 '1(외부조정)'이면서 " + r.C(39) + "가 입력되지 않았습니다.");
         }
         // 32 to 35: refund bank and account
-        if (!r.T(40).empty() && !rec7::isRefundBank(r.V(40)))
-            r.fail(r.C(40) + "(" + r.V(40) + ")는 없는 코드입니다.");
+        if (!r.T(40).empty() && !rec::isRefundBank(r.V(40)))
+            rec::valueRow(r, 40, rec::NoCodeNeun);
         if (!r.T(40).empty() && !r.T(42).empty() && !rec::allDigits(r.T(42)))
-            r.fail(r.C(42) + "(" + r.V(42) + ")" + JoinDigits);
+            r.fail(r.C(42) + "(" + r.V(42) + ")" + rec::SignsNotAllowed);
         rec::givenWith(r, 40, 42, "가 입력되지 않았습니다.");
         rec::givenWith(r, 42, 40, "가 입력되지 않았습니다.");
         // 36

@@ -4,9 +4,13 @@
 #include <algorithm>
 
 #include "checks/record/RecordFrame.h"
-#include "checks/record/RuleHelpers.h"
-#include "checks/record/RuleHelpers7.h"
+#include "checks/record/RuleRates.h"
+#include "checks/record/RuleReads.h"
+#include "checks/record/RuleSums.h"
+#include "checks/record/RuleTexts.h"
+#include "core/ExactNum.h"
 #include "core/StrictNum.h"
+#include "core/TaxRates.h"
 #include "core/comlib.h"
 #include "core/comvar.h"
 #include "core/diverDB.h"
@@ -15,10 +19,9 @@
 using rec::Fmt;
 using rec::minus;
 using rec::TRecCheck;
-using rec7::Exact;
-using rec7::cv;
-using rec7::rate;
-using rec7::RateRegime;
+using zur::Exact;
+using rec::cv;
+using rec::rate;
 
 namespace {
 
@@ -27,27 +30,27 @@ void taxRateRule(TRecCheck& r, const std::string& S, const std::string& E) {
     const int64_t w13 = r.W(13);
     const std::string head = r.C(13) + "(" + rate(r, 13) + "%)은";
     const std::string base = "과세표준금액2(56)(" + r.N(58) + ")이 '0'보다 큰 경우 ";
-    switch (rec7::rateRegime(S, E)) {
-        case RateRegime::Before2005:
+    switch (UDF_RateRegime(S, E)) {
+        case TRateRegime::Before2005:
             if (w13 != 2700 && w13 != 1500 && w13 != 1200)
                 r.fail(head + "과세표준금액2(56)이 '0'보다 큰 경우 12%, 15% 또는 27% 입니다.");
             break;
-        case RateRegime::EndsBeforeChg1:
+        case TRateRegime::EndsBeforeChg1:
             if (w13 != 2500 && w13 != 1300 && w13 != 1200)
                 r.fail(head + "사업연도 종료년월(" + E + ")이 " + RateChgDate1 + " 이전일 경우 " + base +
                        "12%, 13% 또는 25% 입니다.");
             break;
-        case RateRegime::SpansChg1:
+        case TRateRegime::SpansChg1:
             if (w13 != 2500 && w13 != 1100 && w13 != 1200)
                 r.fail(head + "사업연도 시작년월(" + S + ")~종료년월(" + E + ")가 " + RateChgDate1 + " 울 속하는 경우 " +
                        base + "12%, 11% 또는 25% 입니다.");
             break;
-        case RateRegime::FromChg2:
+        case TRateRegime::FromChg2:
             if (w13 != 2200 && w13 != 1100 && w13 != 1200)
                 r.fail(head + "사업연도 시작년월(" + S + ")이 " + RateChgDate2 + " 이후일 경우 " + base +
                        "12%, 11% 또는 22% 입니다.");
             break;
-        case RateRegime::FromChg3:
+        case TRateRegime::FromChg3:
             if (w13 != 2000 && w13 != 1000 && w13 != 1200)
                 r.fail(head + "사업연도 시작년월이 '20050101' 이후일 경우 " + base + "12%, 10% 또는 20% 입니다.");
             break;
@@ -60,13 +63,12 @@ bool UDF_RecSum_83A101(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, rec::TExceptWording::InputItems);
     return r.run([&] {
-        const std::string agree = "과 일치하지 않습니다.";
         const std::string notNegative = "'0'보다 크거나 같아야 합니다.";
         // 1, 2
-        rec::sumRule(r, {5, {{2}, {3}, minus(4)}, Fmt::N, "이 ", agree});
-        rec::sumRule(r, {8, {{5}, {6}, minus(7)}, Fmt::N, "이 ", agree});
+        rec::numSum(r, 5, {2, 3, minus(4)}, "이 ", rec::NotEqualGwa);
+        rec::numSum(r, 8, {5, 6, minus(7)}, "이 ", rec::NotEqualGwa);
         // 3: the corporation kind of the main return
-        const auto kind = rec7::readRowByKey(DataModule1.Qry_Select, "bnak1751", "corp_kd_cd", Keys);
+        const auto kind = rec::readRowByKey(DataModule1.Qry_Select, "bnak1751", "corp_kd_cd", Keys);
         std::string K = kind.value_or("1");
         if (!kind) {
             r.failRaw("83A100(법인세신고공통)의 다른 오류로 인해 법인종류별구분이 입력되지 않았습니다.");
@@ -96,9 +98,9 @@ bool UDF_RecSum_83A101(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             r.fail(cv(r, 11) + "은 " + cv(r, 8) + " - " + cv(r, 9) + " - " + cv(r, 10) + "보다 작거나 같아야 합니다.");
         }
         // 14
-        rec::sumRule(r, {12, {{8}, minus(9), minus(10), minus(11)}, Fmt::N, "이 ", "와 일치하지 않습니다."});
+        rec::numSum(r, 12, {8, minus(9), minus(10), minus(11)}, "이 ", rec::NotEqualWa);
         // 15: the business year of the header
-        const auto [S, E] = rec7::businessYear(r, DataModule1.Qry_Select, Keys, "81A100(법인세신고공통)");
+        const auto [S, E] = rec::businessYear(r, DataModule1.Qry_Select, Keys, "81A100(법인세신고공통)");
         // 16
         if (r.W(58) > 0) taxRateRule(r, S, E);
         // 17 to 19: branch retained income
@@ -111,31 +113,31 @@ bool UDF_RecSum_83A101(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             if (r.F(15) <= 0) r.fail(head + cv(r, 15) + "은 '0'보다 커야 합니다.");
         }
         // 20 to 26: the tax chain
-        rec::sumRule(r, {18, {{14}, {17}}, Fmt::N, "가 ", agree});
+        rec::numSum(r, 18, {14, 17}, "가 ", rec::NotEqualGwa);
         if (r.W(19) > r.W(18)) r.fail(cv(r, 19) + "은 " + cv(r, 18) + "보다 작거나 같아야 합니다.");
         if (r.W(20) < 0)
             r.fail(cv(r, 20) + "은 " + notNegative);
         else
-            rec::sumRule(r, {20, {{18}, minus(19)}, Fmt::N, "가 ", agree});
+            rec::numSum(r, 20, {18, minus(19)}, "가 ", rec::NotEqualGwa);
         if (r.W(21) > r.W(20)) r.fail(cv(r, 21) + "은 " + cv(r, 20) + "보다 작거나 같아야 합니다.");
         if (r.W(22) < 0) r.fail(cv(r, 22) + "은 " + notNegative);
-        rec::sumRule(r, {23, {{20}, minus(21), {22}}, Fmt::N, "가 ", agree});
+        rec::numSum(r, 23, {20, minus(21), 22}, "가 ", rec::NotEqualGwa);
         // 27, 28: taxes paid
-        rec::sumRule(r, {28, {{24}, {25}, {26}, {27}}, Fmt::N, "가 ", agree});
-        rec::sumRule(r, {30, {{28}, {29}}, Fmt::N, "가 ", "와 일치하지 않습니다."});
+        rec::numSum(r, 28, {24, 25, 26, 27}, "가 ", rec::NotEqualGwa);
+        rec::numSum(r, 30, {28, 29}, "가 ", rec::NotEqualWa);
         // 29 to 37: the tax on the transfer of land
-        rec::sumRule(r, {36, {{33}, {34}, minus(35)}, Fmt::N, "이 ", agree});
+        rec::numSum(r, 36, {33, 34, minus(35)}, "이 ", rec::NotEqualGwa);
         if (r.W(36) > 0 && r.W(37) != 1000 && r.W(37) != 2000 && r.W(37) != 3000 && r.W(37) != 4000)
             r.fail(r.C(37) + "(" + rate(r, 37) + "%)은" +
                    "과세표준금액(34)이 '0'보다 큰 경우 10% 또는 20% 또는 30% 또는 40% 입니다.");
         if (r.W(38) > 0 && r.W(36) <= 0)
             r.fail(cv(r, 38) + "이 0보다 클 때 " + cv(r, 36) + "은 0보다 작거나 같을 수 없습니다.");
-        rec::sumRule(r, {40, {{38}, minus(39)}, Fmt::N, "이 ", agree});
+        rec::numSum(r, 40, {38, minus(39)}, "이 ", rec::NotEqualGwa);
         if (r.W(42) < 0) r.fail(cv(r, 42) + "은 " + notNegative);
-        rec::sumRule(r, {43, {{40}, minus(41), {42}}, Fmt::N, "가 ", "와 일치하지 않습니다."});
-        rec::sumRule(r, {46, {{44}, {45}}, Fmt::N, "가 ", agree});
-        rec::sumRule(r, {47, {{43}, minus(46)}, Fmt::N, "이 ", "와 일치하지 않습니다."});
-        rec::sumRule(r, {48, {{32}, {47}}, Fmt::N, "가 ", agree});
+        rec::numSum(r, 43, {40, minus(41), 42}, "가 ", rec::NotEqualWa);
+        rec::numSum(r, 46, {44, 45}, "가 ", rec::NotEqualGwa);
+        rec::numSum(r, 47, {43, minus(46)}, "이 ", rec::NotEqualWa);
+        rec::numSum(r, 48, {32, 47}, "가 ", rec::NotEqualGwa);
         // 38 to 42: the instalment and its limits
         if (r.W(50) > 0)
             rec::sumRule(r, {50,
@@ -144,33 +146,33 @@ bool UDF_RecSum_83A101(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                              "이 ",
                              "값과 일치하지 않습니다.",
                              {{48}, minus(22), minus(31), minus(42), {29}, minus(49)}});
-        rec::sumRule(r, {53, {{51}, {52}}, Fmt::N, "가 ", "값과 일치하지 않습니다."});
+        rec::numSum(r, 53, {51, 52}, "가 ", "값과 일치하지 않습니다.");
         {
             const int64_t w50 = r.W(50), w53 = r.W(53);
             const std::string head = cv(r, 53) + "는 " + "분납세액계산범위액(" + r.N(50) + ")(47)이 ";
-            if (rec7::instalExceeds(w50, w53)) {
-                switch (rec7::instalBand(w50)) {
-                    case rec7::InstalBand::UpTo20M:
+            if (rec::instalExceeds(w50, w53)) {
+                switch (rec::instalBand(w50)) {
+                    case rec::InstalBand::UpTo20M:
                         r.fail(head + "2천만원 이하이고, 1,000만원 초과 일때 (분납세액계산범위액(47) - 1,000만원)보다 작거나 같아야 합니다.");
                         break;
-                    case rec7::InstalBand::UpTo10M:
+                    case rec::InstalBand::UpTo10M:
                         r.fail(head + "1,000만원 이하 일때 " + "'0'이어야 합니다.");
                         break;
-                    case rec7::InstalBand::Over20M:
+                    case rec::InstalBand::Over20M:
                         r.fail(head + "2,000만원 초과 일때 " + "분납세액계산범위액(47) x 50% 보다 작거나 같아야 합니다.");
                         break;
                 }
             }
         }
         // 43, 44: the tax to pay
-        rec::sumRule(r, {56, {{48}, minus(49), minus(53)}, Fmt::N, "가 ", "와 일치하지 않습니다."});
-        rec::sumRule(r, {56, {{54}, {55}}, Fmt::N, "가 ", agree});
+        rec::numSum(r, 56, {48, minus(49), minus(53)}, "가 ", rec::NotEqualWa);
+        rec::numSum(r, 56, {54, 55}, "가 ", rec::NotEqualGwa);
         // 45 to 48: the tax base with the ship standard profit
         if (r.W(12) < 0 && r.W(57) > 0) {
             if (r.W(58) != r.W(57))
                 r.fail(cv(r, 12) + "가 0보다 작으면 " + cv(r, 58) + "은 " + cv(r, 57) + "과 일치하여야 합니다.");
         } else {
-            rec::sumRule(r, {58, {{12}, {57}}, Fmt::N, "가 ", agree});
+            rec::numSum(r, 58, {12, 57}, "가 ", rec::NotEqualGwa);
         }
         if (r.W(57) == 0 && r.W(12) != r.W(58))
             r.fail(cv(r, 57) + "일때 " + cv(r, 12) + "과  " + cv(r, 58) + "가 일치하지 않습니다.");
@@ -201,39 +203,7 @@ void differenceBand(TRecCheck& r, int x, int a, int b) {
 // True when the amount lies within 10 won of T.
 bool nearTo(const Exact& amount, int64_t T) { return amount >= Exact(T - 10) && amount <= Exact(T + 10); }
 
-std::string numText(int64_t v) { return UDF_FormatNum(0, 0, std::to_string(v)); }
-
 bool isGroupKind(const std::string& K) { return K == "11" || K == "21" || K == "30" || K == "60"; }
-
-// The months of the business year from S to E (yyyymmdd texts). A count of 0 or less
-// cannot be divided by and ends the check like the division would.
-int64_t businessMonths(const std::string& S, const std::string& E) {
-    const int yS = zur::StrToInt(rec::clip(S, 1, 4)), mS = zur::StrToInt(rec::clip(S, 5, 2)),
-              dS = zur::StrToInt(rec::clip(S, 7, 2));
-    const int yE = zur::StrToInt(rec::clip(E, 1, 4)), mE = zur::StrToInt(rec::clip(E, 5, 2)),
-              dE = zur::StrToInt(rec::clip(E, 7, 2));
-    int64_t M = int64_t(yE - yS) * 12 + mE - mS;
-    if (dE >= dS || mE != mS) M += 1;
-    return M;
-}
-
-// The minimum-tax rates by the business-year start; a start before 2005 keeps them.
-void setMinTaxRates(const std::string& S) {
-    if (S < "20050101") return;
-    if (S <= "20081226") {
-        MinTaxRateGroup = 8;
-        MinTaxRateLower = 13;
-        MinTaxRateUpper = 15;
-    } else if (S <= "20091226") {
-        MinTaxRateGroup = 8;
-        MinTaxRateLower = 11;
-        MinTaxRateUpper = 14;
-    } else {
-        MinTaxRateGroup = 7;
-        MinTaxRateLower = 10;
-        MinTaxRateUpper = 13;
-    }
-}
 
 }  // namespace
 
@@ -241,39 +211,37 @@ bool UDF_RecSum_83A140(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, rec::TExceptWording::InputItems);
     return r.run([&] {
-        const std::string agree = "과 일치하지 않습니다.";
-        const std::string agree2 = "와 일치하지 않습니다.";
         // 1 to 12: only when the minimum tax exceeds the tax after reductions
         if (r.W(62) < r.W(54)) {
-            rec::sumRule(r, {5, {{7}}, Fmt::N, "이 ", agree});
-            rec::sumRule(r, {10, {{9}}, Fmt::N, "이 ", agree});
-            rec::sumRule(r, {13, {{12}}, Fmt::N, "이 ", agree});
-            rec::sumRule(r, {34, {{33}}, Fmt::N, "이 ", agree});
-            rec::sumRule(r, {37, {{36}}, Fmt::N, "이 ", agree});
-            rec::sumRule(r, {46, {{45}}, Fmt::N, "이 ", agree});
+            rec::numSum(r, 5, {7}, "이 ", rec::NotEqualGwa);
+            rec::numSum(r, 10, {9}, "이 ", rec::NotEqualGwa);
+            rec::numSum(r, 13, {12}, "이 ", rec::NotEqualGwa);
+            rec::numSum(r, 34, {33}, "이 ", rec::NotEqualGwa);
+            rec::numSum(r, 37, {36}, "이 ", rec::NotEqualGwa);
+            rec::numSum(r, 46, {45}, "이 ", rec::NotEqualGwa);
             differenceBand(r, 58, 56, 57);
             differenceBand(r, 61, 59, 60);
-            rec::sumRule(r, {16, {{7}, {10}, {13}}, Fmt::N, "이 ", agree});
-            rec::sumRule(r, {25, {{16}, {19}, minus(22)}, Fmt::N, "이 ", agree});
-            rec::sumRule(r, {40, {{25}, minus(28), minus(31), {33}, {36}}, Fmt::N, "이 ", agree});
-            rec::sumRule(r, {49, {{40}, minus(43), {46}}, Fmt::N, " 은 ", " 값과 일치하지 않습니다."});
+            rec::numSum(r, 16, {7, 10, 13}, "이 ", rec::NotEqualGwa);
+            rec::numSum(r, 25, {16, 19, minus(22)}, "이 ", rec::NotEqualGwa);
+            rec::numSum(r, 40, {25, minus(28), minus(31), 33, 36}, "이 ", rec::NotEqualGwa);
+            rec::numSum(r, 49, {40, minus(43), 46}, " 은 ", rec::NotEqualValue);
         }
         // 13 to 22: the chains of the table
-        rec::sumRule(r, {5, {{6}}, Fmt::N, "이 ", agree2});
-        rec::sumRule(r, {5, {{2}, {3}, minus(4)}, Fmt::N, "이 ", agree});
-        rec::sumRule(r, {14, {{5}}, Fmt::N, "이 ", agree});
-        rec::sumRule(r, {15, {{6}, {8}, {11}}, Fmt::N, "가 ", agree2});
-        rec::sumRule(r, {23, {{14}, {17}, minus(20)}, Fmt::N, "이 ", agree});
-        rec::sumRule(r, {24, {{15}, {18}, minus(21)}, Fmt::N, "가 ", agree2});
-        rec::sumRule(r, {38, {{23}, minus(26), minus(29)}, Fmt::N, "이 ", agree});
-        rec::sumRule(r, {39, {{24}, minus(27), minus(30), {32}, {35}}, Fmt::N, "가 ", agree2});
-        rec::sumRule(r, {47, {{38}, minus(41)}, Fmt::N, "이 ", agree});
-        rec::sumRule(r, {48, {{39}, minus(42), {44}}, Fmt::N, "가 ", agree2});
+        rec::numSum(r, 5, {6}, "이 ", rec::NotEqualWa);
+        rec::numSum(r, 5, {2, 3, minus(4)}, "이 ", rec::NotEqualGwa);
+        rec::numSum(r, 14, {5}, "이 ", rec::NotEqualGwa);
+        rec::numSum(r, 15, {6, 8, 11}, "가 ", rec::NotEqualWa);
+        rec::numSum(r, 23, {14, 17, minus(20)}, "이 ", rec::NotEqualGwa);
+        rec::numSum(r, 24, {15, 18, minus(21)}, "가 ", rec::NotEqualWa);
+        rec::numSum(r, 38, {23, minus(26), minus(29)}, "이 ", rec::NotEqualGwa);
+        rec::numSum(r, 39, {24, minus(27), minus(30), 32, 35}, "가 ", rec::NotEqualWa);
+        rec::numSum(r, 47, {38, minus(41)}, "이 ", rec::NotEqualGwa);
+        rec::numSum(r, 48, {39, minus(42), 44}, "가 ", rec::NotEqualWa);
         // 23 to 28: the bases with the ship standard profit
         const struct { int base, ship, total; const char* particle; const char* ending; } withShip[] = {
-            {47, 64, 67, "이 ", "과 일치하지 않습니다."},
-            {48, 65, 68, "가 ", "와 일치하지 않습니다."},
-            {49, 66, 69, "이 ", "과 일치하지 않습니다."},
+            {47, 64, 67, "이 ", rec::NotEqualGwa},
+            {48, 65, 68, "가 ", rec::NotEqualWa},
+            {49, 66, 69, "이 ", rec::NotEqualGwa},
         };
         for (const auto& s : withShip) {
             if (r.W(s.base) < 0 && r.W(s.ship) > 0) {
@@ -281,7 +249,7 @@ bool UDF_RecSum_83A140(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                     r.fail(cv(r, s.base) + "가 0보다 작으면 " + cv(r, s.total) + "은 " + cv(r, s.ship) +
                            "과 일치하여야 합니다.");
             } else {
-                rec::sumRule(r, {s.total, {{s.base}, {s.ship}}, Fmt::N, s.particle, s.ending});
+                rec::numSum(r, s.total, {{s.base}, {s.ship}}, s.particle, s.ending);
             }
         }
         // 29: the ship standard profit of the tax computation
@@ -300,13 +268,10 @@ bool UDF_RecSum_83A140(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
 
         // The rates stay in force for the later checks. The corporate-tax rates are those of
         // the business year, as the tax computation accepts them, not one fixed pair.
-        setMinTaxRates(S);
-        const rec7::TaxRates year = rec7::taxRatesOf(rec7::rateRegime(S, E));
-        TaxRateLower = year.lower;
-        TaxRateUpper = year.upper;
-        TaxBracketAmt = year.bracket;
+        UDP_WriteTaxRates(UDF_MinTaxCheckRates(S, E, UDF_TaxRatesInForce()));
 
-        int64_t M = businessMonths(S, E);
+        // A count of 0 or less cannot be divided by and ends the check like the division would.
+        int64_t M = UDF_BusinessYearMonths(S, E);
         if (DocSelMode == 2) M = 6;
         if (M <= 0) throw zur::EDivByZero("business year of no months");
         const Exact months(M);
@@ -331,19 +296,19 @@ bool UDF_RecSum_83A140(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
 
         // 30 to 32: the minimum tax
         bool minTaxTested = false;
-        const std::string rateText = rec7::shortestText(R);
+        const std::string rateText = rec::shortestText(R);
         if (P) {
             minTaxTested = true;
             const int64_t T = (Exact::parse(r.V(64)) * Exact::parse(r.V(53)) / Exact::parse(r.V(67)) + MT).trunc();
             if (!nearTo(Exact::parse(r.V(54)), T))
                 r.fail(cv(r, 54) + "가 사업연도 및 세율(" + rateText + "%)에 따라 계산된 금액(±10허용오차){" +
-                       numText(MT.round()) + "} + {" + cv(r, 53) + " x " + cv(r, 64) + " / " + cv(r, 67) +
+                       rec::fmtWhole(MT.round()) + "} + {" + cv(r, 53) + " x " + cv(r, 64) + " / " + cv(r, 67) +
                        "}과 일치하지 않습니다.");
         } else if (r.F(68) > 0) {
             minTaxTested = true;
             if (!nearTo(Exact::parse(r.V(54)), MT.trunc()))
                 r.fail(cv(r, 54) + "가 " + cv(r, 68) + "를 사업연도 및 세율(" + rateText +
-                       "%)에 따라 계산한 금액(±10허용오차)" + "과 일치하지 않습니다.");
+                       "%)에 따라 계산한 금액(±10허용오차)" + rec::NotEqualGwa);
         }
         if (minTaxTested && !isGroupKind(K) && B48 <= lowerPart && r.F(62) < r.F(54)) {
             const double smaller = std::min(r.F(53), r.F(54));
@@ -355,26 +320,26 @@ bool UDF_RecSum_83A140(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
 
         // 33 to 40: the corporate tax on the annualised base
         const int64_t B67 = (Exact::parse(r.V(67)) * Exact(12) / months).trunc();
-        const std::string r50 = rec7::shortestText(r.F(50) / 100);
+        const std::string r50 = rec::shortestText(r.F(50) / 100);
         const Exact f50 = Exact::parse(r.V(50));
         auto taxBand = [&](const Exact& tax) {
             const int64_t T = tax.trunc();
             if (nearTo(Exact::parse(r.V(53)), T)) return;
             r.fail(cv(r, 53) + "이 " + cv(r, 67) + "으로부터 사업년도월수, 과세표준금액 및 세율(" + r50 +
-                   "%)에 따라 계산된 금액" + "(" + numText(T - 10) + " ~ " + numText(T + 10) + ")의 범위내에 있어야 합니다.");
+                   "%)에 따라 계산된 금액" + "(" + rec::fmtWhole(T - 10) + " ~ " + rec::fmtWhole(T + 10) + ")의 범위내에 있어야 합니다.");
         };
-        const std::string bracketHead = r.C(50) + "(" + r50 + "%)은 " + "계산기준 과세표준 금액(" + numText(B67) + ") 이 " +
+        const std::string bracketHead = r.C(50) + "(" + r50 + "%)은 " + "계산기준 과세표준 금액(" + rec::fmtWhole(B67) + ") 이 " +
                                         rec::scaledText(TaxBracketAmt, 8) + "억 ";
         const Exact flatTax = f50 * Exact(B67) / Exact(10000) * months / Exact(12);
         if (r.F(67) > 0 && K != "50" && B67 <= TaxBracketAmt) {
             if (r.F(50) != TaxRateLower * 100)
-                r.fail(bracketHead + "이하일 경우 " + rec7::shortestText(TaxRateLower) + "(%)이어야 합니다.");
+                r.fail(bracketHead + "이하일 경우 " + rec::shortestText(TaxRateLower) + "(%)이어야 합니다.");
             else
                 taxBand(flatTax);
         }
         if (r.F(67) > 0 && K != "50" && B67 > TaxBracketAmt) {
             if (r.F(50) != TaxRateUpper * 100)
-                r.fail(bracketHead + "이상일 경우 " + rec7::shortestText(TaxRateUpper) + "(%)이어야 합니다.");
+                r.fail(bracketHead + "이상일 경우 " + rec::shortestText(TaxRateUpper) + "(%)이어야 합니다.");
             else
                 taxBand((f50 / Exact(10000) * Exact(B67 - TaxBracketAmt) +
                          Exact::percent(TaxRateLower) / Exact(100) * Exact(TaxBracketAmt)) *

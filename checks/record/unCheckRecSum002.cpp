@@ -4,22 +4,21 @@
 #include "checks/record/unCheckRecSum002.h"
 
 #include "checks/record/RecordFrame.h"
-#include "checks/record/RuleHelpers.h"
-#include "checks/record/RuleHelpers8.h"
+#include "checks/record/RuleMandatory.h"
+#include "checks/record/RuleReads.h"
+#include "checks/record/RuleSums.h"
+#include "checks/record/RuleTexts.h"
 #include "core/diverDB.h"
 #include "platform/Query.h"
 
 using rec::Fmt;
 using rec::minus;
 using rec::TRecCheck;
-using rec8::ZTerm;
+using rec::ZTerm;
 
 namespace {
 
 constexpr auto Plain = rec::TExceptWording::Plain;
-
-const std::string Deleted = "는 삭제된 항목들이므로 입력할 수 없습니다.";
-const std::string NoMatch = " 값과 일치하지 않습니다.";
 
 // Template M: the text of a row whose amounts are not all 0 must be given.
 void textOfRow(TRecCheck& r, int text, std::initializer_list<int> amounts) {
@@ -28,7 +27,7 @@ void textOfRow(TRecCheck& r, int text, std::initializer_list<int> amounts) {
 
 // Sum with particle " 은 " and the ending " 값과 일치하지 않습니다.".
 void sumEun(TRecCheck& r, int total, std::vector<rec::Term> terms, std::vector<rec::Term> shown = {}) {
-    rec::sumRule(r, {total, std::move(terms), Fmt::N, " 은 ", NoMatch, std::move(shown)});
+    rec::sumRule(r, {total, std::move(terms), Fmt::N, " 은 ", rec::NotEqualValue, std::move(shown)});
 }
 
 // Row relations of a row (a, b, c, d, e, f) of the special-expense statement.
@@ -50,35 +49,33 @@ bool UDF_RecSum_83A106(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        const std::string s2 = "과 일치하지 않습니다.";
-        const std::string s3 = "와 일치하지 않습니다.";
         textOfRow(r, 36, {38, 37});
-        rec::zeroItemsRule(r, {11, 47, 84, 105, 111, 114, 75}, Fmt::N, Deleted);
+        rec::zeroItemsRule(r, {11, 47, 84, 105, 111, 114, 75}, Fmt::N, rec::DeletedItemsNotAllowed);
         sumEun(r, 146, {9, 149, 13, 15, 17, 19, 23, 25, 27, 129, 131, 133, 135, 137, 29, 31, 33, 35, 182, 38});
         textOfRow(r, 140, {141, 142});
         sumEun(r, 147, {3, 5, 7, 21, 139, 184, 180, 142});
         sumEun(r, 39, {146, 147});
         textOfRow(r, 66, {67, 68});
-        rec::sumRule(r, {69, {41, 43, 45, 151, 49, 153, 51, 53, 55, 57, 59, 61, 63, 65, 68, 155, 157, 159}, Fmt::N,
-                         "가 ", s2});
+        rec::numSum(r, 69, {41, 43, 45, 151, 49, 153, 51, 53, 55, 57, 59, 61, 63, 65, 68, 155, 157, 159}, "가 ",
+                    rec::NotEqualGwa);
         textOfRow(r, 115, {116, 117, 118});
         // Items 111 and 114 stay on the paper line of this total but left the sum when the
         // form dropped them; the message still names them.
         rec::sumRule(r, {119,
                          {72, 78, 81, 87, 90, 93, 96, 99, 102, 108, 145, 118, 162, 165, 168, 171, 174, 177, 187, 190, 193,
                           196},
-                         Fmt::N, "가 ", s2,
+                         Fmt::N, "가 ", rec::NotEqualGwa,
                          {72, 78, 81, 87, 90, 93, 96, 99, 102, 108, 111, 145, 114, 118, 162, 165, 168, 171, 174, 177, 187,
                           190, 193, 196}});
-        rec::sumRule(r, {120, {69, 119}, Fmt::N, "가 ", s3});
-        rec::sumRule(r, {121, {39, 120}, Fmt::N, "가 ", s3});
+        rec::numSum(r, 120, {69, 119}, "가 ", rec::NotEqualWa);
+        rec::numSum(r, 121, {39, 120}, "가 ", rec::NotEqualWa);
         static const int bounds[][3] = {
             {72, 70, 71},    {78, 76, 77},    {81, 79, 80},    {84, 82, 83},    {87, 85, 86},    {90, 88, 89},
             {93, 91, 92},    {96, 94, 95},    {99, 97, 98},    {102, 100, 101}, {105, 103, 104}, {108, 106, 107},
             {111, 109, 110}, {145, 143, 144}, {114, 112, 113}, {118, 116, 117}, {162, 160, 161}, {165, 163, 164},
             {168, 166, 167}, {171, 169, 170}, {174, 172, 173}, {177, 175, 176}, {187, 185, 186}, {190, 188, 189},
             {193, 191, 192}, {196, 194, 195}};
-        for (const auto& b : bounds) rec8::upperBoundRule(r, b[0], b[1], b[2]);
+        for (const auto& b : bounds) rec::upperBoundRule(r, b[0], b[1], b[2]);
     });
 }
 
@@ -86,8 +83,8 @@ bool UDF_RecSum_83A107(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        rec::zeroItemsRule(r, {36, 77, 80}, Fmt::N, Deleted);
-        rec::zeroItemsRule(r, {100, 101}, Fmt::N, Deleted);
+        rec::zeroItemsRule(r, {36, 77, 80}, Fmt::N, rec::DeletedItemsNotAllowed);
+        rec::zeroItemsRule(r, {100, 101}, Fmt::N, rec::DeletedItemsNotAllowed);
         textOfRow(r, 7, {8});
         static const int rowsA[][3] = {{115, 113, 114}, {118, 116, 117}, {12, 10, 11}, {121, 119, 120}, {15, 13, 14},
                                        {18, 16, 17},    {21, 19, 20},    {124, 122, 123}, {24, 22, 23}, {27, 25, 26},
@@ -129,15 +126,15 @@ bool UDF_RecSum_83A108(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         rowRelations(r, 60, 61, 62, 63, 64, 65);
         rowRelations(r, 66, 67, 68, 69, 70, 71);
         // The row (84 ...) may leave its results empty; they count as 0 where they are the total.
-        rec8::zSumRule(r, rec8::zt(86), {ZTerm(84), rec8::sub(85)}, " 은 ", NoMatch);
-        rec8::zSumRule(r, rec8::zt(88), {ZTerm(85), ZTerm(87)}, " 은 ", NoMatch);
-        rec8::zSumRule(r, rec8::zt(89), {ZTerm(84), rec8::sub(88)}, " 은 ", NoMatch);
-        rec8::zSumRule(r, 72, {8, 14, 26, 38, 44, 49, 60, 66, rec8::znz(97)}, " 은 ", NoMatch);
-        rec8::zSumRule(r, 73, {9, 15, 27, 39, 45, 50, 61, 67, rec8::znz(98)}, " 은 ", NoMatch);
-        rec8::zSumRule(r, 74, {10, 16, 28, 40, 46, 51, 62, 68, rec8::znz(99)}, " 은 ", NoMatch);
-        rec8::zSumRule(r, 75, {11, 17, 29, 41, 63, 69, rec8::znz(100)}, " 은 ", NoMatch);
-        rec8::zSumRule(r, 76, {12, 18, 30, 42, 47, 52, 64, 70, rec8::znz(101)}, " 은 ", NoMatch);
-        rec8::zSumRule(r, 77, {13, 19, 31, 43, 48, 53, 65, 71, rec8::znz(102)}, " 은 ", NoMatch);
+        rec::zSumRule(r, rec::zt(86), {ZTerm(84), minus(85)}, " 은 ", rec::NotEqualValue);
+        rec::zSumRule(r, rec::zt(88), {ZTerm(85), ZTerm(87)}, " 은 ", rec::NotEqualValue);
+        rec::zSumRule(r, rec::zt(89), {ZTerm(84), minus(88)}, " 은 ", rec::NotEqualValue);
+        rec::zSumRule(r, 72, {8, 14, 26, 38, 44, 49, 60, 66, rec::znz(97)}, " 은 ", rec::NotEqualValue);
+        rec::zSumRule(r, 73, {9, 15, 27, 39, 45, 50, 61, 67, rec::znz(98)}, " 은 ", rec::NotEqualValue);
+        rec::zSumRule(r, 74, {10, 16, 28, 40, 46, 51, 62, 68, rec::znz(99)}, " 은 ", rec::NotEqualValue);
+        rec::zSumRule(r, 75, {11, 17, 29, 41, 63, 69, rec::znz(100)}, " 은 ", rec::NotEqualValue);
+        rec::zSumRule(r, 76, {12, 18, 30, 42, 47, 52, 64, 70, rec::znz(101)}, " 은 ", rec::NotEqualValue);
+        rec::zSumRule(r, 77, {13, 19, 31, 43, 48, 53, 65, 71, rec::znz(102)}, " 은 ", rec::NotEqualValue);
         rowRelations(r, 78, 79, 80, 81, 82, 83);
         sumEun(r, 90, {78, 72, 84});
         sumEun(r, 91, {79, 73, 85});
@@ -157,11 +154,11 @@ bool UDF_RecSum_83A109(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         sumEun(r, 8, {6, minus(7)});
         sumEun(r, 12, {10, minus(11)});
         if (!r.T(17).empty() && !r.T(15).empty() && !r.T(16).empty())
-            rec8::zSumRule(r, rec8::zt(17), {ZTerm(15), rec8::sub(16)}, " 은 ", NoMatch);
+            rec::zSumRule(r, rec::zt(17), {ZTerm(15), minus(16)}, " 은 ", rec::NotEqualValue);
         textOfRow(r, 13, {14, 15, 16, 17});
-        rec8::zSumRule(r, 20, {4, 8, 12, rec8::zt(17)}, " 은 ", NoMatch);
+        rec::zSumRule(r, 20, {4, 8, 12, rec::zt(17)}, " 은 ", rec::NotEqualValue);
         textOfRow(r, 27, {28, 29, 30});
-        rec8::zSumRule(r, 33, {23, 26, rec8::zt(30)}, " 은 ", NoMatch);
+        rec::zSumRule(r, 33, {23, 26, rec::zt(30)}, " 은 ", rec::NotEqualValue);
         sumEun(r, 34, {19});
     });
 }
@@ -171,19 +168,14 @@ bool UDF_RecSum_83A110(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         auto mustBeZero = [&](int n) {
-            if (r.W(n) != 0) r.fail(rec::capVal(r, n, Fmt::N) + "은 '0'이어야 합니다.");
+            if (r.W(n) != 0) r.fail(rec::cv(r, n) + "은 '0'이어야 합니다.");
         };
         for (int a = 2; a <= 35; a += 3) sumEun(r, a + 2, {a, minus(a + 1)});
         mustBeZero(38);
         mustBeZero(39);
         for (int a : {41, 47, 50, 53}) sumEun(r, a + 2, {a, minus(a + 1)});
-        // The query stays open after this read; the next statement set on it closes it.
-        zur::Query& q = DataModule1.Qry_Select;
-        std::string start = rec::readByKey(q, "bnak1750", "busn_year_fr_dt", Keys, true);
-        if (q.eof()) {
-            r.failRaw("81A100(법인세신고공통)의 다른 오류로 인해 사업연도(시작일자)가 입력되지 않았습니다.");
-            start = "20060101";
-        }
+        const std::string start =
+            rec::businessYearStart(r, DataModule1.Qry_Select, Keys, "81A100(법인세신고공통)").value_or("20060101");
         if (start >= "20060101") {
             bool any = false;
             for (int n : {56, 58, 59, 60, 61, 62})

@@ -4,16 +4,18 @@
 #include "checks/record/unCheckRecSum003.h"
 
 #include "checks/record/RecordFrame.h"
-#include "checks/record/RuleHelpers.h"
-#include "checks/record/RuleHelpers11.h"
-#include "checks/record/RuleHelpers7.h"
-#include "checks/record/RuleHelpers8.h"
+#include "checks/record/RuleCodes.h"
+#include "checks/record/RuleMandatory.h"
+#include "checks/record/RuleRates.h"
+#include "checks/record/RuleReads.h"
+#include "checks/record/RuleSerials.h"
+#include "checks/record/RuleSums.h"
+#include "checks/record/RuleTexts.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
 #include "core/diverDB.h"
 #include "platform/Cp949.h"
 
-using rec::Fmt;
 using rec::minus;
 using rec::TRecCheck;
 
@@ -21,12 +23,11 @@ namespace {
 
 constexpr auto Plain = rec::TExceptWording::Plain;
 
-using rec8::checkPlease;
-using rec8::serialRule;
-using rec8::knownCountry;
+using rec::serialRule;
+using rec::knownCountry;
 
 // Pn: a ratio in tenths of a percent, as percent in its shortest form.
-std::string ratio(const TRecCheck& r, int n) { return rec7::shortestText(r.F(n) / 10.0); }
+std::string ratio(const TRecCheck& r, int n) { return rec::shortestText(r.F(n) / 10.0); }
 
 }  // namespace
 
@@ -35,16 +36,16 @@ bool UDF_RecSum_83A111(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         serialRule(r, 2, rec::SerialKind::Digits6);
-        rec::sumRule(r, {6, {7, 8, 9}, Fmt::N, "가 ", "과 일치하지 않습니다."});
+        rec::numSum(r, 6, {7, 8, 9}, "가 ", rec::NotEqualGwa);
         auto detailWithRevenue = [&] { return r.V(2) != "999999" && r.V(2) != "000011" && r.W(6) != 0; };
-        if (detailWithRevenue()) rec11::mandatory(r, 3, "가 입력되지 않았습니다.");
-        if (detailWithRevenue()) rec11::mandatory(r, 4, "이 입력되지 않았습니다.");
-        if (detailWithRevenue()) rec11::mandatory(r, 5, "가 입력되지 않았습니다.");
+        if (detailWithRevenue()) rec::mandatory(r, 3, rec::NotEnteredGa);
+        if (detailWithRevenue()) rec::mandatory(r, 4, rec::NotEnteredI);
+        if (detailWithRevenue()) rec::mandatory(r, 5, rec::NotEnteredGa);
         if (r.V(2) != "999999" && !r.T(5).empty()) {
             const std::string kind = rec::readByKey(DataModule1.Qry_Select, "bnak1751", "corp_kd_cd", Keys);
             const bool bad = (kind == "60" || kind == "70") ? (r.T(5) != "999999" && !UDF_ChkBusnTpCd(r.V(5)))
                                                             : !UDF_ChkBusnTpCd(r.V(5));
-            if (bad) r.fail(r.C(5) + "(" + r.V(5) + ")는 없는 코드입니다.");
+            if (bad) rec::valueRow(r, 5, rec::NoCodeNeun);
         }
     });
 }
@@ -53,8 +54,8 @@ bool UDF_RecSum_84A111(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        rec::sumRule(r, {5, {2, 3, 4}, Fmt::N, "가 ", "과 일치하지 않습니다."});
-        rec::sumRule(r, {7, {5, minus(6)}, Fmt::N, "이 ", "과 일치하지 않습니다."});
+        rec::numSum(r, 5, {2, 3, 4}, "가 ", rec::NotEqualGwa);
+        rec::numSum(r, 7, {5, minus(6)}, "이 ", rec::NotEqualGwa);
     });
 }
 
@@ -64,7 +65,7 @@ bool UDF_RecSum_85A111(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         serialRule(r, 2, rec::SerialKind::Digits6);
         if (r.T(2) == "999999") return;
-        rec11::mandatory(r, 3, "이 입력되지 않았습니다.");
+        rec::mandatory(r, 3, rec::NotEnteredI);
         if (!rec::inSet(r.V(4), {"21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31", "32", "33", "34",
                                  "35", "36", "37", "50"}))
             r.fail(r.C(4) + "(" + r.V(4) + ")은 '21' ~ '37','50'이 아닙니다.");
@@ -79,8 +80,8 @@ bool UDF_RecSum_83A124(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (!rec::anyNonZero(r, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}))
             r.fail(" 1.매출거래등 내역 또는 2.매입거래등 내역을 입력하여 주십시오.");
         if (r.T(2) != "999999") {
-            rec11::mandatory(r, 3, "이 입력되지 않았습니다.");
-            rec11::mandatory(r, 4, "가 입력되지 않았습니다.");
+            rec::mandatory(r, 3, rec::NotEnteredI);
+            rec::mandatory(r, 4, rec::NotEnteredGa);
             const std::string t4 = r.T(4);
             if (!t4.empty()) {
                 if (t4 == Keys.value("resid_busnid")) {
@@ -88,12 +89,12 @@ bool UDF_RecSum_83A124(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                 } else {
                     const size_t len = zur::cp949::byteLength(t4);
                     if (len != 9 && len != 10 && len != 13 && t4 != "9999999999")
-                        r.fail(r.C(4) + "(" + r.V(4) + ")가 올바르지 않습니다.");
+                        rec::valueRow(r, 4, rec::NotValidGa);
                 }
             }
         }
-        rec::sumRule(r, {5, {6, 7, 8, 9, 10, 11}, Fmt::N, "가 ", "와 일치하지 않습니다."});
-        rec::sumRule(r, {12, {13, 14, 15, 16, 17, 18}, Fmt::N, "가 ", "와 일치하지 않습니다."});
+        rec::numSum(r, 5, {6, 7, 8, 9, 10, 11}, "가 ", rec::NotEqualWa);
+        rec::numSum(r, 12, {13, 14, 15, 16, 17, 18}, "가 ", rec::NotEqualWa);
     });
 }
 
@@ -106,26 +107,26 @@ bool UDF_RecSum_83A125(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
-        rec8::operatingCountRule(r, 3, 4, 5, 6);
-        if (!r.T(8).empty() && !knownCountry(r.V(8))) checkPlease(r, 8);
-        rec11::mandatory(r, 8, "이 입력되지 않았습니다.");
-        rec11::mandatory(r, 9, "이 입력되지 않았습니다 ");
-        rec8::investNoRule(r, 10, "1234", "9",
+        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
+        rec::operatingCountRule(r, 3, 4, 5, 6);
+        if (!r.T(8).empty() && !knownCountry(r.V(8))) rec::valueRow(r, 8, rec::CheckReul);
+        rec::mandatory(r, 8, rec::NotEnteredI);
+        rec::mandatory(r, 9, "이 입력되지 않았습니다 ");
+        rec::investNoRule(r, 10, "1234", "9",
                            ")는 해외지사명세서 작성대상 번호입니다. "
                            "해외현지법인명세서는 구분자 '1','2','3','4'(4번째자리코드) 만 가능합니다.",
                            ")는 해외현지법인명세서 작성대상 번호가 아닙니다. "
                            "해외현지법인명세서 구분자 '1','2','3','4'(4번째자리코드) 만 가능합니다.");
-        rec11::mandatory(r, 11, "가 입력되지 않았습니다.");
-        if (UDF_ChkDate(r.V(12)) != 0) checkPlease(r, 12);
+        rec::mandatory(r, 11, rec::NotEnteredGa);
+        if (UDF_ChkDate(r.V(12)) != 0) rec::valueRow(r, 12, rec::CheckReul);
         for (int n : {13, 14}) {
-            rec11::mandatory(r, n, "가 입력되지 않았습니다.");
-            if (!r.T(n).empty() && UDF_ChkDate(r.V(n)) != 0) r.fail(r.C(n) + "(" + r.V(n) + ")가 올바르지 않습니다.");
+            rec::mandatory(r, n, rec::NotEnteredGa);
+            if (!r.T(n).empty() && UDF_ChkDate(r.V(n)) != 0) rec::valueRow(r, n, rec::NotValidGa);
         }
-        if (!UDF_ChkBusnTpCd(r.V(15))) r.fail(r.C(15) + "(" + r.V(15) + ")" + "가 없는 코드입니다.");
+        if (!UDF_ChkBusnTpCd(r.V(15))) rec::valueRow(r, 15, rec::NoCodeGa);
         if (!UDF_IsNumber(r.T(16))) r.fail(r.C(16) + " 직원수는 숫자이어야 합니다 ");
         if (!UDF_IsNumber(r.T(17))) r.fail("모법인파견직원수는 숫자이어야 합니다 ");
-        rec8::staffRule(r, 16, 17, false);
+        rec::staffRule(r, 16, 17, false);
         const std::string t18 = r.T(18);
         bool rule18Failed = false;
         if (r.W(19) > 0 && t18.empty()) {
@@ -147,9 +148,9 @@ bool UDF_RecSum_84A125(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
+        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
         const bool serialGood = rec::serialOk(r, 3, rec::SerialKind::Digits6Positive);
-        if (!serialGood) checkPlease(r, 3);
+        if (!serialGood) rec::valueRow(r, 3, rec::CheckReul);
         if (serialGood && r.T(3) != "000001" && (r.W(8) > 0 || r.W(9) > 0))
             r.fail(r.C(3) + "(" + r.V(3) + ") 000001이 아닐 경우 대여금,대부수입이자 > 0 이면 오류 입니다.");
         if (r.V(3) != "999999" && r.T(5).empty())
@@ -160,7 +161,7 @@ bool UDF_RecSum_84A125(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (r.F(6) > 1000) r.fail(r.C(6) + "(" + ratio(r, 6) + ")은 100(%)보다 클 수 없습니다.");
         if (!r.T(10).empty()) {
             if (!knownCountry(r.V(10)))
-                r.fail(r.C(10) + "(" + r.V(10) + ")을 확인하십시오.");
+                rec::valueRow(r, 10, rec::CheckEul);
             else if (r.T(3) == "000001" && r.T(10) != "KR")
                 r.fail(r.C(10) + "(" + r.V(10) + ")을 확인하십시오." + "일련번호가 000001인 경우 국가코드는 KR 이어야 합니다.");
         } else if (r.V(3) != "999998" && r.V(3) != "999999") {
@@ -175,10 +176,10 @@ bool UDF_RecSum_85A125(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         serialRule(r, 3, rec::SerialKind::Digits6Positive);
-        rec11::mandatory(r, 4, "이 입력되지 않았습니다.");
-        if (!UDF_ChkBusnTpCd(r.V(5))) r.fail(r.C(5) + "(" + r.V(5) + ")" + "가 없는 코드입니다.");
-        rec11::mandatory(r, 6, "가 입력되지 않았습니다.");
+        rec::mandatory(r, 4, rec::NotEnteredI);
+        if (!UDF_ChkBusnTpCd(r.V(5))) rec::valueRow(r, 5, rec::NoCodeGa);
+        rec::mandatory(r, 6, rec::NotEnteredGa);
         if (r.F(8) > 1000) r.fail(r.C(8) + "(" + ratio(r, 8) + ")은 100(%)보다 클 수 없습니다.");
-        if (UDF_ChkDate(r.T(10)) != 0) r.fail(r.C(10) + "(" + r.V(10) + ")이 올바르지 않습니다.");
+        if (UDF_ChkDate(r.T(10)) != 0) rec::valueRow(r, 10, rec::NotValidI);
     });
 }

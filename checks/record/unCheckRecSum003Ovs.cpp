@@ -4,8 +4,11 @@
 #include "checks/record/unCheckRecSum003.h"
 
 #include "checks/record/RecordFrame.h"
-#include "checks/record/RuleHelpers.h"
-#include "checks/record/RuleHelpers8.h"
+#include "checks/record/RuleCodes.h"
+#include "checks/record/RuleMandatory.h"
+#include "checks/record/RuleSerials.h"
+#include "checks/record/RuleSums.h"
+#include "checks/record/RuleTexts.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
 #include "core/diverDB.h"
@@ -20,12 +23,9 @@ namespace {
 constexpr auto Plain = rec::TExceptWording::Plain;
 
 const std::string Band9 = "의 -9 ~ +9 범위 이내 이어야 합니다.";
-const std::string DeletedNotZero = " 는 삭제된 항목이므로 '0'이 아니면 오류입니다.";
-
-using rec8::checkPlease;
 
 void currencyRule(TRecCheck& r, int n) {
-    if (!rec8::knownCurrency(r.V(n))) checkPlease(r, n);
+    if (!rec::knownCurrency(r.V(n))) rec::valueRow(r, n, rec::CheckReul);
 }
 
 void positiveRule(TRecCheck& r, int n) {
@@ -46,9 +46,9 @@ bool UDF_RecSum_83A126(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
+        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
         if (r.T(3).empty()) r.fail(r.C(3) + "이 입력되지 않았습니다 ");
-        rec8::investNoRule(r, 4, "1234", "9",
+        rec::investNoRule(r, 4, "1234", "9",
                            ")는 해외지사명세서 작성대상 번호입니다. "
                            "해외현지법인재무상황표는 구분자 '1','2','3','4'(4번째자리코드) 만 가능합니다.",
                            ")는 해외현지법인재무상황표 작성대상 번호가 아닙니다. "
@@ -69,13 +69,13 @@ bool UDF_RecSum_83A126(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         band9(r, 46, {47, 48}, "은 ");
         band9(r, 61, {60, 42, minus(46)}, "은 ");
         band9(r, 52, {61, minus(51)}, "는 ");
-        rec::zeroItemsRule(r, {49, 50, 57}, Fmt::A, DeletedNotZero);
+        rec::zeroItemsRule(r, {49, 50, 57}, Fmt::A, rec::DeletedNotZero);
         positiveRule(r, 62);
         currencyRule(r, 63);
         positiveRule(r, 64);
         currencyRule(r, 65);
-        if (UDF_ChkDate(r.V(66)) != 0) checkPlease(r, 66);
-        if (UDF_ChkDate(r.V(67)) != 0) checkPlease(r, 67);
+        if (UDF_ChkDate(r.V(66)) != 0) rec::valueRow(r, 66, rec::CheckReul);
+        if (UDF_ChkDate(r.V(67)) != 0) rec::valueRow(r, 67, rec::CheckReul);
     });
 }
 
@@ -83,15 +83,15 @@ bool UDF_RecSum_83A128(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
-        rec8::operatingCountRule(r, 3, 4, 5, 6);
+        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
+        rec::operatingCountRule(r, 3, 4, 5, 6);
         if (r.T(7).empty()) {
             r.fail(r.C(7) + "이 입력되지 않았습니다.");
-        } else if (!rec8::knownCountry(r.V(7))) {
-            r.fail(r.C(7) + "(" + r.V(7) + ")을 확인하십시오.");
+        } else if (!rec::knownCountry(r.V(7))) {
+            rec::valueRow(r, 7, rec::CheckEul);
         }
         if (r.V(8).empty()) r.fail(r.C(8) + "이 입력되지 않았습니다.");
-        rec8::investNoRule(r, 9, "9", "1234",
+        rec::investNoRule(r, 9, "9", "1234",
                            ")는 해외현지법인명세서 작성대상 번호입니다. "
                            "해외지사명세서는 구분자 '9'(4번째자리코드) 만 가능합니다.",
                            ")는 해외지사명세서 작성대상 번호가 아닙니다. 구분자 '9'(4번째자리코드) 만 가능합니다.");
@@ -108,34 +108,34 @@ bool UDF_RecSum_83A128(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             if (r.T(10) == "2" && zeros != 16)
                 r.fail(r.C(10) + "(" + r.V(10) + ") " + "당기순손익 금액이 모두 0이 아니면 오류 입니다. ");
         }
-        if (UDF_ChkDate(r.V(11)) != 0) checkPlease(r, 11);
+        if (UDF_ChkDate(r.V(11)) != 0) rec::valueRow(r, 11, rec::CheckReul);
         if (!r.V(32).empty()) {
-            if (UDF_ChkDate(r.V(32)) != 0) checkPlease(r, 32);
+            if (UDF_ChkDate(r.V(32)) != 0) rec::valueRow(r, 32, rec::CheckReul);
             if (r.V(11) > r.V(32))
                 r.fail(r.C(11) + "," + r.C(32) + " 설립일:(" + r.V(11) + ") ,폐쇄일:( " + r.V(32) + ")" +
                        "설립일자가 폐쇄일자 보다 크면 오류입니다.");
         }
         if (r.V(12).empty()) r.fail(r.C(12) + "이 입력되지 않았습니다.");
-        if (!UDF_ChkBusnTpCd(r.V(13))) r.fail(r.C(13) + "(" + r.V(13) + ")" + "가 없는 코드입니다.");
-        rec8::staffRule(r, 14, 15, true);
+        if (!UDF_ChkBusnTpCd(r.V(13))) rec::valueRow(r, 13, rec::NoCodeGa);
+        rec::staffRule(r, 14, 15, true);
         if (r.W(16) != rec::signedSum(r, std::vector<rec::Term>{17, 18, 19}))
-            r.fail(rec::capVal(r, 16, Fmt::N) + "은 " + rec::capVal(r, 17, Fmt::N) + "+ " + rec::capVal(r, 18, Fmt::N) +
-                   "+ " + rec::capVal(r, 19, Fmt::N) + "와 " + " 값이 동일해야 합니다.");
+            r.fail(rec::cv(r, 16) + "은 " + rec::cv(r, 17) + "+ " + rec::cv(r, 18) +
+                   "+ " + rec::cv(r, 19) + "와 " + " 값이 동일해야 합니다.");
         if (r.W(16) != rec::signedSum(r, std::vector<rec::Term>{20, 21}))
-            r.fail(rec::capVal(r, 16, Fmt::N) + "은 " + rec::capVal(r, 20, Fmt::N) + "+ " + rec::capVal(r, 21, Fmt::N) +
+            r.fail(rec::cv(r, 16) + "은 " + rec::cv(r, 20) + "+ " + rec::cv(r, 21) +
                    "와 " + "값이 동일해야 합니다.");
         {
             const std::vector<rec::Term> terms{23, minus(24), minus(25), 26, minus(27), minus(30)};
             if (!rec::withinBand(r.W(31), rec::signedSum(r, terms), -9, 9))
-                r.fail(rec::capVal(r, 31, Fmt::N) + "은 " + rec::termList(r, terms, Fmt::N, "+ ", "- ") + Band9);
+                r.fail(rec::cv(r, 31) + "은 " + rec::termList(r, terms, Fmt::N, "+ ", "- ") + Band9);
         }
         if (r.T(32).empty() && r.W(33) > 0)
-            r.fail(rec::capVal(r, 33, Fmt::N) + "가 '0'보다 큰 경우" + r.C(32) + "(" + r.V(32) + ")을 반드시 입력해야 합니다.");
+            r.fail(rec::cv(r, 33) + "가 '0'보다 큰 경우" + r.C(32) + "(" + r.V(32) + ")을 반드시 입력해야 합니다.");
         positiveRule(r, 34);
         currencyRule(r, 35);
         positiveRule(r, 36);
         currencyRule(r, 37);
-        rec::zeroItemsRule(r, {28, 29}, Fmt::A, DeletedNotZero);
+        rec::zeroItemsRule(r, {28, 29}, Fmt::A, rec::DeletedNotZero);
     });
 }
 
@@ -143,7 +143,7 @@ bool UDF_RecSum_83A129(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!rec::serialOk(r, 2, rec::SerialKind::Digits6)) checkPlease(r, 2);
+        if (!rec::serialOk(r, 2, rec::SerialKind::Digits6)) rec::valueRow(r, 2, rec::CheckReul);
         if (rec::inSet(r.V(2), {"999990", "999993", "999994", "999996", "999999"})) return;
         if (rec::inSet(r.V(2), {"999997", "999998", "999992", "999995", "999991"})) {
             r.fail(r.C(2) + " '999997', '999998', '999991', '999992', '999995'은 사용할수 없는 번호입니다." +
@@ -173,9 +173,9 @@ bool UDF_RecSum_83A130(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         // Code ranges compare as texts; an empty code sorts before "1".
         auto outside = [&](int n, const char* hi) { return r.V(n) < "1" || r.V(n) > hi; };
-        auto checkCode = [&](int n) { r.fail(r.C(n) + "(" + r.V(n) + ")을 확인하십시오."); };
+        auto checkCode = [&](int n) { rec::valueRow(r, n, rec::CheckEul); };
         auto mustFill = [&](int n) {
-            if (r.T(n).empty()) r.fail(r.C(n) + "이 입력되지 않았습니다.");
+            rec::mandatory(r, n, rec::NotEnteredI);
         };
         const std::string kind = r.V(2);
         if (outside(2, "4")) checkCode(2);

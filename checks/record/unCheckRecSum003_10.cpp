@@ -6,17 +6,19 @@
 #include <array>
 
 #include "checks/record/RecordFrame.h"
-#include "checks/record/RuleHelpers.h"
-#include "checks/record/RuleHelpers10.h"
-#include "checks/record/RuleHelpers8.h"
+#include "checks/record/RuleCodes.h"
+#include "checks/record/RuleMandatory.h"
+#include "checks/record/RuleReads.h"
+#include "checks/record/RuleSerials.h"
+#include "checks/record/RuleSums.h"
+#include "checks/record/RuleTexts.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
 
-using rec::Fmt;
 using rec::minus;
 using rec::TRecCheck;
-using rec10::fmtWhole;
-using rec8::serialRule;
+using rec::fmtWhole;
+using rec::serialRule;
 
 namespace {
 
@@ -48,7 +50,7 @@ bool shorterThan4(const std::string& utf8) {
 
 // Item 2 of the statements: digits only, when it is given.
 void numberWhenGiven(TRecCheck& r) {
-    if (!r.V(2).empty() && !UDF_IsNumber(r.V(2))) r.fail(r.C(2) + "(" + r.V(2) + ")을 확인하십시오.");
+    if (!r.V(2).empty() && !UDF_IsNumber(r.V(2))) rec::valueRow(r, 2, rec::CheckEul);
 }
 
 // Rules 1 to 14 of the basic data of forms A131 and A132: the statement, its preparer and
@@ -56,21 +58,21 @@ void numberWhenGiven(TRecCheck& r) {
 void basicDataRules(TRecCheck& r, const TKeys& Keys) {
     numberWhenGiven(r);
     if (r.V(3).empty()) r.fail(r.C(3) + "이 입력되지 않았습니다.");
-    if (!r.V(3).empty() && UDF_ChkDate(r.V(3)) != 0) r.fail(r.C(3) + "(" + r.V(3) + ")을 확인하십시오.");
+    if (!r.V(3).empty() && UDF_ChkDate(r.V(3)) != 0) rec::valueRow(r, 3, rec::CheckEul);
     const std::string v4 = r.V(4);
     if (v4 != "1" && v4 != "2") r.fail(r.C(4) + "(" + v4 + ")을 확인하십시오.");
     if (v4 == "1" && r.V(5).empty())
         r.fail(r.C(4) + "이 '1:세무대리인'인 경우 " + r.C(5) + "를 반드시 입력하여야 합니다.");
     if (v4 == "1" && !r.V(5).empty() && !r.T(5).empty() && !rec::allDigitsOrCapitals(r.T(5)))
-        r.fail(r.C(5) + "(" + r.V(5) + ")" + "가 올바르게 입력되지 않았습니다. " + "\"-\" 기호나 특수문자는 허용하지 않습니다.");
+        rec::valueRow(r, 5, rec::SignsNotAllowed);
     if (v4 == "1" && r.V(6).empty()) r.fail(r.C(6) + "가 입력되지 않았습니다.");
-    if (v4 == "1" && !r.V(6).empty() && !UDF_IsNumber(r.V(6))) r.fail(r.C(6) + "(" + r.V(6) + ")를 확인하십시오.");
+    if (v4 == "1" && !r.V(6).empty() && !UDF_IsNumber(r.V(6))) rec::valueRow(r, 6, rec::CheckReul);
     if (v4 == "2" && !r.V(5).empty()) r.fail(r.C(4) + "이 '2:납세자'인 경우 " + r.C(5) + "는 공란이어야 합니다.");
     if (v4 == "2" && r.V(6) != keyBusnid(Keys)) notTaxpayerNo(r, 6, Keys);
     if (r.V(7).empty()) r.fail(r.C(7) + "가 입력되지 않았습니다.");
     if (r.V(8).empty()) r.fail(r.C(8) + "이 입력되지 않았습니다.");
     if (r.V(9).empty()) r.fail(r.C(9) + "가 입력되지 않았습니다.");
-    if (r.V(11) != "101") r.fail(r.C(11) + "(" + r.V(11) + ")을 확인하십시오.");
+    if (r.V(11) != "101") rec::valueRow(r, 11, rec::CheckEul);
 }
 
 // A date that may be left out: empty or "00000000".
@@ -113,7 +115,7 @@ void capitalEntry(TRecCheck& r, int k, Running& run) {
     }
 
     const bool e3 = UDF_ChkDate(r.V(d)) == 0;
-    if (!e3) r.fail(r.C(d) + "(" + r.V(d) + ")를 확인하십시오.");
+    if (!e3) rec::valueRow(r, d, rec::CheckReul);
     bool e4 = false;
     if (e3) {
         e4 = !(r.V(d) < r.V(8) || r.V(d) > r.V(9));
@@ -124,8 +126,8 @@ void capitalEntry(TRecCheck& r, int k, Running& run) {
     if (e3 && e4 && k <= 9 && !nx.Td.empty() && zur::StrToInt(nx.Td) < zur::StrToInt(Td))
         r.fail("변동_일자" + Ek + "(" + r.V(d) + ")가 " + "변동_일자" + Ek1 + "(" + nx.Vd + ")보다 이후일 수 없습니다.");
     if (!rec::inSet(r.V(c), {"01", "02", "03", "04", "05", "06", "07", "08", "09", "15", "16"}))
-        r.fail(r.C(c) + "(" + r.V(c) + ")는 없는 코드입니다.");
-    if (r.V(s) != "1" && r.V(s) != "2") r.fail(r.C(s) + "(" + r.V(s) + ")는 없는 코드입니다.");
+        rec::valueRow(r, c, rec::NoCodeNeun);
+    if (r.V(s) != "1" && r.V(s) != "2") rec::valueRow(r, s, rec::NoCodeNeun);
     if (r.W(q) <= 0) r.fail(r.C(q) + "(" + r.N(q) + ")는 0보다 커야 합니다.");
     if (r.W(f) <= 0) r.fail(r.C(f) + "(" + r.N(f) + ")는 0보다 커야 합니다.");
     if (rec::inSet(Tc, {"01", "03", "05"}) && r.W(p) == 0)
@@ -148,10 +150,10 @@ void capitalEntry(TRecCheck& r, int k, Running& run) {
     if (!rec::inSet(Tc, {"07", "08", "15", "16"})) {
         if (Ts == "1" && r.W(f) != run.Fc)
             r.fail("변동_주당액면가액" + Ek + "(" + r.N(f) + ")이 " + "당기초 또는 액면분할(주식병합) 후의 액면가액(" +
-                   fmtWhole(run.Fc) + ")과 " + "일치하지 않습니다.");
+                   fmtWhole(run.Fc) + ")" + rec::NotEqualGwa);
         if (Ts == "2" && r.W(f) != run.Fp)
             r.fail("변동_주당액면가액" + Ek + "(" + r.N(f) + ")이 " + "당기초 또는 액면분할(주식병합) 후의 액면가액(" +
-                   fmtWhole(run.Fp) + ")과 " + "일치하지 않습니다.");
+                   fmtWhole(run.Fp) + ")" + rec::NotEqualGwa);
     }
 
     if (Tc == "07" || Tc == "08") {
@@ -168,7 +170,7 @@ void capitalEntry(TRecCheck& r, int k, Running& run) {
                 if (!quotientOk)
                     r.fail(r.C(q) + "(" + r.N(q) + ")가 ( " + kindText + " 누적수량(" + fmtWhole(K) + ") x  " +
                            "액면분할, 주식병합 이전의 주당액면가액(" + fmtWhole(F) + ") ) / " + r.C(f) + "(" + r.N(f) +
-                           ")과 일치하지 않습니다.");
+                           ")" + rec::NotEqualGwa);
                 // The product of the entry is taken in 64 bits, the running one exactly.
                 if (quotientOk && int128(K) * F != int128(zur::checkedMul(r.W(q), r.W(f))))
                     r.fail(r.C(q) + "(" + r.N(q) + ") x " + r.C(f) + "(" + r.N(f) + ")가 " +
@@ -188,7 +190,7 @@ void capitalEntry(TRecCheck& r, int k, Running& run) {
 
     if (r.V(c) != "09" && Tc != "07" && Tc != "08" && r.W(a) != zur::checkedMul(r.W(q), r.W(f)))
         r.fail(r.C(a) + "(" + r.N(a) + ")이 ( " + r.C(q) + "(" + r.N(q) + ") ) x " + r.C(f) + "(" + r.N(f) +
-               ")와 일치하지 않습니다.");
+               ")" + rec::NotEqualWa);
 
     if (Tc == "15" || Tc == "16") {
         if (Td == nx.Td && Tc == nx.Tc && (Ts != "1" || nx.Ts != "2"))
@@ -196,13 +198,13 @@ void capitalEntry(TRecCheck& r, int k, Running& run) {
                    "')는 '1:보통주','2:우선주'가 순서대로 입력되어야 합니다. ");
         if (Ts == "1") {
             if (r.W(q) != run.Kc)
-                r.fail(r.C(q) + "(" + r.N(q) + ")가 " + "보통주 누적수량(" + fmtWhole(run.Kc) + ")과 일치하지 않습니다.");
+                r.fail(r.C(q) + "(" + r.N(q) + ")가 " + "보통주 누적수량(" + fmtWhole(run.Kc) + ")" + rec::NotEqualGwa);
             else
                 run.Kc = r.W(q), run.Fc = r.W(f);
         }
         if (Ts == "2") {
             if (r.W(q) != run.Kp)
-                r.fail(r.C(q) + "(" + r.N(q) + ")가 " + "우선주 누적수량(" + fmtWhole(run.Kp) + ")과 일치하지 않습니다.");
+                r.fail(r.C(q) + "(" + r.N(q) + ")가 " + "우선주 누적수량(" + fmtWhole(run.Kp) + ")" + rec::NotEqualGwa);
             else
                 run.Kp = r.W(q), run.Fp = r.W(f);
         }
@@ -225,14 +227,14 @@ void shareRule(TRecCheck& r, int d, int m, int a, int res) {
 // A revenue-adjustment line with only its first amount must give items 3 and 4.
 void describedLine(TRecCheck& r, bool onlyFirstAmount, const char* ending4) {
     if (!onlyFirstAmount) return;
-    if (r.T(3).empty()) r.fail(r.C(3) + "이 입력되지 않았습니다.");
+    rec::mandatory(r, 3, rec::NotEnteredI);
     if (r.T(4).empty()) r.fail(r.C(4) + ending4);
 }
 
 // Form A131 is refused whole when the main form sends the share changes on separate media:
 // its row and no other rule.
 bool refusedOnMedia(TRecCheck& r, const TKeys& Keys) {
-    if (!rec10::sharesOnMedia(Keys)) return false;
+    if (!rec::sharesOnMedia(Keys)) return false;
     r.failRaw(MediaA131);
     return true;
 }
@@ -250,7 +252,7 @@ bool shareLineHead(TRecCheck& r, const TKeys& Keys, int endDate) {
 // rules still run), the prefix naming the end of the business year of item `endDate`, and
 // item 2.
 void transferLineHead(TRecCheck& r, const TKeys& Keys, int endDate) {
-    if (rec10::sharesOnMedia(Keys)) r.failRaw(MediaA132);
+    if (rec::sharesOnMedia(Keys)) r.failRaw(MediaA132);
     r.setPrefix(r.msgPrefix() + "사업연도_종료일자(" + r.V(endDate) + ") 일때 ");
     numberWhenGiven(r);
 }
@@ -275,8 +277,8 @@ bool UDF_RecSum_84A131(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (!r.V(3).empty() && r.V(3) != keyBusnid(Keys)) notTaxpayerNo(r, 3, Keys);
         if (r.V(4).empty()) r.fail(r.C(4) + "이 입력되지 않았습니다.");
         if (r.V(5).empty()) r.fail(r.C(5) + "이 입력되지 않았습니다.");
-        if (dateGiven(r, 6) && UDF_ChkDate(r.V(6)) != 0) r.fail(r.C(6) + "(" + r.V(6) + ")를 확인하십시오.");
-        if (dateGiven(r, 7) && UDF_ChkDate(r.V(7)) != 0) r.fail(r.C(7) + "(" + r.V(7) + ")를 확인하십시오.");
+        if (dateGiven(r, 6) && UDF_ChkDate(r.V(6)) != 0) rec::valueRow(r, 6, rec::CheckReul);
+        if (dateGiven(r, 7) && UDF_ChkDate(r.V(7)) != 0) rec::valueRow(r, 7, rec::CheckReul);
 
         // Running values in 64-bit integers: counts and face values stay exact at any size.
         Running run{r.W(10), r.W(11), r.W(14), r.W(14)};
@@ -311,7 +313,7 @@ bool UDF_RecSum_85A131(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         serialRule(r, 3);
         if (r.V(4).empty()) r.fail(r.C(4) + "가 입력되지 않았습니다.");
         if (!r.V(4).empty() && r.V(4) != keyBusnid(Keys)) notTaxpayerNo(r, 4, Keys);
-        if (r.I(5) < 1 || r.I(5) > 3) r.fail(r.C(5) + "(" + r.V(5) + ")는 없는 코드입니다.");
+        if (r.I(5) < 1 || r.I(5) > 3) rec::valueRow(r, 5, rec::NoCodeNeun);
         const std::string v3 = r.V(3), v6 = r.V(6), v8 = r.V(8);
         if (r.I(5) == 3 && (v3 == "000001" || v3 == "000002"))
             r.fail(r.C(5) + "(" + r.V(5) + ")이 '3:주주(개별)'인 경우 " + r.C(3) + "(" + v3 + ")는 '000003'부터입니다.");
@@ -365,7 +367,7 @@ bool UDF_RecSum_85A131(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             r.fail(r.C(6) + "(" + v6 + ")이 '2:영리내국법인'," + "'3:비영리내국법인','4:개인단체','6:외국법인'인 경우 " +
                    r.C(25) + "(" + r.V(25) + ")는 '09:기타'입니다.");
         if (r.V(26).empty()) r.fail(r.C(26) + "이 입력되지 않았습니다.");
-        if (dateGiven(r, 26) && UDF_ChkDate(r.V(26)) != 0) r.fail(r.C(26) + "(" + r.V(26) + ")를 확인하십시오.");
+        if (dateGiven(r, 26) && UDF_ChkDate(r.V(26)) != 0) rec::valueRow(r, 26, rec::CheckReul);
     });
 }
 
@@ -373,7 +375,7 @@ bool UDF_RecSum_83A132(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (rec10::sharesOnMedia(Keys)) r.failRaw(MediaA132);
+        if (rec::sharesOnMedia(Keys)) r.failRaw(MediaA132);
         basicDataRules(r, Keys);
     });
 }
@@ -391,9 +393,9 @@ bool UDF_RecSum_84A132(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             if (r.V(n).empty())
                 r.fail(r.C(n) + "이 입력되지 않았습니다.");
             else if (UDF_ChkDate(r.V(n)) != 0)
-                r.fail(r.C(n) + "(" + r.V(n) + ")를 확인하십시오.");
+                rec::valueRow(r, n, rec::CheckReul);
         }
-        if (!rec::inSet(r.V(8), {"1", "2", "3", "4", "5", "6", "7"})) r.fail(r.C(8) + "(" + r.V(8) + ")는 없는 코드입니다.");
+        if (!rec::inSet(r.V(8), {"1", "2", "3", "4", "5", "6", "7"})) rec::valueRow(r, 8, rec::NoCodeNeun);
     });
 }
 
@@ -408,14 +410,14 @@ bool UDF_RecSum_85A132(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         const std::string v5 = r.V(5);
         const bool detail = !v5.empty() && v5 != TotalsRegNo;
         if (detail) {
-            if (r.T(6).empty()) r.fail(r.C(6) + "가 입력되지 않았습니다.");
+            rec::mandatory(r, 6, rec::NotEnteredGa);
             const bool given7 = dateGiven(r, 7);
             if (!given7) r.fail(r.C(7) + "가 입력되지 않았습니다. 자료를 확인하시기 바랍니다.");
-            if (given7 && UDF_ChkDate(r.V(7)) != 0) r.fail(r.C(7) + "(" + r.V(7) + ")를 확인하십시오.");
+            if (given7 && UDF_ChkDate(r.V(7)) != 0) rec::valueRow(r, 7, rec::CheckReul);
             const bool given8 = dateGiven(r, 8);
             if (!given8) r.fail(r.C(8) + "가 입력되지 않았습니다. 자료를 확인하시기 바랍니다.");
             const bool valid8 = given8 && UDF_ChkDate(r.V(8)) == 0;
-            if (given8 && !valid8) r.fail(r.C(8) + "(" + r.V(8) + ")를 확인하십시오.");
+            if (given8 && !valid8) rec::valueRow(r, 8, rec::CheckReul);
             if (valid8 && r.V(7) < r.V(8))
                 r.fail(r.C(7) + "(" + r.V(7) + ")는 " + r.C(8) + "(" + r.V(8) + ") 이전일 수 없습니다.");
             if (r.W(9) <= 0) r.fail(r.C(9) + "(" + r.V(9) + ")는 '0'보다 커야 합니다.");
@@ -424,7 +426,7 @@ bool UDF_RecSum_85A132(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                 shorterThan4(v5))
                 r.fail(r.C(5) + "(" + v5 + ")를 확인하십시오.");
             if (r.V(10).empty()) r.fail(r.C(10) + "이 입력되지 않았습니다.");
-            if (dateGiven(r, 10) && UDF_ChkDate(r.V(10)) != 0) r.fail(r.C(10) + "(" + r.V(10) + ")를 확인하십시오.");
+            if (dateGiven(r, 10) && UDF_ChkDate(r.V(10)) != 0) rec::valueRow(r, 10, rec::CheckReul);
         } else if (r.V(3) != "000001") {
             r.fail(r.C(5) + "(" + v5 + ")가 'AAAAAAAAAAAAA' 또는 공백인 경우는 " + "합계 자료로서 " + r.C(3) + "(" + r.V(3) +
                    ")가 '000001'이어야 합니다.");
@@ -438,7 +440,7 @@ bool UDF_RecSum_83A133(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         const std::string t2 = r.T(2);
         const bool numeric = UDF_IsNumber(t2);
-        if (!numeric) r.fail(r.C(2) + "(" + r.V(2) + ")이 올바르지 않습니다.");
+        if (!numeric) rec::valueRow(r, 2, rec::NotValidI);
         const bool twoDigits = numeric && t2.size() > 1;
         if (numeric && !twoDigits)
             r.fail(r.C(2) + "(" + r.V(2) + ")값은 '01','02','03'...,'26'과 같이 2자리여야 합니다.");
@@ -484,7 +486,7 @@ bool UDF_RecSum_83A134(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         serialRule(r, 2);
         const bool onlyBooked = r.V(2) != "999999" && r.F(5) != 0 && r.F(6) == 0 && r.F(7) == 0 && r.F(8) == 0;
         describedLine(r, onlyBooked, "이 입력되지 않았습니다.");
-        rec::sumRule(r, {8, {5, 6, minus(7)}, Fmt::N, "이 ", "과 일치하지 않습니다."});
+        rec::numSum(r, 8, {5, 6, minus(7)}, "이 ", rec::NotEqualGwa);
     });
 }
 

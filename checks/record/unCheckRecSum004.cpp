@@ -3,22 +3,19 @@
 #include "checks/record/unCheckRecSum004.h"
 
 #include "checks/record/RecordFrame.h"
-#include "checks/record/RuleHelpers.h"
-#include "checks/record/RuleHelpers9.h"
+#include "checks/record/RuleMandatory.h"
+#include "checks/record/RuleReads.h"
+#include "checks/record/RuleSums.h"
+#include "checks/record/RuleTexts.h"
 #include "core/diverDB.h"
 
 using rec::minus;
 using rec::TRecCheck;
-using rec9::stmtSum;
+using rec::stmtSum;
 
 namespace {
 
 constexpr auto Plain = rec::TExceptWording::Plain;
-
-// The form revision of the return, read when the first rule that depends on it runs.
-rec::FormRevision revisionOf(const TKeys& Keys) {
-    return rec::FormRevision([&Keys] { return DataModule1.UDF_GetBusnYearFrDt(Keys); });
-}
 
 // Corporations of kind "50" are taxed on their net income for the year: their statement's
 // net income is not tied to the income before tax.
@@ -33,17 +30,17 @@ bool UDF_RecSum_83A112(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         stmtSum(r, 2, {3, 17});
-        auto rev = revisionOf(Keys);
+        rec::FormRevision rev(Keys);
         if (rev.isOld()) stmtSum(r, 3, {4, 5, 6, 7, 8, 11, 15, 16});
         if (rev.isNew()) stmtSum(r, 3, {4, 5, 6, 7, 8, 11, 15, 68, 16});
         stmtSum(r, 8, {9, 10});
         stmtSum(r, 11, {12, 13, 14});
         stmtSum(r, 17, {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30});
-        auto rev2 = revisionOf(Keys);   // read again for the non-current assets
+        rec::FormRevision rev2(Keys);   // read again for the non-current assets
         if (rev2.isOld()) {
             stmtSum(r, 31, {32, 45, 55});
             stmtSum(r, 32, {33, 34, 35, 39, 40, 41, 42, 43, 44});
-            rec9::oldFormItems(r, {68, 69, 70, 71, 72, 73});
+            rec::oldFormItems(r, {68, 69, 70, 71, 72, 73});
         } else {
             stmtSum(r, 31, {32, 45, 55, 70});
             stmtSum(r, 32, {33, 34, 69, 35, 40, 44});
@@ -60,13 +57,13 @@ bool UDF_RecSum_83A113(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        auto rev = revisionOf(Keys);
+        rec::FormRevision rev(Keys);
         if (rev.isOld()) {
             stmtSum(r, 2, {3, 4, 5, 6, 7, 11, 12, 13, 14, 15});
             stmtSum(r, 16, {17, 18, 19, 23, 24, 25, 26, 27, 28, 29, 30});
             stmtSum(r, 48, {49, 50, 51, 52, 53, 54, 55});
             stmtSum(r, 56, {32, 35, 41, 48});
-            rec9::oldFormItems(r, {58, 59, 60, 61, 62});
+            rec::oldFormItems(r, {58, 59, 60, 61, 62});
         } else {
             stmtSum(r, 2, {3, 4, 5, 6, 7, 11, 12, 13, 62, 15});
             stmtSum(r, 16, {17, 18, 19, 23, 24, 25, 14, 26, 27, 28, 29, 30});
@@ -89,7 +86,7 @@ bool UDF_RecSum_83A114(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         stmtSum(r, 2, {3, 4, 5});
-        auto rev = revisionOf(Keys);
+        rec::FormRevision rev(Keys);
         if (rev.isOld()) {
             stmtSum(r, 6, {7, 8, 9, 10});
             stmtSum(r, 11, {12, 13, 14, 15});
@@ -99,7 +96,7 @@ bool UDF_RecSum_83A114(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             stmtSum(r, 68, {45, 48, 54, 55, 64});
             stmtSum(r, 80, {81, 82, 83});
             stmtSum(r, 84, {69, 70, 74, 80});
-            rec9::oldFormItems(r, {88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106});
+            rec::oldFormItems(r, {88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106});
         } else {
             stmtSum(r, 86, {87, 91, 95, 99});
             stmtSum(r, 87, {88, 89, 90});
@@ -111,7 +108,7 @@ bool UDF_RecSum_83A114(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             stmtSum(r, 80, {81, 83, 103});
             stmtSum(r, 104, {82, 105, 106});
             stmtSum(r, 84, {69, 70, 74, 80, 104});
-            rec9::deletedItems(r, {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 29, 37}, rec9::DeletedItemsEndingSpaced);
+            rec::deletedItems(r, {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 29, 37}, rec::DeletedNotZeroSpaced);
         }
         stmtSum(r, 16, {17, 18, 19, 20, 21, 22});
         stmtSum(r, 24, {25, 26, 27, 28});
@@ -124,7 +121,7 @@ bool UDF_RecSum_83A114(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         stmtSum(r, 74, {75, 76, 77, 78, 79});
         stmtSum(r, 85, {68, 84});
         // The two sides of the balance sheet.
-        rec::sumRule(r, {44, {85}, rec::Fmt::A, "가 ", "와 일치하지 않습니다."});
+        rec::sumRule(r, {44, {85}, rec::Fmt::A, "가 ", rec::NotEqualWa});
     });
 }
 
@@ -146,7 +143,7 @@ bool UDF_RecSum_83A115(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             tag(7), stmtSum(r, 22, {23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 85, 86, 87}, " 는 ");
             tag(8), stmtSum(r, 38, {21, minus(22)});
             tag(9), stmtSum(r, 54, {97, 99, 101, 102}, " 는 ");
-            auto rev = revisionOf(Keys);
+            rec::FormRevision rev(Keys);
             if (rev.isOld()) {
                 tag(10), stmtSum(r, 39, {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 95});
                 tag(11), stmtSum(r, 55, {56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 103});
@@ -157,18 +154,18 @@ bool UDF_RecSum_83A115(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             } else {
                 tag(16), stmtSum(r, 39, {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 95, 75, 76, 77});
                 tag(17), stmtSum(r, 55, {56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 103, 80});
-                tag(18), rec9::deletedItems(r, {73, 74, 78, 79, 81});
+                tag(18), rec::deletedItems(r, {73, 74, 78, 79, 81});
                 tag(19), stmtSum(r, 82, {38, 39, minus(55)});
             }
             tag(20), stmtSum(r, 72, {105, 107, 109, 110}, " 는 ");
             if (kind != "50") tag(21), stmtSum(r, 84, {82, minus(83)});
-            const rec9::AccountGroup groups[] = {
+            const rec::AccountGroup groups[] = {
                 {"기타판매비와관리비의 (라)항목의 금액(", 89, 91, 93, 94},
                 {"기타영업외수익의 (라)항목의 금액(", 97, 99, 101, 102},
                 {"기타영업외비용의 (라)항목의 금액(", 105, 107, 109, 110},
             };
             int rule = 22;
-            for (const auto& g : groups) rec9::accountGroup(r, g, [&](int) { tag(rule++); });
+            for (const auto& g : groups) rec::accountGroup(r, g, [&](int) { tag(rule++); });
         } catch (...) {
             r.setPrefix("[]" + MsgPrefix);
             throw;
@@ -181,7 +178,7 @@ bool UDF_RecSum_83A116(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         const std::string kind = corpKind(Keys);
-        auto rev = revisionOf(Keys);
+        rec::FormRevision rev(Keys);
         if (rev.isOld()) {
             stmtSum(r, 2, {3, 10, 11, 12, 13, 14, 15, 16, 17});
             stmtSum(r, 18, {19, 25, 26, 27, 28, 29, 30, 31, 32, 33, 46});
@@ -191,7 +188,7 @@ bool UDF_RecSum_83A116(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             stmtSum(r, 64, {65, 66, 67, 68});
             stmtSum(r, 69, {70, 71});
             stmtSum(r, 72, {63, 64, minus(69)});
-            rec9::oldFormItems(r, {115, 116, 117, 118});
+            rec::oldFormItems(r, {115, 116, 117, 118});
         } else {
             stmtSum(r, 2, {3, 10, 11, 14, 15, 16, 17, 115, 116});
             stmtSum(r, 115, {12, 51});
@@ -202,7 +199,7 @@ bool UDF_RecSum_83A116(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             stmtSum(r, 48, {49, 50, 52, 99, 54, 65, 66, 67});
             stmtSum(r, 55, {56, 57, 60, 61, 107, 62, 70});
             stmtSum(r, 72, {47, 48, minus(55)});
-            rec9::deletedItems(r, {63, 64, 68, 69, 71});
+            rec::deletedItems(r, {63, 64, 68, 69, 71});
         }
         stmtSum(r, 3, {4, 5, 6, 7, 8, 9});
         stmtSum(r, 17, {76, 78, 80, 81}, " 는 ");
@@ -214,14 +211,14 @@ bool UDF_RecSum_83A116(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         stmtSum(r, 54, {101, 103, 105, 106}, " 는 ");
         stmtSum(r, 62, {109, 111, 113, 114}, " 는 ");
         if (kind != "50") stmtSum(r, 74, {72, minus(73)});
-        const rec9::AccountGroup groups[] = {
+        const rec::AccountGroup groups[] = {
             {"기타영업수익의 (라)항목의 금액(", 76, 78, 80, 81},
             {"기타판매비와일반관리비의 (라)항목의 금액(", 86, 88, 90, 91},
             {"기타영업비용의 (라)항목의 금액(", 93, 95, 97, 98},
             {"기타영업외수익의 (라)항목의 금액(", 101, 103, 105, 106},
             {"기타영업외비용의 (라)항목의 금액(", 109, 111, 113, 114},
         };
-        for (const auto& g : groups) rec9::accountGroup(r, g);
+        for (const auto& g : groups) rec::accountGroup(r, g);
     });
 }
 

@@ -5,23 +5,20 @@
 #include <algorithm>
 
 #include "checks/record/RecordFrame.h"
-#include "checks/record/RuleHelpers.h"
-#include "checks/record/RuleHelpers10.h"
-#include "checks/record/RuleHelpers11.h"
-#include "checks/record/RuleHelpers8.h"
+#include "checks/record/RuleMandatory.h"
+#include "checks/record/RuleSerials.h"
+#include "checks/record/RuleSums.h"
+#include "checks/record/RuleTexts.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
 
-using rec::Fmt;
 using rec::minus;
 using rec::TRecCheck;
-using rec11::mandatory;
-using rec8::checkPlease;
+using rec::mandatory;
 
 namespace {
 
 constexpr auto Plain = rec::TExceptWording::Plain;
-const std::string NotEqual = "과 일치하지 않습니다.";
 
 }  // namespace
 
@@ -30,18 +27,18 @@ bool UDF_RecSum_83A145(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         if (r.V(2) != "1" && r.V(2) != "2") r.fail(r.C(2) + "을 확인하십시오.");
-        rec::sumRule(r, {4, {12}, Fmt::N, "이 ", NotEqual});
-        rec::sumRule(r, {5, {18}, Fmt::N, "이 ", NotEqual});
+        rec::numSum(r, 4, {12}, "이 ", rec::NotEqualGwa);
+        rec::numSum(r, 5, {18}, "이 ", rec::NotEqualGwa);
         if (r.W(5) != 0 && r.W(6) != zur::mulDivTrunc(r.W(3), r.W(4), r.W(5)))
             r.fail(r.C(6) + "(" + r.N(6) + ")이 " + r.C(3) + "(" + r.N(3) + ") * " + r.C(4) + "(" + r.N(4) + ") / " +
-                   r.C(5) + "(" + r.N(5) + ")" + NotEqual);
-        rec::sumRule(r, {7, {6}, Fmt::N, "이 ", NotEqual});
-        rec::sumRule(r, {9, {8, minus(7)}, Fmt::N, "이 ", NotEqual});
-        rec::sumRule(r, {12, {11, minus(10)}, Fmt::N, "이 ", NotEqual});
-        rec::sumRule(r, {15, {14, minus(13)}, Fmt::N, "이 ", NotEqual});
-        rec::sumRule(r, {16, {10, 13}, Fmt::N, "가 ", NotEqual});
-        rec::sumRule(r, {17, {11, 14}, Fmt::N, "가 ", NotEqual});
-        rec::sumRule(r, {18, {12, 15}, Fmt::N, "가 ", NotEqual});
+                   r.C(5) + "(" + r.N(5) + ")" + rec::NotEqualGwa);
+        rec::numSum(r, 7, {6}, "이 ", rec::NotEqualGwa);
+        rec::numSum(r, 9, {8, minus(7)}, "이 ", rec::NotEqualGwa);
+        rec::numSum(r, 12, {11, minus(10)}, "이 ", rec::NotEqualGwa);
+        rec::numSum(r, 15, {14, minus(13)}, "이 ", rec::NotEqualGwa);
+        rec::numSum(r, 16, {10, 13}, "가 ", rec::NotEqualGwa);
+        rec::numSum(r, 17, {11, 14}, "가 ", rec::NotEqualGwa);
+        rec::numSum(r, 18, {12, 15}, "가 ", rec::NotEqualGwa);
     });
 }
 
@@ -49,14 +46,14 @@ bool UDF_RecSum_83A146(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
-        for (int first : {3, 9}) rec10::particulars(r, first, "이 입력되지 않았습니다.");
-        if (UDF_ChkDate(r.T(15)) != 0) r.fail(r.C(15) + "(" + r.V(15) + ")가 올바르지 않습니다.");
-        rec::sumRule(r, {19, {17}, Fmt::N, "이 ", NotEqual});
+        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
+        for (int first : {3, 9}) rec::particulars(r, first, rec::NotEnteredI);
+        if (UDF_ChkDate(r.T(15)) != 0) rec::valueRow(r, 15, rec::NotValidGa);
+        rec::numSum(r, 19, {17}, "이 ", rec::NotEqualGwa);
         if (r.W(21) != std::min(r.W(19), r.W(20)))
             r.fail(r.C(21) + "(" + r.N(21) + ")이 " + r.C(19) + "(" + r.N(19) + ")과 " + r.C(20) + "(" + r.N(20) +
                    ") 중 작은금액과 " + "일치하지 않습니다.");
-        rec::sumRule(r, {23, {22, minus(21)}, Fmt::N, "이 ", NotEqual});
+        rec::numSum(r, 23, {22, minus(21)}, "이 ", rec::NotEqualGwa);
     });
 }
 
@@ -64,8 +61,8 @@ bool UDF_RecSum_84A146(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
-        if (!rec::serialOk(r, 3, rec::SerialKind::Digits6)) checkPlease(r, 3);
+        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
+        if (!rec::serialOk(r, 3, rec::SerialKind::Digits6)) rec::valueRow(r, 3, rec::CheckReul);
         if (!rec::anyNonZero(r, {7, 8, 9})) return;
         if (r.V(3) == "999999") return;
         mandatory(r, 4, " 이 입력되지 않았습니다.");

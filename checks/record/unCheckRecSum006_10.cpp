@@ -8,41 +8,41 @@
 #include <array>
 
 #include "checks/record/RecordFrame.h"
-#include "checks/record/RuleHelpers.h"
-#include "checks/record/RuleHelpers11.h"
-#include "checks/record/RuleHelpers10.h"
-#include "checks/record/RuleHelpers8.h"
+#include "checks/record/RuleCodes.h"
+#include "checks/record/RuleMandatory.h"
+#include "checks/record/RuleRates.h"
+#include "checks/record/RuleReads.h"
+#include "checks/record/RuleSerials.h"
+#include "checks/record/RuleSums.h"
+#include "checks/record/RuleTexts.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
 #include "core/diverDB.h"
 
-using rec::Fmt;
 using rec::minus;
 using rec::TRecCheck;
-using rec11::mandatory;
-using rec8::checkPlease;
-using rec8::serialRule;
-using rec10::fmtWhole;
-using rec10::particulars;
+using rec::mandatory;
+using rec::serialRule;
+using rec::fmtWhole;
+using rec::particulars;
 
 namespace {
 
 constexpr auto Plain = rec::TExceptWording::Plain;
-const std::string NotEqual = "과 일치하지 않습니다.";
 
 // A year item tested as the first day of that year.
 void yearRule(TRecCheck& r, int n) {
-    if (UDF_ChkDate(r.T(n) + "0101") != 0) r.fail(r.C(n) + "(" + r.V(n) + ")가 올바르지 않습니다.");
+    if (UDF_ChkDate(r.T(n) + "0101") != 0) rec::valueRow(r, n, rec::NotValidGa);
 }
 
 // The interest of a line within 10,000 won of tax-equivalent x daily rate x days. `shown`
 // gives the middle of the message, between the interest and the range.
 template <typename Shown>
 void interestRule(TRecCheck& r, int i, int a, int rt, int d, Shown&& shown) {
-    const rec10::InterestBand b = rec10::interestBand(r.W(a), r.W(rt), r.W(d));
+    const rec::InterestBand b = rec::interestBand(r.W(a), r.W(rt), r.W(d));
     if (r.W(i) < b.lower || r.W(i) > b.upper) {
         const std::string rateText = rec::scaledText(r.W(rt), 7);
-        const std::string daysText = rec8::plainDigits(r.W(d));
+        const std::string daysText = std::to_string(r.W(d));
         r.fail(r.C(i) + "(" + r.N(i) + ")" + shown(rateText, daysText) + "의 계산값이 (" + fmtWhole(b.lower) + " ~ " +
                fmtWhole(b.upper) + ")" + "범위 이내 이어야 합니다. ");
     }
@@ -60,8 +60,8 @@ bool UDF_RecSum_83A147(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
-        particulars(r, 3, "가 입력되지 않았습니다.");
+        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
+        particulars(r, 3, rec::NotEnteredGa);
         bool anyGiven = false;
         for (int n : {9, 15, 10, 16, 11, 17, 12, 18, 13, 19})
             if (!r.T(n).empty()) {
@@ -69,9 +69,9 @@ bool UDF_RecSum_83A147(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                 break;
             }
         if (!anyGiven) r.fail("분할법인 또는 합병법인 둘 중 하나는 필수 입력사항입니다.");
-        if (!r.T(9).empty() || !r.T(10).empty()) particulars(r, 9, "가 입력되지 않았습니다.");
-        if (!r.T(15).empty() || !r.T(16).empty()) particulars(r, 15, "가 입력되지 않았습니다.");
-        if (UDF_ChkDate(r.T(21)) != 0) r.fail(r.C(21) + "(" + r.V(21) + ")이 올바르지 않습니다.");
+        if (!r.T(9).empty() || !r.T(10).empty()) particulars(r, 9, rec::NotEnteredGa);
+        if (!r.T(15).empty() || !r.T(16).empty()) particulars(r, 15, rec::NotEnteredGa);
+        if (UDF_ChkDate(r.T(21)) != 0) rec::valueRow(r, 21, rec::NotValidI);
         if (r.W(24) != 0 && r.W(25) != zur::mulDivTrunc(r.W(22), r.W(23), r.W(24)))
             r.fail(r.C(25) + " 이 압축기장충당금 잔액상당액 X 합병대가중주식가액 / 합병대가총액 과 일치하지 않습니다.");
     });
@@ -81,10 +81,10 @@ bool UDF_RecSum_84A147(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) checkPlease(r, 2);
+        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
         serialRule(r, 3);
-        if (r.V(3) != "999999" && UDF_ChkDate(r.T(4)) != 0) r.fail(r.C(4) + "(" + r.V(4) + ")이 올바르지 않습니다.");
-        if (r.V(3) != "999999") mandatory(r, 5, "이 입력되지 않았습니다.");
+        if (r.V(3) != "999999" && UDF_ChkDate(r.T(4)) != 0) rec::valueRow(r, 4, rec::NotValidI);
+        if (r.V(3) != "999999") mandatory(r, 5, rec::NotEnteredI);
     });
 }
 
@@ -108,7 +108,7 @@ bool UDF_RecSum_84A148(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (r.V(2) == "999999") return;
         // The transfer-gain line of the same serial, by the return key and the serial, all bound.
         zur::Query& q = DataModule1.Qry_Select;
-        rec10::prepareForReturn(q, "select busn_asst_tot_amt, exchange_trns_gain from bnak1810 where ", "seqno = :seqno",
+        rec::prepareForReturn(q, "select busn_asst_tot_amt, exchange_trns_gain from bnak1810 where ", "seqno = :seqno",
                                 Keys);
         q.setText("seqno", r.V(2));
         q.open();
@@ -122,12 +122,12 @@ bool UDF_RecSum_84A148(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (found) {
             if (r.W(4) != zur::checkedSub(r.W(3), bookValue))
                 r.fail(r.C(4) + "(" + r.N(4) + ")이 " + r.C(3) + "(" + r.N(3) + ") - " + "사업용고용자산의 장부가액(" +
-                       fmtWhole(bookValue) + ")" + NotEqual);
+                       fmtWhole(bookValue) + ")" + rec::NotEqualGwa);
             if (r.W(5) != std::min(valuationGain, r.W(4)))
                 r.fail(r.C(5) + "(" + r.N(5) + ")이 " + r.C(4) + "(" + r.N(4) + ")과 " + "사업용 고정자산의 평가차익(" +
                        fmtWhole(valuationGain) + ") 중 " + "적은금액 과 일치하지 않습니다.");
         }
-        rec::sumRule(r, {7, {6, minus(5)}, Fmt::N, "이 ", NotEqual});
+        rec::numSum(r, 7, {6, minus(5)}, "이 ", rec::NotEqualGwa);
     });
 }
 
@@ -135,14 +135,14 @@ bool UDF_RecSum_83A149(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (r.W(34) != 0) mandatory(r, 32, "이 입력되지 않았습니다.");
+        if (r.W(34) != 0) mandatory(r, 32, rec::NotEnteredI);
         // Thirty amounts of up to 15 digits: a 64-bit sum, overflow raising.
         const std::array<rec::Term, 30> base{rec::Term(3), 5,  7,  9,  11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31,
                                              34,           37, 39, 41, 43, 45, 47, 49, 51, 53, 55, 57, 59, 61, 63};
         const int64_t creditBase = rec::signedSum(r, base);
         if (r.W(35) != creditBase)
             r.fail(r.C(35) + "(" + r.N(35) + ")가 " + "공제대상세액(코드 (01) + … + (29) + (1A) + (1B) + (1C) ) 계산값(" +
-                   fmtWhole(creditBase) + ")과 일치하지 않습니다.");
+                   fmtWhole(creditBase) + ")" + rec::NotEqualGwa);
     });
 }
 
@@ -155,11 +155,11 @@ bool UDF_RecSum_84A149(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (!rec::inSet(r.V(3), {"01", "02", "16", "04", "05", "06", "07", "08", "09", "10", "11",
                                  "15", "12", "17", "18", "13", "19", "20", "14", "30", "21", "22",
                                  "25", "26", "23", "1A", "1B", "1C", "28", "29", "24", "27"}))
-            r.fail(r.C(3) + "(" + r.V(3) + ")" + "는 없는 코드입니다.");
-        if (UDF_ChkDate(r.T(4)) != 0) r.fail(r.C(4) + "(" + r.V(4) + ")가 올바르지 않습니다.");
-        rec::sumRule(r, {12, {7, 8, 9, 10, 11}, Fmt::N, "가 ", NotEqual});
-        rec::sumRule(r, {14, {12, minus(13)}, Fmt::N, "이 ", NotEqual});
-        rec::sumRule(r, {16, {5, 6, minus(14), minus(15)}, Fmt::N, "이 ", NotEqual});
+            rec::valueRow(r, 3, rec::NoCodeNeun);
+        if (UDF_ChkDate(r.T(4)) != 0) rec::valueRow(r, 4, rec::NotValidGa);
+        rec::numSum(r, 12, {7, 8, 9, 10, 11}, "가 ", rec::NotEqualGwa);
+        rec::numSum(r, 14, {12, minus(13)}, "이 ", rec::NotEqualGwa);
+        rec::numSum(r, 16, {5, 6, minus(14), minus(15)}, "이 ", rec::NotEqualGwa);
     });
 }
 
@@ -169,9 +169,9 @@ bool UDF_RecSum_83A150(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         serialRule(r, 2);
         auto withInterest = [&] { return r.V(2) != "999999" && r.W(11) != 0; };
-        if (withInterest()) mandatory(r, 3, "이 입력되지 않았습니다.");
+        if (withInterest()) mandatory(r, 3, rec::NotEnteredI);
         if (withInterest()) yearRule(r, 4);
-        if (withInterest()) rec::sumRule(r, {7, {5, minus(6)}, Fmt::N, "가 ", NotEqual});
+        if (withInterest()) rec::numSum(r, 7, {5, minus(6)}, "가 ", rec::NotEqualGwa);
         if (withInterest())
             interestRule(r, 11, 8, 9, 10, [&](const std::string& rate, const std::string& days) {
                 return "은 법인세상당액(" + r.N(8) + ") * 이율(일변)(" + rate + ") * 기간(" + days + ")";
@@ -185,11 +185,11 @@ bool UDF_RecSum_84A150(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         serialRule(r, 2);
         auto withTotal = [&] { return r.V(2) != "999999" && r.W(11) > 0; };
-        if (withTotal()) mandatory(r, 3, "이 입력되지 않았습니다.");
+        if (withTotal()) mandatory(r, 3, rec::NotEnteredI);
         if (withTotal()) yearRule(r, 4);
-        if (withTotal()) mandatory(r, 5, "가 입력되지 않았습니다.");
+        if (withTotal()) mandatory(r, 5, rec::NotEnteredGa);
         if (withTotal()) interestRule(r, 10, 7, 8, 9, captionedShown(r, 7, 8, 9));
-        if (withTotal()) rec::sumRule(r, {11, {7, 10}, Fmt::N, "이 ", NotEqual});
+        if (withTotal()) rec::numSum(r, 11, {7, 10}, "이 ", rec::NotEqualGwa);
     });
 }
 
@@ -200,11 +200,11 @@ bool UDF_RecSum_85A150(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         serialRule(r, 2);
         if (r.W(9) == 0 && r.W(10) == 0) return;
         if (r.V(2) == "999998" || r.V(2) == "999999") return;
-        mandatory(r, 3, "이 입력되지 않았습니다.");
+        mandatory(r, 3, rec::NotEnteredI);
         yearRule(r, 4);
-        mandatory(r, 5, "가 입력되지 않았습니다.");
+        mandatory(r, 5, rec::NotEnteredGa);
         interestRule(r, 9, 6, 7, 8, captionedShown(r, 6, 7, 8));
-        rec::sumRule(r, {10, {6, 9}, Fmt::N, "이 ", NotEqual});
+        rec::numSum(r, 10, {6, 9}, "이 ", rec::NotEqualGwa);
     });
 }
 
@@ -213,13 +213,13 @@ bool UDF_RecSum_83A151(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         if (r.W(23) != 0) r.fail(r.C(23) + "(" + r.N(23) + ")은 " + "삭제된 코드이므로 반드시 0을 기입하여야 합니다.");
-        rec::sumRule(r, {33, {11, 12, 13, 44, 45, 46, 47, 48, 14, 15, 16, 17, 19, 20, 22, 24,
-                              25, 40, 26, 41, 27, 49, 50, 28, 42, 51, 52, 53, 54, 55, 32},
-                         Fmt::N, "가 ", NotEqual});
+        rec::numSum(r, 33, {11, 12, 13, 44, 45, 46, 47, 48, 14, 15, 16, 17, 19, 20, 22, 24,
+                            25, 40, 26, 41, 27, 49, 50, 28, 42, 51, 52, 53, 54, 55, 32},
+                    "가 ", rec::NotEqualGwa);
         if (r.W(36) != rec::applyRate(r.W(34), r.W(35), 2))
             r.fail(r.C(36) + "(" + r.N(36) + ")이 " + r.C(34) + "(" + r.N(34) + ") x " + r.C(35) + "(" +
                    rec::scaledText(r.W(35), 2) + "%)과 " + "일치하지 않습니다.");
-        rec::sumRule(r, {39, {38, minus(36)}, Fmt::N, "이 ", NotEqual});
+        rec::numSum(r, 39, {38, minus(36)}, "이 ", rec::NotEqualGwa);
         if (r.W(33) != 0 && rec::anyNonZero(r, {34, 36, 37, 38, 39}))
             r.fail(std::string("일반법인의 감면세액 항목과 ") + "조합법인 등의 감면세액 항목은 같이 입력할 수 없습니다.");
     });
@@ -229,12 +229,12 @@ bool UDF_RecSum_83A152(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (r.W(4) != 0) mandatory(r, 2, "가 입력되지 않았습니다.");
-        if (r.W(7) != 0) mandatory(r, 3, "가 입력되지 않았습니다.");
-        if (r.W(7) != 0) mandatory(r, 5, "가 입력되지 않았습니다.");
-        if (r.W(7) != 0) mandatory(r, 6, "가 입력되지 않았습니다.");
-        if (r.W(9) != 0) mandatory(r, 8, "가 입력되지 않았습니다.");
-        rec::sumRule(r, {10, {4, 7, 9}, Fmt::N, "이 ", NotEqual});
+        if (r.W(4) != 0) mandatory(r, 2, rec::NotEnteredGa);
+        if (r.W(7) != 0) mandatory(r, 3, rec::NotEnteredGa);
+        if (r.W(7) != 0) mandatory(r, 5, rec::NotEnteredGa);
+        if (r.W(7) != 0) mandatory(r, 6, rec::NotEnteredGa);
+        if (r.W(9) != 0) mandatory(r, 8, rec::NotEnteredGa);
+        rec::numSum(r, 10, {4, 7, 9}, "이 ", rec::NotEqualGwa);
         auto oneOrTwo = [&](int n) {
             if (r.T(n) != "1" && r.T(n) != "2") r.fail(r.C(n) + "(" + r.V(n) + ") 입력값은 '1', '2' 입니다.");
         };
@@ -242,9 +242,9 @@ bool UDF_RecSum_83A152(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         oneOrTwo(20);
         oneOrTwo(21);
         if (!r.T(22).empty() && (r.V(22) < "2001" || UDF_ChkDate(r.V(22) + "0101") != 0))
-            r.fail(r.C(22) + "(" + r.V(22) + ")가 올바르지 않습니다.");
+            rec::valueRow(r, 22, rec::NotValidGa);
         oneOrTwo(23);
         const bool sme = (r.V(11) == "1" && r.V(20) == "1" && r.V(21) == "1") || (r.V(20) == "2" && r.V(23) == "1");
-        if (r.V(24) != (sme ? "1" : "2")) r.fail(r.C(24) + "(" + r.V(24) + ")" + "가 올바르지 않습니다.");
+        if (r.V(24) != (sme ? "1" : "2")) rec::valueRow(r, 24, rec::NotValidGa);
     });
 }

@@ -4,26 +4,28 @@
 #include "checks/record/unCheckRecSum006_11.h"
 
 #include "checks/record/RecordFrame.h"
-#include "checks/record/RuleHelpers.h"
-#include "checks/record/RuleHelpers10.h"
-#include "checks/record/RuleHelpers11.h"
-#include "checks/record/RuleHelpers7.h"
-#include "checks/record/RuleHelpers8.h"
-#include "checks/record/RuleHelpers9.h"
+#include "checks/record/RuleCodes.h"
+#include "checks/record/RuleMandatory.h"
+#include "checks/record/RuleRates.h"
+#include "checks/record/RuleReads.h"
+#include "checks/record/RuleSerials.h"
+#include "checks/record/RuleSums.h"
+#include "checks/record/RuleTexts.h"
+#include "core/ExactNum.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
 #include "core/diverDB.h"
 
 using rec::TRecCheck;
-using rec7::Exact;
+using zur::Exact;
 
 namespace {
 
 constexpr auto Plain = rec::TExceptWording::Plain;
 
-using rec10::fmtWhole;
-using rec11::mandatory;
-using rec8::serialRule;
+using rec::fmtWhole;
+using rec::mandatory;
+using rec::serialRule;
 
 // Ratio of the reduced business: Wp (five implied decimals, shown as a percentage) against
 // Wa / Wt, capped at 100 %. Both sides are cut to hundredths of a percent, exactly.
@@ -58,8 +60,8 @@ void reductionRule(TRecCheck& r, int x, int c, int p, int s) {
 void reductionBlock(TRecCheck& r, int first) {
     const int text = first, inc = first + 1, other = first + 2, total = first + 3, tax = first + 4,
               ratio = first + 5, redRatio = first + 6, reduction = first + 7;
-    mandatory(r, text, "이 입력되지 않았습니다.");
-    rec9::numSum(r, total, {inc, other}, "가 ", "과 일치하지 않습니다.");
+    mandatory(r, text, rec::NotEnteredI);
+    rec::numSum(r, total, {inc, other}, "가 ", rec::NotEqualGwa);
     if (r.W(total) != 0) reducedRatioRule(r, inc, total, ratio);
     reductionRule(r, reduction, tax, ratio, redRatio);
 }
@@ -133,42 +135,35 @@ bool UDF_RecSum_83A154(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         serialRule(r, 2);
         if (rec::isTotalsLine(r, 2)) return;
-        mandatory(r, 3, "이 입력되지 않았습니다.");
+        mandatory(r, 3, rec::NotEnteredI);
         for (int n : {4, 5, 6})
-            if (dateBad(r.T(n))) r.fail(r.C(n) + "(" + r.V(n) + ")이 올바르지 않습니다.");
+            if (dateBad(r.T(n))) rec::valueRow(r, n, rec::NotValidI);
         if (r.T(8).empty()) {
             r.fail(r.C(8) + "이 입력되지 않았습니다.");
-        } else if (!rec8::knownCountry(r.V(8))) {
-            rec8::checkPlease(r, 8);
+        } else if (!rec::knownCountry(r.V(8))) {
+            rec::valueRow(r, 8, rec::CheckReul);
         }
         for (int n : {9, 10})
-            if (dateBad(r.T(n))) r.fail(r.C(n) + "(" + r.V(n) + ")이 올바르지 않습니다.");
+            if (dateBad(r.T(n))) rec::valueRow(r, n, rec::NotValidI);
     });
 }
 
 // The combined balance sheets: one group of items by the form revision of the business year.
 // Every item of a group is listed as Cn(An) followed by ", " before the ending.
-// Built on first use: the endings they extend live in another unit.
 namespace {
-const std::string& listedEnding() {
-    static const std::string s = ", " + rec9::OldFormItemsEnding;
-    return s;
-}
-const std::string& listedDeletedEnding() {
-    static const std::string s = ", " + rec9::DeletedItemsEndingSpaced;
-    return s;
-}
+const std::string ListedOldForm = std::string(", ") + rec::OldFormItems;
+const std::string ListedDeleted = std::string(", ") + rec::DeletedNotZeroSpaced;
 }  // namespace
 
 bool UDF_RecSum_83A172(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        rec::FormRevision rev([&] { return DataModule1.UDF_GetBusnYearFrDt(Keys); });
+        rec::FormRevision rev(Keys);
         if (rev.isOld())
-            rec9::deletedItems(r, {134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145}, listedEnding());
+            rec::deletedItems(r, {134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145}, ListedOldForm);
         else
-            rec9::deletedItems(r, {84, 85}, rec9::DeletedItemsEndingSpaced);
+            rec::deletedItems(r, {84, 85}, rec::DeletedNotZeroSpaced);
     });
 }
 
@@ -176,8 +171,8 @@ bool UDF_RecSum_84A172(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        rec::FormRevision rev([&] { return DataModule1.UDF_GetBusnYearFrDt(Keys); });
-        if (rev.isOld()) rec9::deletedItems(r, {114, 115, 116, 117, 118, 119, 120, 121, 122, 123}, listedEnding());
+        rec::FormRevision rev(Keys);
+        if (rev.isOld()) rec::deletedItems(r, {114, 115, 116, 117, 118, 119, 120, 121, 122, 123}, ListedOldForm);
     });
 }
 
@@ -185,16 +180,16 @@ bool UDF_RecSum_85A172(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        rec::FormRevision rev([&] { return DataModule1.UDF_GetBusnYearFrDt(Keys); });
+        rec::FormRevision rev(Keys);
         if (rev.isOld())
-            rec9::deletedItems(r,
+            rec::deletedItems(r,
                                {170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 183,
                                 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197,
                                 198, 199, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211},
-                               listedEnding());
+                               ListedOldForm);
         else
-            rec9::deletedItems(r, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
+            rec::deletedItems(r, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
                                    56, 57, 72, 73},
-                               listedDeletedEnding());
+                               ListedDeleted);
     });
 }

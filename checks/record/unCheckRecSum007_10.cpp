@@ -3,7 +3,9 @@
 #include "checks/record/unCheckRecSum007_10.h"
 
 #include "checks/record/RecordFrame.h"
-#include "checks/record/RuleHelpers.h"
+#include "checks/record/RuleMandatory.h"
+#include "checks/record/RuleSums.h"
+#include "checks/record/RuleTexts.h"
 
 using rec::Fmt;
 using rec::TRecCheck;
@@ -11,7 +13,6 @@ using rec::TRecCheck;
 namespace {
 
 constexpr auto Plain = rec::TExceptWording::Plain;
-const char* const DeletedEnding = "는 삭제된 항목들이므로 입력할 수 없습니다.";
 
 }  // namespace
 
@@ -20,9 +21,9 @@ bool UDF_RecSum_83A165(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         // Every summand, the last included, is followed by " + " in this form's message.
-        rec::sumRule(r, {39, {3, 7, 12, 16, 18, 20, 22, 24, 26, 30, 32, 34, 41, 43, 45, 47, 49}, Fmt::N, "이 ",
-                         " + 과 일치하지 않습니다."});
-        rec::zeroItemsRule(r, {13, 14, 27, 28, 4, 5, 9, 10, 35, 36, 37, 38}, Fmt::N, DeletedEnding);
+        rec::numSum(r, 39, {3, 7, 12, 16, 18, 20, 22, 24, 26, 30, 32, 34, 41, 43, 45, 47, 49}, "이 ",
+                    " + 과 일치하지 않습니다.");
+        rec::zeroItemsRule(r, {13, 14, 27, 28, 4, 5, 9, 10, 35, 36, 37, 38}, Fmt::N, rec::DeletedItemsNotAllowed);
     });
 }
 
@@ -30,8 +31,8 @@ bool UDF_RecSum_83A166(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        rec::sumRule(r, {39, {3, 5, 7, 9, 11, 13, 16, 18, 20, 41, 24, 43, 26, 28, 30, 32, 34, 38, 45, 47}, Fmt::N, "이 ",
-                         "과 일치하지 않습니다."});
-        rec::zeroItemsRule(r, {21, 22}, Fmt::N, DeletedEnding);
+        rec::numSum(r, 39, {3, 5, 7, 9, 11, 13, 16, 18, 20, 41, 24, 43, 26, 28, 30, 32, 34, 38, 45, 47}, "이 ",
+                    rec::NotEqualGwa);
+        rec::zeroItemsRule(r, {21, 22}, Fmt::N, rec::DeletedItemsNotAllowed);
     });
 }

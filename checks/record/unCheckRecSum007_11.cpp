@@ -10,51 +10,44 @@
 #include <algorithm>
 
 #include "checks/record/RecordFrame.h"
-#include "checks/record/RuleHelpers.h"
-#include "checks/record/RuleHelpers10.h"
-#include "checks/record/RuleHelpers11.h"
-#include "checks/record/RuleHelpers7.h"
-#include "checks/record/RuleHelpers8.h"
-#include "checks/record/RuleHelpers9.h"
+#include "checks/record/RuleCodes.h"
+#include "checks/record/RuleMandatory.h"
+#include "checks/record/RuleRates.h"
+#include "checks/record/RuleReads.h"
+#include "checks/record/RuleSerials.h"
+#include "checks/record/RuleSums.h"
+#include "checks/record/RuleTexts.h"
+#include "core/ExactNum.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
 #include "core/diverDB.h"
 
 using rec::minus;
 using rec::TRecCheck;
-using rec7::Exact;
+using zur::Exact;
 
 namespace {
 
 constexpr auto Plain = rec::TExceptWording::Plain;
 
-const std::string Gwa = "과 일치하지 않습니다.";
-const std::string Wa = "와 일치하지 않습니다.";
-const std::string NotEntered = "이 입력되지 않았습니다.";
-const std::string NotEnteredGa = "가 입력되지 않았습니다.";
 const std::string NotInput = "를 입력하지 않았습니다.";
 const std::string NotInputPassive = "를 입력되지 않았습니다.";
-const std::string DateWrong = ")이 올바르지 않습니다.";
-const std::string CheckIt = ")를 확인하십시오.";
 
-using rec10::fmtWhole;
-using rec11::idRule;
-using rec11::mandatory;
-using rec8::serialRule;
-using rec8::knownCountry;
-using rec9::numSum;
-
-// Cn + "(" + Vn + ending.
-void valueRow(TRecCheck& r, int n, const std::string& ending) { r.fail(r.C(n) + "(" + r.V(n) + ending); }
+using rec::fmtWhole;
+using rec::idRule;
+using rec::mandatory;
+using rec::serialRule;
+using rec::knownCountry;
+using rec::numSum;
 
 // Template G: digits only, trimmed.
 void digitsRule(TRecCheck& r, int n) {
-    if (!UDF_IsNumber(r.T(n))) valueRow(r, n, CheckIt);
+    if (!UDF_IsNumber(r.T(n))) rec::valueRow(r, n, rec::CheckReul);
 }
 
 // A date that must be given: the not-entered row, or else the date row.
-void mandatoryDate(TRecCheck& r, int n, const std::string& notEntered, const std::string& bad = DateWrong) {
-    if (mandatory(r, n, notEntered) && UDF_ChkDate(r.V(n)) != 0) valueRow(r, n, bad);
+void mandatoryDate(TRecCheck& r, int n, std::string_view notEntered) {
+    if (mandatory(r, n, notEntered) && UDF_ChkDate(r.V(n)) != 0) rec::valueRow(r, n, rec::NotValidI);
 }
 
 bool oneOrTwo(const std::string& v) { return v == "1" || v == "2"; }
@@ -89,8 +82,8 @@ bool UDF_RecSum_83A155(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         serialRule(r, 2);
         if (rec::isTotalsLine(r, 2)) {
-            if (mandatory(r, 3, NotEntered) && !knownCountry(r.V(3))) valueRow(r, 3, CheckIt);
-            mandatory(r, 13, NotEntered);
+            if (mandatory(r, 3, rec::NotEnteredI) && !knownCountry(r.V(3))) rec::valueRow(r, 3, rec::CheckReul);
+            mandatory(r, 13, rec::NotEnteredI);
             if (r.W(14) <= 0) r.fail(r.C(14) + "을 확인하십시오.");
         }
         if (!rec::inSet(r.V(2), {"999997", "999998", "999999"})) {
@@ -108,10 +101,10 @@ bool UDF_RecSum_84A155(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!oneOrTwo(r.V(2))) valueRow(r, 2, ")을 확인하십시오.");
-        if (!oneOrTwo(r.V(4))) valueRow(r, 4, ")을 확인하십시오.");
-        numSum(r, 14, {7, 11}, "이 ", Gwa);
-        numSum(r, 15, {9, 13}, "이 ", Gwa);
+        if (!oneOrTwo(r.V(2))) rec::valueRow(r, 2, rec::CheckEul);
+        if (!oneOrTwo(r.V(4))) rec::valueRow(r, 4, rec::CheckEul);
+        numSum(r, 14, {7, 11}, "이 ", rec::NotEqualGwa);
+        numSum(r, 15, {9, 13}, "이 ", rec::NotEqualGwa);
         // The allocated amount against item 3 x the ratio of six implied decimals, exactly.
         const int64_t e = zur::mulDivTrunc(r.W(3), r.W(16), 1000000);
         if (!rec::withinBand(r.W(17), e, -100000, 100000))
@@ -126,13 +119,13 @@ bool UDF_RecSum_83A156(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         serialRule(r, 2);
-        mandatory(r, 3, NotEntered);
-        mandatory(r, 4, NotEnteredGa);
+        mandatory(r, 3, rec::NotEnteredI);
+        mandatory(r, 4, rec::NotEnteredGa);
         for (int n : {5, 6})
-            if (UDF_ChkDate(r.T(n)) != 0) valueRow(r, n, ")가 올바르지 않습니다.");
-        if (!UDF_ChkBusnTpCd(r.V(7))) r.fail(r.C(7) + "(" + r.V(7) + ")" + "가 없는 코드입니다.");
+            if (UDF_ChkDate(r.T(n)) != 0) rec::valueRow(r, n, rec::NotValidGa);
+        if (!UDF_ChkBusnTpCd(r.V(7))) rec::valueRow(r, 7, rec::NoCodeGa);
         if (!rec::inSet(r.V(9), {"1", "2", "3", "4", "5", "6"})) r.fail(r.C(9) + "을 확인하십시오.");
-        numSum(r, 16, {14, minus(15)}, "이 ", Gwa);
+        numSum(r, 16, {14, minus(15)}, "이 ", rec::NotEqualGwa);
     });
 }
 
@@ -141,13 +134,13 @@ bool UDF_RecSum_83A157(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         serialRule(r, 2);
-        mandatory(r, 3, NotEntered);
-        mandatory(r, 4, NotEnteredGa);
-        if (r.V(5) != "999999" && !UDF_ChkBusnTpCd(r.V(5))) r.fail(r.C(5) + "(" + r.V(5) + ")" + "가 없는 코드입니다.");
-        if (!rec::inSet(r.V(6), {"1", "2", "3", "4", "5"})) valueRow(r, 6, ")를 확인('1'~'5')하십시오.");
-        numSum(r, 7, {8, 14}, "가 ", Wa);
-        numSum(r, 8, {9, 10, 11, 12, 13}, "가 ", Wa);
-        numSum(r, 14, {15, 16, 17, 18, 19}, "가 ", Wa);
+        mandatory(r, 3, rec::NotEnteredI);
+        mandatory(r, 4, rec::NotEnteredGa);
+        if (r.V(5) != "999999" && !UDF_ChkBusnTpCd(r.V(5))) rec::valueRow(r, 5, rec::NoCodeGa);
+        if (!rec::inSet(r.V(6), {"1", "2", "3", "4", "5"})) rec::valueRow(r, 6, "를 확인('1'~'5')하십시오.");
+        numSum(r, 7, {8, 14}, "가 ", rec::NotEqualWa);
+        numSum(r, 8, {9, 10, 11, 12, 13}, "가 ", rec::NotEqualWa);
+        numSum(r, 14, {15, 16, 17, 18, 19}, "가 ", rec::NotEqualWa);
     });
 }
 
@@ -155,12 +148,12 @@ bool UDF_RecSum_83A158(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        mandatory(r, 2, NotEntered);
-        mandatory(r, 4, NotEntered);
+        mandatory(r, 2, rec::NotEnteredI);
+        mandatory(r, 4, rec::NotEnteredI);
         // The code set "1" to "7" exactly: a range of texts would also let "10" through.
-        if (!rec9::singleCodeIn(r.V(5), '1', '7')) valueRow(r, 5, CheckIt);
+        if (!rec::singleCodeIn(r.V(5), '1', '7')) rec::valueRow(r, 5, rec::CheckReul);
         const std::string kind = r.V(6);
-        if (!rec::inSet(kind, {"1", "2", "3"})) valueRow(r, 6, CheckIt);
+        if (!rec::inSet(kind, {"1", "2", "3"})) rec::valueRow(r, 6, rec::CheckReul);
         if (kind == "3" && (r.I(7) < 1 || r.I(7) > 99))
             r.fail(r.C(6) + "이 3인 경우" + r.C(7) + "(" + r.V(7) + ")는 1에서 99범위 입니다.");
         // A kind that failed its code rule is not converted: the rule runs for 1, 2 and 3 only.
@@ -183,14 +176,14 @@ bool UDF_RecSum_83A158(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        r.C(11) + "(" + r.N(11) + ") * 100) ±0.01(허용오차) 과 " + "일치하지 않습니다.");
         } else if (r.W(13) != r.W(12)) {
             r.fail(r.C(13) + "(" + rec::scaledText(r.W(13), 5) + ")이 " + r.C(12) + "(" + r.N(12) + ") / " + r.C(11) +
-                   "(" + r.N(11) + ")와 " + "일치하지 않습니다.");
+                   "(" + r.N(11) + ")" + rec::NotEqualWa);
         }
         if (r.W(14) != std::max(r.W(10), r.W(11)))
             r.fail("항목(8)이 " + r.C(10) + "(" + r.N(10) + ")와 " + r.C(11) + "(" + r.N(11) +
                    ") 중 큰 금액과 일치하지 않습니다.");
         if (r.W(15) != zur::mulDivTrunc(r.W(14), r.W(13), 100000))
             r.fail(r.C(15) + "(" + r.N(15) + ")가 " + r.C(14) + "(" + r.N(14) + ") x " + r.C(13) + "(" +
-                   rec::scaledText(r.W(13), 5) + ")과 " + "일치하지 않습니다.");
+                   rec::scaledText(r.W(13), 5) + ")" + rec::NotEqualGwa);
     });
 }
 
@@ -200,10 +193,10 @@ bool UDF_RecSum_83A159(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         serialRule(r, 2);
         if (rec::isTotalsLine(r, 2)) return;
-        mandatory(r, 3, NotEnteredGa);
+        mandatory(r, 3, rec::NotEnteredGa);
         idRule(r, 4);
-        mandatory(r, 5, NotEntered);
-        if (UDF_ChkDate(r.V(6)) != 0) valueRow(r, 6, DateWrong);
+        mandatory(r, 5, rec::NotEnteredI);
+        if (UDF_ChkDate(r.V(6)) != 0) rec::valueRow(r, 6, rec::NotValidI);
     });
 }
 
@@ -213,20 +206,20 @@ bool UDF_RecSum_83A160(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         serialRule(r, 2);
         if (rec::isTotalsLine(r, 2)) return;
-        mandatory(r, 3, NotEntered);
+        mandatory(r, 3, rec::NotEnteredI);
         if (!rec::inSet(r.V(6), {"00", "55", "66", "77", "88", "99", "78", "11", "33", "44"}))
-            valueRow(r, 6, ")을 확인하십시오.");
+            rec::valueRow(r, 6, rec::CheckEul);
         for (int n : {7, 8})
-            if (!r.T(n).empty() && UDF_ChkDate(r.V(n)) != 0) valueRow(r, n, DateWrong);
+            if (!r.T(n).empty() && UDF_ChkDate(r.V(n)) != 0) rec::valueRow(r, n, rec::NotValidI);
         if (r.V(6) != "78") idRule(r, 12);
-        if (!r.T(16).empty() && UDF_ChkDate(r.V(16)) != 0) valueRow(r, 16, DateWrong);
+        if (!r.T(16).empty() && UDF_ChkDate(r.V(16)) != 0) rec::valueRow(r, 16, rec::NotValidI);
     });
 }
 
 bool UDF_RecSum_83A161(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
-    return r.run([&] { numSum(r, 6, {2, 3, 5}, "이 ", Gwa); });
+    return r.run([&] { numSum(r, 6, {2, 3, 5}, "이 ", rec::NotEqualGwa); });
 }
 
 bool UDF_RecSum_83A162(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
@@ -243,10 +236,10 @@ bool UDF_RecSum_83A162(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
 
         if (r.W(19) > 0 && r.W(20) > 0)
             r.fail(r.C(19) + "(" + r.N(19) + ")과 " + r.C(20) + "(" + r.N(20) + ")금액이 동시에 존재 할 수 없습니다. ");
-        numSum(r, 14, {3, minus(12), 13}, "가 ", Wa);
-        numSum(r, 16, {2, minus(14), minus(15)}, "이 ", Wa);
-        if (r.W(17) > r.W(18)) numSum(r, 19, {17, minus(18)}, "이 ", Gwa);
-        if (r.W(18) > r.W(17)) numSum(r, 20, {18, minus(17)}, "이 ", Gwa);
+        numSum(r, 14, {3, minus(12), 13}, "가 ", rec::NotEqualWa);
+        numSum(r, 16, {2, minus(14), minus(15)}, "이 ", rec::NotEqualWa);
+        if (r.W(17) > r.W(18)) numSum(r, 19, {17, minus(18)}, "이 ", rec::NotEqualGwa);
+        if (r.W(18) > r.W(17)) numSum(r, 20, {18, minus(17)}, "이 ", rec::NotEqualGwa);
         const int64_t m = std::min(r.W(20), r.W(24));
         if (m < 0) {
             if (r.W(21) != 0)
@@ -275,7 +268,7 @@ bool UDF_RecSum_83A162(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         retainedRules(19, 19, d1, " - ");
         const int64_t d2 = zur::checkedSub(zur::checkedAdd(r.W(16), r.W(21)), r.W(22));
         retainedRules(20, 21, d2, " + ");
-        numSum(r, 26, {24, 25}, "이 ", Gwa);
+        numSum(r, 26, {24, 25}, "이 ", rec::NotEqualGwa);
         for (int n : {23, 19, 20})
             if (r.W(n) < 0) r.fail(r.C(n) + "(" + r.N(n) + ")은 " + "음수 허용 불가합니다. ");
     });
@@ -286,13 +279,13 @@ namespace {
 // Five items of one party of 83A163: an item, its business code (looked up trimmed or as
 // read), two dates and a last item, each to be given.
 void exchangeParty(TRecCheck& r, int first, bool trimmedCode) {
-    mandatory(r, first, NotEntered);
+    mandatory(r, first, rec::NotEnteredI);
     const int code = first + 1;
     if (!UDF_ChkBusnTpCd(trimmedCode ? r.T(code) : r.V(code)))
-        r.fail(r.C(code) + "(" + r.V(code) + ")" + "이 없는 코드입니다.");
-    mandatoryDate(r, first + 2, NotEntered);
-    mandatoryDate(r, first + 3, NotEntered);
-    mandatory(r, first + 4, NotEnteredGa);
+        rec::valueRow(r, code, "이 없는 코드입니다.");
+    mandatoryDate(r, first + 2, rec::NotEnteredI);
+    mandatoryDate(r, first + 3, rec::NotEnteredI);
+    mandatory(r, first + 4, rec::NotEnteredGa);
 }
 
 }  // namespace
@@ -302,14 +295,14 @@ bool UDF_RecSum_83A163(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         digitsRule(r, 2);
-        mandatory(r, 3, NotEntered);
-        mandatory(r, 4, NotEnteredGa);
+        mandatory(r, 3, rec::NotEnteredI);
+        mandatory(r, 4, rec::NotEnteredGa);
         exchangeParty(r, 5, true);
-        mandatory(r, 11, NotEntered);
-        mandatory(r, 12, NotEntered);
+        mandatory(r, 11, rec::NotEnteredI);
+        mandatory(r, 12, rec::NotEnteredI);
         exchangeParty(r, 13, false);
-        mandatory(r, 19, NotEnteredGa);
-        mandatoryDate(r, 20, NotEntered);
+        mandatory(r, 19, rec::NotEnteredGa);
+        mandatoryDate(r, 20, rec::NotEnteredI);
     });
 }
 
@@ -320,11 +313,11 @@ namespace {
 void exchangeAssetLine(TRecCheck& r, int amount, bool acquired) {
     numberAndSerial(r);
     if (r.W(amount) == 0 || r.V(3) == "999999") return;
-    mandatory(r, 4, NotEntered);
-    mandatory(r, 5, NotEnteredGa);
-    if (mandatory(r, 7, NotEntered) && UDF_ChkDate(acquired ? r.T(7) : r.V(7)) != 0) valueRow(r, 7, DateWrong);
-    mandatory(r, 8, NotEnteredGa);
-    if (acquired) mandatory(r, 9, NotEnteredGa);
+    mandatory(r, 4, rec::NotEnteredI);
+    mandatory(r, 5, rec::NotEnteredGa);
+    if (mandatory(r, 7, rec::NotEnteredI) && UDF_ChkDate(acquired ? r.T(7) : r.V(7)) != 0) rec::valueRow(r, 7, rec::NotValidI);
+    mandatory(r, 8, rec::NotEnteredGa);
+    if (acquired) mandatory(r, 9, rec::NotEnteredGa);
 }
 
 }  // namespace
@@ -345,7 +338,7 @@ bool UDF_RecSum_83A164(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        numSum(r, 8, {2, minus(3), 4, 5, minus(6), minus(7)}, "이 ", Gwa);
+        numSum(r, 8, {2, minus(3), 4, 5, minus(6), minus(7)}, "이 ", rec::NotEqualGwa);
         deductionRules(r, 8, 9, 10, 11);
     });
 }
@@ -354,7 +347,7 @@ namespace {
 
 // Ten digits: a registration number.
 void tenDigits(TRecCheck& r, int n) {
-    if (mandatory(r, n, NotInput) && (!UDF_IsNumber(r.T(n)) || r.V(n).size() != 10)) valueRow(r, n, CheckIt);
+    if (mandatory(r, n, NotInput) && (!UDF_IsNumber(r.T(n)) || r.V(n).size() != 10)) rec::valueRow(r, n, rec::CheckReul);
 }
 
 void mandatoryDigits(TRecCheck& r, int n, const std::string& notEntered) {
@@ -373,7 +366,7 @@ void partyRules(TRecCheck& r, int first) {
 
 // An item to be given, followed by its number of digits only (83A168).
 void namedNumber(TRecCheck& r, int n) {
-    mandatory(r, n, NotEntered);
+    mandatory(r, n, rec::NotEnteredI);
     mandatoryDigits(r, n + 1, NotInputPassive);
 }
 
@@ -407,10 +400,10 @@ bool UDF_RecSum_85A167(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         digitsRule(r, 2);
-        numSum(r, 6, {3, minus(5)}, "이 ", Gwa);
+        numSum(r, 6, {3, minus(5)}, "이 ", rec::NotEqualGwa);
         if (!rec::anyNonZero(r, {3, 5, 6})) return;
-        mandatory(r, 4, NotEntered);
-        if (mandatory(r, 7, NotEntered) && !oneOrTwo(r.V(7))) r.fail(r.C(7) + "의 입력값은 '1' 또는 '2' 입니다.");
+        mandatory(r, 4, rec::NotEnteredI);
+        if (mandatory(r, 7, rec::NotEnteredI) && !oneOrTwo(r.V(7))) r.fail(r.C(7) + "의 입력값은 '1' 또는 '2' 입니다.");
     });
 }
 
@@ -419,16 +412,16 @@ bool UDF_RecSum_83A168(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         digitsRule(r, 2);
-        if (!UDF_IsAlphaNum(r.V(4))) valueRow(r, 4, DateWrong);
+        if (!UDF_IsAlphaNum(r.V(4))) rec::valueRow(r, 4, rec::NotValidI);
         mandatoryDate(r, 7, NotInput);
         mandatoryDate(r, 8, NotInput);
         namedNumber(r, 9);
         namedNumber(r, 11);
-        mandatory(r, 13, NotEntered);
-        if (UDF_ChkDate(r.T(14)) != 0) valueRow(r, 14, CheckIt);
+        mandatory(r, 13, rec::NotEnteredI);
+        if (UDF_ChkDate(r.T(14)) != 0) rec::valueRow(r, 14, rec::CheckReul);
         namedNumber(r, 15);
         namedNumber(r, 17);
-        mandatory(r, 19, NotEntered);
+        mandatory(r, 19, rec::NotEnteredI);
     });
 }
 
@@ -437,7 +430,7 @@ bool UDF_RecSum_84A168(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         numberAndSerial(r);
-        if (r.V(3) != "999999" && UDF_ChkDate(r.T(4)) != 0) valueRow(r, 4, CheckIt);
+        if (r.V(3) != "999999" && UDF_ChkDate(r.T(4)) != 0) rec::valueRow(r, 4, rec::CheckReul);
     });
 }
 
@@ -445,12 +438,12 @@ bool UDF_RecSum_83A169(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        numSum(r, 6, {2, 3, minus(4), minus(5)}, "이 ", Gwa);
+        numSum(r, 6, {2, 3, minus(4), minus(5)}, "이 ", rec::NotEqualGwa);
         deductionRules(r, 6, 7, 8, 9);
         if (!rec::anyNonZero(r, {13, 14})) return;
         for (int n : {11, 12})
-            if (UDF_ChkDate(r.V(n)) != 0) valueRow(r, n, CheckIt);
-        if (mandatory(r, 16, NotEntered) && !oneOrTwo(r.V(16))) r.fail(r.C(16) + "의 입력값은 '1' 또는 '2' 입니다.");
+            if (UDF_ChkDate(r.V(n)) != 0) rec::valueRow(r, n, rec::CheckReul);
+        if (mandatory(r, 16, rec::NotEnteredI) && !oneOrTwo(r.V(16))) r.fail(r.C(16) + "의 입력값은 '1' 또는 '2' 입니다.");
     });
 }
 
@@ -459,12 +452,12 @@ bool UDF_RecSum_83A170(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         for (int n : {2, 3, 4, 5})
-            if (UDF_ChkDate(r.V(n)) != 0) valueRow(r, n, CheckIt);
+            if (UDF_ChkDate(r.V(n)) != 0) rec::valueRow(r, n, rec::CheckReul);
         for (int n : {6, 8})
             if (r.W(7) > r.W(n))
                 r.fail(r.C(7) + "(" + r.N(7) + ")은 " + r.C(n) + "(" + r.N(n) + ")보다 작거나 같아야 합니다.");
-        numSum(r, 12, {10, minus(11)}, "이 ", Gwa);
-        numSum(r, 13, {10}, "이 ", Gwa);
+        numSum(r, 12, {10, minus(11)}, "이 ", rec::NotEqualGwa);
+        numSum(r, 13, {10}, "이 ", rec::NotEqualGwa);
         if (r.W(14) < zur::checkedSub(r.W(10), r.W(12)))
             r.fail(r.C(14) + "(" + r.N(14) + ")은 " + r.C(10) + "(" + r.N(10) + ") - " + r.C(12) + "(" + r.N(12) +
                    ")보다 크거나 같아야 합니다.");
@@ -472,8 +465,8 @@ bool UDF_RecSum_83A170(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             r.fail(r.C(15) + "(" + r.N(15) + ")이 " + r.C(13) + "(" + r.N(13) + ") - " + r.C(14) + "(" + r.N(14) +
                    ")과 같지 않거나, " + r.C(12) + "(" + r.N(12) + ")보다 큽니다.");
         if (!r.T(16).empty()) {
-            if (!rec7::isRefundBank(r.V(16))) r.fail(r.C(16) + "(" + r.V(16) + ")" + "는 없는 코드입니다.");
-            if (rec::givenWith(r, 16, 19, NotEnteredGa) && !UDF_IsNumber(r.T(19)))
+            if (!rec::isRefundBank(r.V(16))) rec::valueRow(r, 16, rec::NoCodeNeun);
+            if (rec::givenWith(r, 16, 19, rec::NotEnteredGa) && !UDF_IsNumber(r.T(19)))
                 r.fail(r.C(19) + "(" + r.V(19) + ") 를 확인하십시오.(정수형식점검)");
         }
     });
@@ -483,10 +476,10 @@ bool UDF_RecSum_83A171(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (UDF_ChkDate(r.T(3)) != 0) valueRow(r, 3, DateWrong);
+        if (UDF_ChkDate(r.T(3)) != 0) rec::valueRow(r, 3, rec::NotValidI);
         if (r.W(4) > 0 && r.W(6) / 10 != zur::mulDivTrunc(r.W(5), 10000, r.W(4)))
             r.fail(r.C(6) + "(" + rec::scaledText(r.W(6), 3) + "%)이 " + r.C(5) + "(" + r.N(5) + ") / " + r.C(4) + "(" +
                    r.N(4) + ") x 100% 와 " + "일치하지 않습니다.");
-        mandatory(r, 7, NotEnteredGa);
+        mandatory(r, 7, rec::NotEnteredGa);
     });
 }

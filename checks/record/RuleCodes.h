@@ -1,0 +1,53 @@
+// Codes and identification numbers: exact code sets (never a range of first bytes, which
+// would accept "10" as a code 1 to 7), texts of digits and letters, the refund banks, the
+// codes of the country and currency table, identification numbers and the overseas
+// investment number.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace rec {
+
+class TRecCheck;
+
+// True when value equals one of the codes exactly (byte for byte).
+bool inSet(std::string_view value, std::initializer_list<std::string_view> codes);
+bool inSet(std::string_view value, std::span<const std::string_view> codes);
+// True when code is one character from lo to hi. A byte-wise range would also let longer
+// texts through that sort between the bounds ("10" between "1" and "7"); such a text is no
+// code of the form.
+bool singleCodeIn(std::string_view code, char lo, char hi);
+
+// True when every byte of value is 0-9 (and, with capitals, also A-Z; with letters also
+// a-z); false for "".
+bool allDigits(std::string_view value);
+bool allDigitsOrCapitals(std::string_view value);
+bool allDigitsOrLetters(std::string_view value);
+
+// The 27 codes of the banks that take tax refunds.
+bool isRefundBank(std::string_view code);
+
+// Codes of the country and currency table, compared with the item as read (bound).
+bool knownCountry(const std::string& code);
+bool knownCurrency(const std::string& code);
+
+// An identification number of capital letters and digits: Cn + NotEnteredGa when it is
+// empty, else, for any other character, Cn(Vn) + SignsNotAllowed.
+void idRule(TRecCheck& r, int n);
+
+// Overseas investment number: all digits, 9 bytes long and its 4th character one of
+// `kinds`. The number "99999999" stands for a number the filer does not have.
+bool investNoOk(std::string_view value, std::string_view kinds);
+// The 4th character of the number ("" when it is shorter).
+std::string investNoKind(std::string_view value);
+// The investment-number rule of the overseas statements: "99999999" gets the row that sends
+// the filer to look the number up; any other number that is not valid for this form gets
+// Cn(Vn) + otherForm when its 4th character is one of `otherKinds` (a number of the other
+// statement), else Cn(Vn) + notThisForm.
+void investNoRule(TRecCheck& r, int n, std::string_view kinds, std::string_view otherKinds,
+                  std::string_view otherForm, std::string_view notThisForm);
+
+}  // namespace rec

@@ -1,0 +1,71 @@
+// Which items must be given and which must not.
+#include "checks/record/RuleMandatory.h"
+
+#include <algorithm>
+
+#include "checks/record/RecordFrame.h"
+#include "core/comlib.h"
+
+namespace rec {
+
+bool mandatory(TRecCheck& r, int n, std::string_view ending) {
+    if (!r.T(n).empty()) return true;
+    r.fail(r.C(n) + std::string(ending));
+    return false;
+}
+
+bool givenWith(TRecCheck& r, int first, int second, std::string_view ending) {
+    if (r.T(first).empty() || !r.T(second).empty()) return true;
+    r.fail(r.C(first) + "(" + r.V(first) + ")" + "에 대한 " + r.C(second) + std::string(ending));
+    return false;
+}
+
+void particulars(TRecCheck& r, int first, std::string_view lastEnding) {
+    mandatory(r, first, NotEnteredI);
+    if (r.T(first + 1).empty()) valueRow(r, first + 1, NotValidGa);
+    mandatory(r, first + 2, NotEnteredI);
+    if (r.T(first + 3).empty() || !UDF_IsNumber(r.V(first + 3))) valueRow(r, first + 3, CheckReul);
+    mandatory(r, first + 4, lastEnding);
+}
+
+bool nameRule(TRecCheck& r, int amount) {
+    if (r.W(amount) == 0 || !r.T(amount - 1).empty()) return true;
+    r.fail(r.C(amount) + "(" + r.A(amount) + ")이 0보다 큰경우 " + r.C(amount - 1) + "(" + r.A(amount - 1) + ")" +
+           " 반드시 입력하여야 합니다.");
+    return false;
+}
+
+bool otherAmountRule(TRecCheck& r, std::string_view groupText, int a1, int a2, int a3, int remainder) {
+    const bool detailMissing = r.W(a1) == 0 || r.W(a2) == 0 || r.W(a3) == 0;
+    if (!detailMissing || r.W(remainder) == 0) return true;
+    r.fail(std::string(groupText) + r.A(remainder) + ")이 0이 아닌 경우 (가),(나),(다)의 계정과목명과 금액이 먼저 입력되어야 합니다.");
+    return false;
+}
+
+bool anyNonZero(const TRecCheck& r, std::initializer_list<int> items) {
+    return std::any_of(items.begin(), items.end(), [&](int n) { return r.W(n) != 0; });
+}
+
+bool zeroItemsRule(TRecCheck& r, std::initializer_list<int> items, Fmt f, std::string_view ending,
+                   std::string_view separator) {
+    if (!anyNonZero(r, items)) return true;
+    std::string text;
+    bool first = true;
+    for (int n : items) {
+        if (!first) text += separator;
+        first = false;
+        text += capVal(r, n, f);
+    }
+    r.fail(text + std::string(ending));
+    return false;
+}
+
+bool oldFormItems(TRecCheck& r, std::initializer_list<int> items) {
+    return zeroItemsRule(r, items, Fmt::A, OldFormItems);
+}
+
+bool deletedItems(TRecCheck& r, std::initializer_list<int> items, std::string_view ending) {
+    return zeroItemsRule(r, items, Fmt::A, ending);
+}
+
+}  // namespace rec

@@ -1,0 +1,40 @@
+// Rates and exact products of the record checks: amounts times rates with implied decimals,
+// rates and ratios as their shortest texts, the instalment limits and the interest band of
+// the additional-tax lines. The rate regimes of a business year are core/TaxRates.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rec {
+
+class TRecCheck;
+
+// amount x a percentage with implied decimals, cut towards zero, exactly: the rate text
+// "01500" with 2 implied decimals is 15 %, so 1000 gives 150. Raises on overflow.
+int64_t applyRate(int64_t amount, int64_t rate, int impliedDecimals);
+// Shortest decimal text of value / 10^impliedDecimals: 1500 at 2 gives "15", 1550 "15.5".
+std::string scaledText(int64_t value, int impliedDecimals);
+// A rate item with two implied decimals as its shortest text ("01250" shows as "12.5").
+std::string rate(const TRecCheck& r, int n);
+// value as its shortest decimal text, at most 15 significant digits, no exponent for the
+// magnitudes amounts and rates take ("11", "12.5", "-3").
+std::string shortestText(double value);
+
+// Instalment limit of an amount to pay: up to 10,000,000 won nothing may be paid in
+// instalments; up to 20,000,000 won the part above 10,000,000; above that half (cut).
+enum class InstalBand { UpTo10M, UpTo20M, Over20M };
+InstalBand instalBand(int64_t base);
+// True when the instalment exceeds what the band of base allows.
+bool instalExceeds(int64_t base, int64_t instalment);
+
+// The interest band of a line: x = amount x (rate / 10,000,000) x days, and the bounds
+// x - 10,000 and x + 10,000, each cut towards zero. Computed exactly in 128 bits; a bound
+// outside 64 bits raises EIntOverflow.
+struct InterestBand {
+    int64_t lower;
+    int64_t upper;
+};
+InterestBand interestBand(int64_t amount, int64_t rate7, int64_t days);
+
+}  // namespace rec

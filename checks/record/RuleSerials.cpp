@@ -1,0 +1,25 @@
+// Serial numbers of the lines of multi-line forms.
+#include "checks/record/RuleSerials.h"
+
+#include "checks/record/RecordFrame.h"
+#include "checks/record/RuleTexts.h"
+#include "core/comlib.h"
+
+namespace rec {
+
+bool serialOk(const TRecCheck& r, int n, SerialKind kind) {
+    const std::string t = r.T(n);
+    if (t.empty() || t.size() != 6) return false;
+    if (kind == SerialKind::Length6) return true;
+    if (!UDF_IsNumber(r.V(n))) return false;
+    if (kind == SerialKind::Digits6Positive) return r.W(n) > 0;
+    return true;
+}
+
+void serialRule(TRecCheck& r, int n, SerialKind kind) {
+    if (!serialOk(r, n, kind)) valueRow(r, n, CheckReul);
+}
+
+bool isTotalsLine(const TRecCheck& r, int serialItem) { return r.V(serialItem) == "999999"; }
+
+}  // namespace rec
