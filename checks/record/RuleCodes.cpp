@@ -38,6 +38,10 @@ bool allDigitsOrLetters(std::string_view value) {
     });
 }
 
+void digitsRule(TRecCheck& r, int n) {
+    if (!UDF_IsNumber(r.T(n))) valueRow(r, n, CheckReul);
+}
+
 bool isRefundBank(std::string_view code) {
     static constexpr std::string_view codes[] = {
         "002", "003", "005", "006", "007", "010", "011", "012", "013", "014", "015", "020", "023", "027",

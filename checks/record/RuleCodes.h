@@ -27,6 +27,9 @@ bool allDigits(std::string_view value);
 bool allDigitsOrCapitals(std::string_view value);
 bool allDigitsOrLetters(std::string_view value);
 
+// Digits only: the row Cn(Vn) + CheckReul when the trimmed value is not all digits.
+void digitsRule(TRecCheck& r, int n);
+
 // The 27 codes of the banks that take tax refunds.
 bool isRefundBank(std::string_view code);
 

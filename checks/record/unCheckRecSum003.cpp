@@ -107,7 +107,7 @@ bool UDF_RecSum_83A125(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
+        rec::digitsRule(r, 2);
         rec::operatingCountRule(r, 3, 4, 5, 6);
         if (!r.T(8).empty() && !knownCountry(r.V(8))) rec::valueRow(r, 8, rec::CheckReul);
         rec::mandatory(r, 8, rec::NotEnteredI);
@@ -148,7 +148,7 @@ bool UDF_RecSum_84A125(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
+        rec::digitsRule(r, 2);
         const bool serialGood = rec::serialOk(r, 3, rec::SerialKind::Digits6Positive);
         if (!serialGood) rec::valueRow(r, 3, rec::CheckReul);
         if (serialGood && r.T(3) != "000001" && (r.W(8) > 0 || r.W(9) > 0))

@@ -46,7 +46,7 @@ bool UDF_RecSum_83A126(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
+        rec::digitsRule(r, 2);
         if (r.T(3).empty()) r.fail(r.C(3) + "이 입력되지 않았습니다 ");
         rec::investNoRule(r, 4, "1234", "9",
                            ")는 해외지사명세서 작성대상 번호입니다. "
@@ -83,7 +83,7 @@ bool UDF_RecSum_83A128(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
+        rec::digitsRule(r, 2);
         rec::operatingCountRule(r, 3, 4, 5, 6);
         if (r.T(7).empty()) {
             r.fail(r.C(7) + "이 입력되지 않았습니다.");

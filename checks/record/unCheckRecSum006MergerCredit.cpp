@@ -2,7 +2,7 @@
 // exchange (83A148, 84A148), the statement of tax-credit adjustment (3) (83A149, 84A149),
 // the computation of additional tax payable (83A150, 84A150, 85A150), the summary of
 // reductions subject to the rural-development tax (83A151) and the SME review sheet (83A152).
-#include "checks/record/unCheckRecSum006_10.h"
+#include "checks/record/unCheckRecSum006MergerCredit.h"
 
 #include <algorithm>
 #include <array>
@@ -60,7 +60,7 @@ bool UDF_RecSum_83A147(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
+        rec::digitsRule(r, 2);
         particulars(r, 3, rec::NotEnteredGa);
         bool anyGiven = false;
         for (int n : {9, 15, 10, 16, 11, 17, 12, 18, 13, 19})
@@ -81,7 +81,7 @@ bool UDF_RecSum_84A147(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
+        rec::digitsRule(r, 2);
         serialRule(r, 3);
         if (r.V(3) != "999999" && UDF_ChkDate(r.T(4)) != 0) rec::valueRow(r, 4, rec::NotValidI);
         if (r.V(3) != "999999") mandatory(r, 5, rec::NotEnteredI);

@@ -2,7 +2,7 @@
 // the income data (83A137), the subsidies received (83A141), the appropriation of retained
 // earnings (83A142), the main accounts (B) (83A143) and the capital and reserves adjustment
 // (83A144, 84A144).
-#include "checks/record/unCheckRecSum005_9.h"
+#include "checks/record/unCheckRecSum005Accounts.h"
 
 #include <algorithm>
 
@@ -51,7 +51,7 @@ bool UDF_RecSum_83A136(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
+        rec::digitsRule(r, 2);
         rec::mandatory(r, 3, rec::NotEnteredI);
         // The code is read trimmed for every bound: a blank beside a valid code is no reason
         // for the exception row, and a code that is no number still raises.

@@ -1,10 +1,11 @@
 // Record checks of the adjustment of the valuation gain on a merger or division (83A145) and
 // the statement of physical division (83A146, 84A146).
-#include "checks/record/unCheckRecSum005_10.h"
+#include "checks/record/unCheckRecSum005Division.h"
 
 #include <algorithm>
 
 #include "checks/record/RecordFrame.h"
+#include "checks/record/RuleCodes.h"
 #include "checks/record/RuleMandatory.h"
 #include "checks/record/RuleSerials.h"
 #include "checks/record/RuleSums.h"
@@ -46,7 +47,7 @@ bool UDF_RecSum_83A146(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
+        rec::digitsRule(r, 2);
         for (int first : {3, 9}) rec::particulars(r, first, rec::NotEnteredI);
         if (UDF_ChkDate(r.T(15)) != 0) rec::valueRow(r, 15, rec::NotValidGa);
         rec::numSum(r, 19, {17}, "이 ", rec::NotEqualGwa);
@@ -61,7 +62,7 @@ bool UDF_RecSum_84A146(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
-        if (!UDF_IsNumber(r.T(2))) rec::valueRow(r, 2, rec::CheckReul);
+        rec::digitsRule(r, 2);
         if (!rec::serialOk(r, 3, rec::SerialKind::Digits6)) rec::valueRow(r, 3, rec::CheckReul);
         if (!rec::anyNonZero(r, {7, 8, 9})) return;
         if (r.V(3) == "999999") return;
