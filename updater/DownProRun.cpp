@@ -399,18 +399,18 @@ void TDownProRun::UDP_RunUpdate() {
     // Only the versions change in the local configuration: its folders and the person's
     // settings stay.
     std::string stagedConfig;
-    const bool agentChanged = local.readString("Agent", "version", "") != agentVersion;
-    if (!entries.empty() || agentChanged) {
-        stagedConfig = staging.file("new-config");
-        try {
+    try {
+        const bool agentChanged = local.readString("Agent", "version", "") != agentVersion;
+        if (!entries.empty() || agentChanged) {
+            stagedConfig = staging.file("new-config");
             fs::copy_file(LocalConfig, stagedConfig, fs::copy_options::overwrite_existing);
             zur::IniFile merged(stagedConfig);
             for (const auto& e : entries) merged.writeString("SW", "version" + std::to_string(e.number), e.version);
             if (agentChanged) merged.writeString("Agent", "version", agentVersion);
-        } catch (const std::exception& E) {
-            View.messageBox("환경파일(" + LocalConfig + ")을 고치지 못해 업데이트하지 않았습니다.\r(" + E.what() + ")", "확인", 48);
-            return;
         }
+    } catch (const std::exception& E) {
+        View.messageBox("환경파일(" + LocalConfig + ")을 고치지 못해 업데이트하지 않았습니다.\r(" + E.what() + ")", "확인", 48);
+        return;
     }
 
     View.setFilesGauge(100);

@@ -48,24 +48,30 @@ bool isIPv6(std::string_view s) {
     return inet_pton(AF_INET6, std::string(s).c_str(), &a) == 1;
 }
 
+// Labels of letters, digits and inner hyphens; the last one not all digits, so that a
+// dotted number that is no IPv4 address ("10.0.0", "256.1.1.1") is not taken for a name.
 bool isHostName(std::string_view s) {
     if (s.empty() || s.size() > 253) return false;
     size_t label = 0;
+    bool digitsOnly = true;
     char prev = '.';
     for (char c : s) {
-        const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         if (c == '.') {
             if (label == 0 || prev == '-') return false;
             label = 0;
-        } else if (alnum || c == '-') {
+            digitsOnly = true;
+        } else if (digit || letter || c == '-') {
             if (c == '-' && label == 0) return false;
             if (++label > 63) return false;
+            digitsOnly = digitsOnly && digit;
         } else {
             return false;
         }
         prev = c;
     }
-    return label > 0 && prev != '-';
+    return label > 0 && prev != '-' && !digitsOnly;
 }
 
 // "host:port", "[v6]:port", "host" or a bare IPv6 address as host and port ("80" when none).
