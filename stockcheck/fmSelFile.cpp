@@ -14,7 +14,9 @@
 #include "core/UserInterface.h"
 #include "core/comvar.h"
 #include "stockcheck/core/StockConfig.h"
+#include "stockcheck/core/StockDriver.h"
 #include "stockcheck/core/StockVars.h"
+#include "stockcheck/frmPrtErr.h"
 #include "widgets/PictureButton.h"
 #include "widgets/QtText.h"
 
@@ -188,9 +190,28 @@ void TfmSelFile::UDP_ShowErrorList() {
     re_Errorlist->setPlainText(text);
 }
 
-void TfmSelFile::img_ConvertClick() {}
+void TfmSelFile::img_ConvertClick() {
+    img_PrtErr->setActive(false);
+    SelFiles.clear();
+    for (int i = 0; i < lb_FileList->count(); ++i)
+        if (lb_FileList->item(i)->isSelected()) SelFiles.push_back(ss(lb_FileList->item(i)->text()));
+    const TConvertOutcome outcome = UDF_ConvertSelected(SelFiles);
+    UDP_ShowErrorList();
+    if (outcome == TConvertOutcome::Refused) {
+        img_RefreshClick();
+        SelFiles.clear();
+        lb_FileList->setFocus();
+        return;
+    }
+    img_PrtErr->setActive(outcome == TConvertOutcome::Errors);
+}
 
-void TfmSelFile::img_PrtErrClick() {}
+void TfmSelFile::img_PrtErrClick() {
+    // Made at the first print and reused by every later one.
+    if (!frmPrtErr) frmPrtErr = std::make_unique<TfrmPrtErr>();
+    frmPrtErr->UDP_SetLines(ErrorList);
+    frmPrtErr->UDP_Preview(this);
+}
 
 void TfmSelFile::img_CloseClick() { close(); }
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ public:
     PictureButton* img_PrtErr;
 
     std::vector<std::string> SelFiles;
+    std::unique_ptr<TfrmPrtErr> frmPrtErr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
