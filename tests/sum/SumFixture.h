@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -17,24 +16,11 @@
 #include "core/diverDB.h"
 #include "platform/Query.h"
 #include "tests/support/TestRoot.h"
+#include "tools/harness/ScriptedUI.h"
 #include "tools/linebuilder/LineBuilder.h"
 
 using Rows = std::vector<std::string>;
 using zur::linebuilder::Values;
-
-class SumUi : public UserInterface {
-public:
-    std::vector<std::string> errors;
-    void information(const std::string&, const std::string&) override {}
-    void error(const std::string& t, const std::string&) override { errors.push_back(t); }
-    bool confirm(const std::string&, const std::string&) override { return true; }
-    bool askUserId(std::string&) override { return true; }
-    void gaugeOpen() override {}
-    void gaugeStatus(const std::string&, double, double) override {}
-    bool gaugeCancelled() override { return false; }
-    void gaugeClose(int) override {}
-    std::time_t now() override { return 1718000000; }
-};
 
 // One record of a return: its kind ("83A103") and item values.
 struct TRec {
@@ -114,14 +100,27 @@ public:
     }
 
     int seq() const { return seq_; }
-    SumUi& ui() { return ui_; }
+    const std::vector<TShownBox>& boxes() const { return ui_.boxes; }
 
 protected:
     TestRoot root_;
-    SumUi ui_;
+    TScriptedUI ui_{TScript{.now = 1718000000}};
     zur::linebuilder::LineBuilder builder_{root_.dbPath()};
     int seq_ = 0;
 };
+
+// One case of a check: the return's records, a statement run on the stored rows before the
+// check (a value no line can carry, a changed layout), and the rows the check must write.
+struct TSumCase {
+    const char* name;
+    SumTest::Check check;
+    std::vector<TRec> records;
+    Rows rows;
+    const char* afterStore = "";
+};
+
+inline std::ostream& operator<<(std::ostream& os, const TSumCase& c) { return os << c.name; }
+inline std::string sumCaseName(const ::testing::TestParamInfo<TSumCase>& i) { return i.param.name; }
 
 // A fixture of gtest over the set-up above.
 class SumDbTest : public ::testing::Test, public SumTest {
@@ -130,10 +129,19 @@ protected:
     void TearDown() override { tearDown(); }
 };
 
-// The same for a table of cases.
-template <typename Case>
-class SumCaseTest : public ::testing::TestWithParam<Case>, public SumTest {
+// The same for a table of cases: the check passes exactly when it writes no row, and a row
+// takes the return out of state "3".
+class SumCaseTest : public ::testing::TestWithParam<TSumCase>, public SumTest {
 protected:
     void SetUp() override { setUp(); }
     void TearDown() override { tearDown(); }
+
+    void runCase() {
+        const TSumCase& c = GetParam();
+        const TKeys keys = store(c.records);
+        if (*c.afterStore) exec(c.afterStore);
+        EXPECT_EQ(check(c.check, keys), c.rows.empty());
+        EXPECT_EQ(errorRows(), c.rows);
+        EXPECT_EQ(dataFlag(), c.rows.empty() ? "3" : "1");
+    }
 };

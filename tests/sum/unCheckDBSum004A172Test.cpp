@@ -5,15 +5,6 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    std::vector<TRec> records;
-    Rows rows;
-    const char* afterStore = "";
-};
-
-std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
-
 std::string row(const char* dataGb, const std::string& item, const char* amount, const char* sum) {
     return std::string(dataGb) + "|A172|A172(합계표준대차대조표) 서식의 " + item + "(" + amount + ")이 내역의 합계(" + sum +
            ")와 일치해야 합니다.";
@@ -26,44 +17,38 @@ Values surplus(const char* last) {
             {"b_h4amt248", "7"}, {"b_h4amt251", "7"}};
 }
 
-class A172Sum : public SumCaseTest<Case> {};
+class A172Sum : public SumCaseTest {};
 
-TEST_P(A172Sum, ItemsAgainstTheirDetailItems) {
-    const Case& c = GetParam();
-    const TKeys keys = store(c.records);
-    if (*c.afterStore) exec(c.afterStore);
-    EXPECT_EQ(check(UDF_DBSum_A172, keys), c.rows.empty());
-    EXPECT_EQ(errorRows(), c.rows);
-}
+TEST_P(A172Sum, ItemsAgainstTheirDetailItems) { runCase(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, A172Sum,
     ::testing::Values(
-        Case{"NoBalanceSheet", {}, {}},
-        Case{"GeneralCorporationClean", {{"83A172", {}}, {"84A172", {}}}, {}},
-        Case{"CreditColumnAlone",
+        TSumCase{"NoBalanceSheet", UDF_DBSum_A172, {}, {}},
+        TSumCase{"GeneralCorporationClean", UDF_DBSum_A172, {{"83A172", {}}, {"84A172", {}}}, {}},
+        TSumCase{"CreditColumnAlone", UDF_DBSum_A172,
              {{"83A172", {{"b_h1amt23", "5"}, {"b_h1amt26", "0"}}}},
              {row("83", "5.단기대여금(07)_대변", "0", "5")}},
-        Case{"HigherItemsAddTheStoredSubtotal",
+        TSumCase{"HigherItemsAddTheStoredSubtotal", UDF_DBSum_A172,
              {{"83A172", {{"b_h1amt19", "5"}, {"b_h1amt04", "5"}, {"b_h1amt01", "5"}, {"b_h1amt196", "5"}}}},
              {row("83", "5.단기대여금(07)_차변", "5", "0")}},
-        Case{"LiabilitiesReportUnderTheBaseRecordCode",
+        TSumCase{"LiabilitiesReportUnderTheBaseRecordCode", UDF_DBSum_A172,
              {{"84A172", {{"b_h2amt16", "1234"}}}},
              {row("83", "5.선수금(06)_차변", "1,234", "0"), row("83", "I.유동부채(01)_차변", "0", "1,234")}},
-        Case{"OneWonAndNegativeAmounts",
+        TSumCase{"OneWonAndNegativeAmounts", UDF_DBSum_A172,
              {{"84A172", {{"b_h2amt88", "-1234"}, {"b_h2amt91", "-1233"}, {"b_h2amt160", "-1234"},
                           {"b_h2amt163", "-1234"}}}},
              {row("83", "III.자본금(41)_차변", "-1,234", "-1,233")}},
-        Case{"FinancialCorporationClean", {{"85A172", surplus("2")}}, {}},
-        Case{"CapitalSurplusCreditTakesItsItemsFromTheLayout",
+        TSumCase{"FinancialCorporationClean", UDF_DBSum_A172, {{"85A172", surplus("2")}}, {}},
+        TSumCase{"CapitalSurplusCreditTakesItsItemsFromTheLayout", UDF_DBSum_A172,
              {{"85A172", surplus("3")}},
              {row("85", "VIII.자본잉여금(69)_대변", "7", "8")}},
-        Case{"EmptyAmountEndsInTheFallbackRow",
+        TSumCase{"EmptyAmountEndsInTheFallbackRow", UDF_DBSum_A172,
              {{"83A172", {{"b_h1amt19", "5"}, {"b_h1amt04", "5"}, {"b_h1amt01", "5"}}}, {"84A172", {{"b_h2amt16", "1"}}}},
              {row("83", "5.단기대여금(07)_차변", "5", "0"),
               "83|A172|A172(합계표준대차대조표) 서식의 합계관련 오류점검 중 예외적인 오류가 발생했습니다. "
               "다온원으로 통보한 후 조치를 받으시기 바랍니다."},
              "update bnak1846 set b_h1amt196 = ''"}),
-    [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+    sumCaseName);
 
 }  // namespace
