@@ -17,6 +17,12 @@ const std::string& exceptionText(TExceptWording w) {
     return w == TExceptWording::InputItems ? inputItems : plain;
 }
 
+TExceptWording exceptWordingOf(const TTransField& Rec) {
+    const std::string& d = Rec.docum_cd;
+    const bool inputItems = (d >= "A176" && d <= "A213") || d == "A223" || d == "A225" || d == "A226";
+    return inputItems ? TExceptWording::InputItems : TExceptWording::Plain;
+}
+
 TRecCheck::TRecCheck(int LineNo, int& ErrSeq, const std::string& MsgPrefix,
                      const std::string& ErrInsertSQL, const TTransField& Rec, const TKeys& Keys,
                      TExceptWording Wording)

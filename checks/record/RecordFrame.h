@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/comdef.h"
 
@@ -19,6 +20,10 @@ enum class TExceptWording {
 // Text after the prefix of the exception row for a wording.
 const std::string& exceptionText(TExceptWording w);
 
+// The wording of a record kind of forms A174 to A263, where it goes by form rather than by
+// unit: InputItems for the forms A176 to A213, A223, A225 and A226, Plain for the others.
+TExceptWording exceptWordingOf(const TTransField& Rec);
+
 class TRecCheck {
 public:
     TRecCheck(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
@@ -28,7 +33,7 @@ public:
     // which ends the check in its exception row.
     const std::string& C(int n) const;   // caption
     const std::string& V(int n) const;   // value as read
-    std::string T(int n) const;          // value trimmed
+    std::string T(int n) const;          // value without leading and trailing blanks and control characters
     int64_t W(int n) const;              // 64-bit whole number; raises EConvertError
     int32_t I(int n) const;              // 32-bit whole number; raises EConvertError
     double F(int n) const;               // decimal number; raises EConvertError
@@ -50,6 +55,9 @@ public:
     int lineNo() const { return lineNo_; }
     const TTransField& record() const { return rec_; }
     const TKeys& keys() const { return keys_; }
+    // The value of the return key `name`, found without regard to case; "" when the list has
+    // no such key.
+    std::string key(std::string_view name) const { return keys_.value(name); }
 
     // Runs the rules inside the protected block: an exception leaves it at once and writes
     // the exception row (prefix in force + the unit's wording). Returns the result.

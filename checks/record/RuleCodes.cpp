@@ -59,6 +59,16 @@ bool knownCurrency(const std::string& code) {
     return countCode(DataModule1.Qry_Select, "bnak1850", "curr_cd_corp", code) > 0;
 }
 
+bool knownCountryCode(const std::string& code) {
+    return countCode(DataModule1.Qry_Select, "bnak1995", "country_cd", code) > 0;
+}
+
+bool lookupRule(TRecCheck& r, int n, bool (*known)(const std::string&), std::string_view tail) {
+    if (known(r.T(n))) return true;
+    valueRow(r, n, std::string(CheckReul) + std::string(tail));
+    return false;
+}
+
 void idRule(TRecCheck& r, int n) {
     if (r.T(n).empty())
         r.fail(r.C(n) + NotEnteredGa);

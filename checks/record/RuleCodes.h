@@ -33,9 +33,15 @@ void digitsRule(TRecCheck& r, int n);
 // The 27 codes of the banks that take tax refunds.
 bool isRefundBank(std::string_view code);
 
-// Codes of the country and currency table, compared with the item as read (bound).
+// Codes of the country and currency table bnak1850 (country_cd_corp, curr_cd_corp) and of
+// the country table bnak1995 (country_cd), compared with the code as given (bound), read
+// afresh on the data module's Qry_Select.
 bool knownCountry(const std::string& code);
 bool knownCurrency(const std::string& code);
+bool knownCountryCode(const std::string& code);
+// The lookup rule of a code item: the trimmed value n looked up with `known`; no row gives
+// Cn(Vn) + CheckReul + tail (the forms of the foreign statements add the line's serial).
+bool lookupRule(TRecCheck& r, int n, bool (*known)(const std::string&), std::string_view tail = "");
 
 // An identification number of capital letters and digits: Cn + NotEnteredGa when it is
 // empty, else, for any other character, Cn(Vn) + SignsNotAllowed.

@@ -31,6 +31,8 @@ std::string scaledText(int64_t value, int impliedDecimals) {
 
 std::string rate(const TRecCheck& r, int n) { return scaledText(r.W(n), 2); }
 
+std::string rateF(const TRecCheck& r, int n) { return shortestText(r.F(n) / 100); }
+
 std::string shortestText(double value) {
     if (value == 0) return "0";
     char buf[64];

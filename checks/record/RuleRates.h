@@ -15,8 +15,12 @@ class TRecCheck;
 int64_t applyRate(int64_t amount, int64_t rate, int impliedDecimals);
 // Shortest decimal text of value / 10^impliedDecimals: 1500 at 2 gives "15", 1550 "15.5".
 std::string scaledText(int64_t value, int impliedDecimals);
-// A rate item with two implied decimals as its shortest text ("01250" shows as "12.5").
+// A rate item with two implied decimals as its shortest text ("01250" shows as "12.5"),
+// read as a whole number.
 std::string rate(const TRecCheck& r, int n);
+// The same, read as a decimal number and divided by 100, as the rules of the forms from A174
+// on show "value n as rate" ("12.5" shows as "0.125").
+std::string rateF(const TRecCheck& r, int n);
 // value as its shortest decimal text, at most 15 significant digits, no exponent for the
 // magnitudes amounts and rates take ("11", "12.5", "-3").
 std::string shortestText(double value);

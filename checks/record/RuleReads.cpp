@@ -81,6 +81,21 @@ std::optional<std::string> businessYearStart(TRecCheck& r, zur::Query& q, const 
     return start;
 }
 
+std::string corpKind(const TKeys& keys) {
+    return readRowByKey(DataModule1.Qry_Select2, "bnak1751", "corp_kd_cd", keys).value_or("00");
+}
+
+bool businessYearEndRule(TRecCheck& r, int n) {
+    const auto end = readRowByKey(DataModule1.Qry_Select, "bnak1750", "busn_year_to_dt", r.keys());
+    if (!end) {
+        r.failRaw("81A100(법인세신고공통)의 다른 오류로 인해 사업년도(종료일자)가 입력되지 않았습니다.");
+        return false;
+    }
+    if (r.V(n) == *end) return true;
+    r.fail(r.C(n) + "(" + r.V(n) + ")는" + "81A100(법인세신고공통)의 사업년도(종료일자)(" + *end + ")와 일치하여야 합니다.");
+    return false;
+}
+
 BusinessYear businessYear(TRecCheck& r, zur::Query& q, const TKeys& keys, std::string_view headerKind) {
     const auto start = businessYearStart(r, q, keys, headerKind);
     if (!start) return {"20050101", ""};

@@ -41,6 +41,17 @@ std::string readCode(zur::Query& q, std::string_view table, std::string_view col
 int64_t countCode(zur::Query& q, std::string_view table, std::string_view column,
                   const std::string& value);
 
+// The corporation kind of the return (bnak1751.corp_kd_cd, read on Qry_Select2): "00" when the
+// return has no row there. Unlike UDF_GetCorpKdCd, which gives "00" for a database error too,
+// a failed read raises, so that the check ends in its exception row instead of going on with
+// the answer of a missing row.
+std::string corpKind(const TKeys& keys);
+
+// The business-year end rule of the second-half forms: the return header's busn_year_to_dt
+// (read on Qry_Select) against value n. Without a header row, the fixed row that blames the
+// header (no prefix); with a different end, Cn(Vn) + "는" + the header's end.
+bool businessYearEndRule(TRecCheck& r, int n);
+
 // True when the main form of the return (table bnak1751) marks the share changes as filed
 // on separate electronic media (file_fg 'Y').
 bool sharesOnMedia(const TKeys& keys);

@@ -3,6 +3,7 @@
 
 #include "checks/record/RecordFrame.h"
 #include "core/comlib.h"
+#include "platform/Errors.h"
 
 namespace rec {
 
@@ -32,6 +33,14 @@ std::string clip(std::string_view s, int from, int count) {
     }
     if (count <= 0 || size_t(from) > s.size()) return "";
     return std::string(s.substr(size_t(from - 1), size_t(count)));
+}
+
+std::string firstChar(const TRecCheck& r, int n) {
+    const std::string& v = r.V(n);
+    if (v.empty()) throw zur::ERangeError("item " + std::to_string(n) + " has no first character");
+    const auto lead = static_cast<unsigned char>(v[0]);
+    const size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return v.substr(0, len);
 }
 
 }  // namespace rec

@@ -51,4 +51,8 @@ std::string fmtWhole(int64_t v);
 // never raises, "" when from lies past the end.
 std::string clip(std::string_view s, int from, int count);
 
+// The first character of value n, whole (a Korean character keeps all its bytes). An empty
+// value has none: that raises ERangeError and ends the check in its exception row.
+std::string firstChar(const TRecCheck& r, int n);
+
 }  // namespace rec
