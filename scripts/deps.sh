@@ -2,7 +2,7 @@
 # Installs the Debian packages the project needs, only those that are missing.
 set -euo pipefail
 pkgs=(g++ cmake make pkg-config libsqlite3-dev sqlite3 libgtest-dev libgmock-dev
-      qt6-base-dev qt6-translations-l10n libcurl4-openssl-dev iso-codes fonts-nanum poppler-utils
+      qt6-base-dev qt6-translations-l10n libcurl4-openssl-dev libssl-dev openssl iso-codes fonts-nanum poppler-utils
       xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do

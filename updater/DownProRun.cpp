@@ -40,16 +40,6 @@ const std::string kTimedOut = std::string("사용자님 네트워크 환경이 �
                               "잠시후 다시 시도하세요.";
 const std::string kDownloadFailed = "다운로드 실패";
 
-struct Box {
-    std::string text, caption;
-    int flags;
-};
-
-Box notHttps(const std::string& address) {
-    return {"업데이트 주소가 보안 연결(https://) 주소가 아니어서 업데이트할 수 없습니다.\r(" + address + ")",
-            kDownloadFailed, 48};
-}
-
 bool isHttpsAddress(const std::string& url) {
     return url.size() > 8 && zur::equalsNoCase(std::string_view(url).substr(0, 8), "https://") &&
            zur::isWebAddress(url);
@@ -268,24 +258,10 @@ void TDownProRun::UDP_RunUpdate() {
     const std::string fileName = slash == std::string::npos ? std::string() : address.substr(slash + 1);
     const std::string baseURL = address.substr(0, slash == std::string::npos ? 0 : slash + 1);
     if (!isHttpsAddress(address) || !UDF_IsBareFileName(fileName)) {
-        const Box b = notHttps(address);
-        View.messageBox(b.text, b.caption, b.flags);
+        UDP_NotHttps(address);
         return;
     }
-
-    // Where the programs are installed and which one to start is decided here, never by
-    // the server.
-    LocalConfig = zur::mapPath("C:\\zur\\zov_ovev\\") + fileName;
-    std::string clientExe;
-    try {
-        zur::IniFile local(LocalConfig);
-        InstallDir = zur::mapPath(zur::trim(local.readString("Client", "client_path", "")));
-        clientExe = zur::trim(local.readString("Client", "client_exe", ""));
-    } catch (...) {
-        InstallDir.clear();
-    }
-    if (InstallDir.empty()) InstallDir = fs::path(LocalConfig).parent_path().string();
-    if (InstallDir.back() != '/') InstallDir += '/';
+    const std::string clientExe = UDF_ReadLocalConfig(fileName);
 
     std::error_code ec;
     TStaging staging(isFolder(InstallDir) ? InstallDir : fs::temp_directory_path(ec).string());
@@ -293,32 +269,15 @@ void TDownProRun::UDP_RunUpdate() {
         View.messageBox("임시 ini파일생성에 실패하였습니다.", "확인", 0);
         return;
     }
-    const std::string tempIni = staging.file(TempIniName);
-    if (!UDF_DownLoadFile(baseURL, staging.path() + "/", fileName, TempIniName, kConfigMaxSize)) {
-        UDP_DownloadFailed();
-        return;
-    }
-    if (!isFile(tempIni)) {
-        View.messageBox("임시 ini파일생성에 실패하였습니다.", "확인", 0);
-        return;
-    }
-    // Nothing of the server's file is read before its signature is known to be good.
-    const bool signedOk =
-        UDF_DownLoadFile(baseURL, staging.path() + "/", fileName + ".sig", TempIniName + ".sig", kSignatureMaxSize) &&
-        UDF_VerifyRelease(readAll(tempIni), readAll(tempIni + ".sig"), Options.ReleaseKeyPem);
-    if (!signedOk) {
-        View.messageBox("서버의 환경파일 서명을 확인할 수 없어 업데이트하지 않았습니다.\r" + kAgain, kDownloadFailed, 48);
-        return;
-    }
+    if (!UDF_FetchSignedConfig(baseURL, fileName, staging)) return;
 
-    zur::IniFile server(tempIni);
+    zur::IniFile server(staging.file(TempIniName));
     zur::IniFile local(LocalConfig);
     std::string agentVersion, fileURL;
     std::vector<TEntry> entries;
     try {
         agentVersion = server.readString("Agent", "version", "");
         fileURL = zur::trim(server.readString("UpdateServer", "url", ""));
-
         if (agentVersion != Options.OwnVersion) {
             View.messageBox("현재 설치된 법인세 버전관리 프로그램의 버전(" + Options.OwnVersion + ")이 서버와 일치하지 않습니다." +
                                 "\r" + "\r" + "최신 버전으로 변경하신 후 이용하여 주십시요." + "\r" + "\r" +
@@ -330,41 +289,14 @@ void TDownProRun::UDP_RunUpdate() {
             View.messageBox("법인세 변환 프로그램이 설치되어 있지 않습니다.\r\r먼저 변환 프로그램을 설치하여 주십시요.", "확인", 0);
             return;
         }
-
         View.setFilesGauge(0);
-        for (int n = 1;; ++n) {
-            const std::string k = std::to_string(n);
-            const std::string version = server.readString("SW", "version" + k, "");
-            if (version.empty()) break;
-            if (UDF_CompareVersion(local.readString("SW", "version" + k, ""), version) >= 0) continue;
-            TEntry e;
-            e.number = n;
-            e.version = version;
-            e.name = server.readString("SW", "filename" + k, "");
-            e.sha256 = zur::lowerAscii(zur::trim(server.readString("SW", "sha256" + k, "")));
-            const std::string size = zur::trim(server.readString("SW", "size" + k, ""));
-            if (!UDF_IsBareFileName(e.name)) {
-                View.messageBox("서버의 환경파일에 설치할 수 없는 파일 이름(" + e.name + ")이 있어 업데이트하지 않았습니다.",
-                                kDownloadFailed, 48);
-                return;
-            }
-            if (!UDF_IsSha256Text(e.sha256) || !allDigits(size)) {
-                View.messageBox("서버의 환경파일에 파일(" + e.name + ")의 확인값이 없어 업데이트하지 않았습니다.",
-                                kDownloadFailed, 48);
-                return;
-            }
-            e.size = std::stoll(size);
-            e.staged = staging.file("new-" + k);
-            e.backup = staging.file("old-" + k);
-            entries.push_back(std::move(e));
-        }
+        if (!UDF_BuildFileList(server, local, staging, entries)) return;
     } catch (const std::exception& E) {
         View.messageBox("서버의 환경파일을 읽지 못했습니다.\r(" + std::string(E.what()) + ")", kDownloadFailed, 48);
         return;
     }
     if (!entries.empty() && !isHttpsAddress(fileURL)) {
-        const Box b = notHttps(fileURL);
-        View.messageBox(b.text, b.caption, b.flags);
+        UDP_NotHttps(fileURL);
         return;
     }
 
@@ -372,47 +304,9 @@ void TDownProRun::UDP_RunUpdate() {
         View.messageBox("변환 프로그램이 실행되어 있어 업그레이드할 수 없습니다.\n\n변환 프로그램을 먼저 종료하여 주십시요.", "확인", 0);
         return;
     }
-
-    const size_t count = entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        TEntry& e = entries[i];
-        View.setFileGauge(0);
-        View.showFileCount(std::to_string(i + 1) + "/" + std::to_string(count));
-        View.showFileName(e.name);
-        const bool fetched = UDF_DownLoadFile(fileURL, staging.path() + "/", e.name,
-                                              fs::path(e.staged).filename().string(), e.size);
-        View.setFilesGauge(static_cast<int>((i + 1) * 100 / count));
-        if (!fetched) {
-            UDP_DownloadFailed();
-            return;
-        }
-        std::error_code sizeEc;
-        const auto got = fs::file_size(e.staged, sizeEc);
-        if (sizeEc || static_cast<long long>(got) != e.size || UDF_Sha256File(e.staged) != e.sha256) {
-            View.messageBox("받은 파일(" + e.name + ")이 서버의 환경파일과 일치하지 않아 업데이트하지 않았습니다.\r" + kAgain,
-                            kDownloadFailed, 48);
-            return;
-        }
-        ::chmod(e.staged.c_str(), modeFor(InstallDir + e.name, e.staged));
-    }
-
-    // Only the versions change in the local configuration: its folders and the person's
-    // settings stay.
     std::string stagedConfig;
-    try {
-        const bool agentChanged = local.readString("Agent", "version", "") != agentVersion;
-        if (!entries.empty() || agentChanged) {
-            stagedConfig = staging.file("new-config");
-            fs::copy_file(LocalConfig, stagedConfig, fs::copy_options::overwrite_existing);
-            zur::IniFile merged(stagedConfig);
-            for (const auto& e : entries) merged.writeString("SW", "version" + std::to_string(e.number), e.version);
-            if (agentChanged) merged.writeString("Agent", "version", agentVersion);
-        }
-    } catch (const std::exception& E) {
-        View.messageBox("환경파일(" + LocalConfig + ")을 고치지 못해 업데이트하지 않았습니다.\r(" + E.what() + ")", "확인", 48);
+    if (!UDF_DownloadAll(entries, fileURL, staging) || !UDF_MergeConfig(local, agentVersion, entries, staging, stagedConfig))
         return;
-    }
-
     View.setFilesGauge(100);
     if (!UDF_Install(entries, stagedConfig, staging)) return;
     if (entries.empty())
@@ -428,5 +322,126 @@ void TDownProRun::UDP_RunUpdate() {
         zur::startProgram(exe, {});
     } else {
         View.messageBox("변환프로그램 실행파일(" + exe + ")이 존재하지 않습니다.", "안내", 48);
+    }
+}
+
+void TDownProRun::UDP_NotHttps(const std::string& Address) {
+    View.messageBox("업데이트 주소가 보안 연결(https://) 주소가 아니어서 업데이트할 수 없습니다.\r(" + Address + ")",
+                    kDownloadFailed, 48);
+}
+
+// Where the programs are installed and which one to start is decided here, never by the
+// server: the install folder and the program of the local configuration file.
+std::string TDownProRun::UDF_ReadLocalConfig(const std::string& FileName) {
+    LocalConfig = zur::mapPath("C:\\zur\\zov_ovev\\") + FileName;
+    std::string clientExe;
+    try {
+        zur::IniFile local(LocalConfig);
+        InstallDir = zur::mapPath(zur::trim(local.readString("Client", "client_path", "")));
+        clientExe = zur::trim(local.readString("Client", "client_exe", ""));
+    } catch (...) {
+        InstallDir.clear();
+    }
+    if (InstallDir.empty()) InstallDir = fs::path(LocalConfig).parent_path().string();
+    if (InstallDir.back() != '/') InstallDir += '/';
+    return clientExe;
+}
+
+// The server's configuration file and its signature into the staging folder; nothing of the
+// file is read before the signature is known to be good.
+bool TDownProRun::UDF_FetchSignedConfig(const std::string& BaseURL, const std::string& FileName, TStaging& Staging) {
+    const std::string tempIni = Staging.file(TempIniName);
+    if (!UDF_DownLoadFile(BaseURL, Staging.path() + "/", FileName, TempIniName, kConfigMaxSize)) {
+        UDP_DownloadFailed();
+        return false;
+    }
+    if (!isFile(tempIni)) {
+        View.messageBox("임시 ini파일생성에 실패하였습니다.", "확인", 0);
+        return false;
+    }
+    const bool signedOk =
+        UDF_DownLoadFile(BaseURL, Staging.path() + "/", FileName + ".sig", TempIniName + ".sig", kSignatureMaxSize) &&
+        UDF_VerifyRelease(readAll(tempIni), readAll(tempIni + ".sig"), Options.ReleaseKeyPem);
+    if (!signedOk)
+        View.messageBox("서버의 환경파일 서명을 확인할 수 없어 업데이트하지 않았습니다.\r" + kAgain, kDownloadFailed, 48);
+    return signedOk;
+}
+
+// The delivered files whose installed version is older, numbered from 1 up to the first
+// empty version; each must have a bare name, a digest and a size.
+bool TDownProRun::UDF_BuildFileList(const zur::IniFile& Server, const zur::IniFile& Local, TStaging& Staging,
+                                    std::vector<TEntry>& Entries) {
+    for (int n = 1;; ++n) {
+        const std::string k = std::to_string(n);
+        const std::string version = Server.readString("SW", "version" + k, "");
+        if (version.empty()) return true;
+        if (UDF_CompareVersion(Local.readString("SW", "version" + k, ""), version) >= 0) continue;
+        TEntry e;
+        e.number = n;
+        e.version = version;
+        e.name = Server.readString("SW", "filename" + k, "");
+        e.sha256 = zur::lowerAscii(zur::trim(Server.readString("SW", "sha256" + k, "")));
+        const std::string size = zur::trim(Server.readString("SW", "size" + k, ""));
+        if (!UDF_IsBareFileName(e.name)) {
+            View.messageBox("서버의 환경파일에 설치할 수 없는 파일 이름(" + e.name + ")이 있어 업데이트하지 않았습니다.",
+                            kDownloadFailed, 48);
+            return false;
+        }
+        if (!UDF_IsSha256Text(e.sha256) || !allDigits(size)) {
+            View.messageBox("서버의 환경파일에 파일(" + e.name + ")의 확인값이 없어 업데이트하지 않았습니다.", kDownloadFailed,
+                            48);
+            return false;
+        }
+        e.size = std::stoll(size);
+        e.staged = Staging.file("new-" + k);
+        e.backup = Staging.file("old-" + k);
+        Entries.push_back(std::move(e));
+    }
+}
+
+// Every file of the list into the staging folder, each checked against its size and digest.
+bool TDownProRun::UDF_DownloadAll(std::vector<TEntry>& Entries, const std::string& FileURL, TStaging& Staging) {
+    const size_t count = Entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        TEntry& e = Entries[i];
+        View.setFileGauge(0);
+        View.showFileCount(std::to_string(i + 1) + "/" + std::to_string(count));
+        View.showFileName(e.name);
+        const bool fetched =
+            UDF_DownLoadFile(FileURL, Staging.path() + "/", e.name, fs::path(e.staged).filename().string(), e.size);
+        View.setFilesGauge(static_cast<int>((i + 1) * 100 / count));
+        if (!fetched) {
+            UDP_DownloadFailed();
+            return false;
+        }
+        std::error_code ec;
+        const auto got = fs::file_size(e.staged, ec);
+        if (ec || static_cast<long long>(got) != e.size || UDF_Sha256File(e.staged) != e.sha256) {
+            View.messageBox("받은 파일(" + e.name + ")이 서버의 환경파일과 일치하지 않아 업데이트하지 않았습니다.\r" + kAgain,
+                            kDownloadFailed, 48);
+            return false;
+        }
+        ::chmod(e.staged.c_str(), modeFor(InstallDir + e.name, e.staged));
+    }
+    return true;
+}
+
+// The local configuration with the new versions, staged for the install (StagedConfig stays
+// empty when no version changes). Only the versions change: its folders and the person's
+// settings stay.
+bool TDownProRun::UDF_MergeConfig(const zur::IniFile& Local, const std::string& AgentVersion,
+                                  const std::vector<TEntry>& Entries, TStaging& Staging, std::string& StagedConfig) {
+    try {
+        const bool agentChanged = Local.readString("Agent", "version", "") != AgentVersion;
+        if (Entries.empty() && !agentChanged) return true;
+        StagedConfig = Staging.file("new-config");
+        fs::copy_file(LocalConfig, StagedConfig, fs::copy_options::overwrite_existing);
+        zur::IniFile merged(StagedConfig);
+        for (const auto& e : Entries) merged.writeString("SW", "version" + std::to_string(e.number), e.version);
+        if (agentChanged) merged.writeString("Agent", "version", AgentVersion);
+        return true;
+    } catch (const std::exception& E) {
+        View.messageBox("환경파일(" + LocalConfig + ")을 고치지 못해 업데이트하지 않았습니다.\r(" + E.what() + ")", "확인", 48);
+        return false;
     }
 }

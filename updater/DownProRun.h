@@ -10,7 +10,10 @@
 
 #include "updater/CurlRequest.h"
 
-namespace zur { class SingleInstance; }
+namespace zur {
+class IniFile;
+class SingleInstance;
+}  // namespace zur
 
 // The parts of the updater's window that the run writes to. The window shows them; tests
 // record them.
@@ -61,6 +64,14 @@ private:
     void UDP_ShowProgress(long long Received, long long Total, long long Expected);
     bool UDF_TakeClientLocks();
     void UDP_DownloadFailed();
+    void UDP_NotHttps(const std::string& Address);
+    std::string UDF_ReadLocalConfig(const std::string& FileName);
+    bool UDF_FetchSignedConfig(const std::string& BaseURL, const std::string& FileName, TStaging& Staging);
+    bool UDF_BuildFileList(const zur::IniFile& Server, const zur::IniFile& Local, TStaging& Staging,
+                           std::vector<TEntry>& Entries);
+    bool UDF_DownloadAll(std::vector<TEntry>& Entries, const std::string& FileURL, TStaging& Staging);
+    bool UDF_MergeConfig(const zur::IniFile& Local, const std::string& AgentVersion, const std::vector<TEntry>& Entries,
+                         TStaging& Staging, std::string& StagedConfig);
     bool UDF_Install(std::vector<TEntry>& Entries, const std::string& StagedConfig, TStaging& Staging);
 
     TDownProView& View;

@@ -147,11 +147,15 @@ public:
         r.UDP_RunUpdate();
     }
 
-    // Every entry of the client folder with its contents (folders as "<dir>").
+    // Every entry of the client folder with its contents (folders as "<dir>", large files as
+    // their digest).
     std::map<std::string, std::string> snapshot() const {
         std::map<std::string, std::string> s;
-        for (const auto& e : fs::directory_iterator(client()))
-            s[e.path().filename().string()] = e.is_directory() ? "<dir>" : readFile(e.path());
+        for (const auto& e : fs::directory_iterator(client())) {
+            std::string& v = s[e.path().filename().string()];
+            v = e.is_directory() ? "<dir>" : readFile(e.path());
+            if (v.size() > 4096) v = "sha256:" + UDF_Sha256File(e.path().string());
+        }
         return s;
     }
 
