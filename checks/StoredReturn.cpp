@@ -23,12 +23,14 @@ void prepare(zur::Query& q, const std::string& Sql, const TKeys& Keys, std::init
 
 }  // namespace
 
-void openForReturn(zur::Query& q, const std::string& Sql, const TKeys& Keys, std::initializer_list<TBind> Extra) {
+void openForReturn(zur::Query& q, const std::string& Sql, const TKeys& Keys,
+                   std::initializer_list<TBind> Extra) {
     prepare(q, Sql, Keys, Extra);
     q.open();
 }
 
-void execForReturn(zur::Query& q, const std::string& Sql, const TKeys& Keys, std::initializer_list<TBind> Extra) {
+void execForReturn(zur::Query& q, const std::string& Sql, const TKeys& Keys,
+                   std::initializer_list<TBind> Extra) {
     prepare(q, Sql, Keys, Extra);
     q.execSql();
 }
@@ -48,7 +50,9 @@ int64_t amountTextFirst(const zur::Query& q, std::string_view field) {
     return t.empty() ? 0 : zur::StrToInt64(t);
 }
 
-int64_t wholeFromText(const zur::Query& q, std::string_view field) { return zur::StrToInt64(q.fieldStr(field)); }
+int64_t wholeFromText(const zur::Query& q, std::string_view field) {
+    return zur::StrToInt64(q.fieldStr(field));
+}
 
 int32_t integer(const zur::Query& q, std::string_view field) {
     if (q.fieldIsNull(field)) return 0;

@@ -11,7 +11,9 @@
 
 #include "core/comdef.h"
 
-namespace zur { class Query; }
+namespace zur {
+class Query;
+}
 
 namespace stored {
 

@@ -49,8 +49,7 @@ void totalRule(TSumCheck& c, const TTotalRule& Rule) {
     std::vector<int64_t> sums;
     c.open(q, " select" + columnList(Rule.Columns, true) + " from " + table + " where" + ReturnKeyCondition +
                   Rule.DetailWhere);
-    for (const TTotalColumn& col : Rule.Columns)
-        sums.push_back(stored::amount(q, col.Column));
+    for (const TTotalColumn& col : Rule.Columns) sums.push_back(stored::amount(q, col.Column));
     q.close();
 
     c.open(q, " select" + columnList(Rule.Columns, false) + " from " + table + " where" + ReturnKeyCondition +
@@ -61,8 +60,7 @@ void totalRule(TSumCheck& c, const TTotalRule& Rule) {
         return;
     }
     std::vector<int64_t> totals;
-    for (const TTotalColumn& col : Rule.Columns)
-        totals.push_back(stored::amount(q, col.Column));
+    for (const TTotalColumn& col : Rule.Columns) totals.push_back(stored::amount(q, col.Column));
     q.close();
 
     for (size_t i = 0; i < Rule.Columns.size(); ++i) {
@@ -87,15 +85,15 @@ void pageTotalRule(TSumCheck& c, const TPageTotalRule& Rule) {
                   ReturnKeyCondition + " and seqno <> '999999' group by " + page + " order by " + page);
     for (; !q.eof(); q.next()) {
         Page p{stored::integer(q, page), {}};
-        for (const TTotalColumn& col : Rule.Columns)
-            p.sums.push_back(stored::amount(q, col.Column));
+        for (const TTotalColumn& col : Rule.Columns) p.sums.push_back(stored::amount(q, col.Column));
         pages.push_back(std::move(p));
     }
     q.close();
 
     for (const Page& p : pages) {
-        c.open(q, " select" + columnList(Rule.Columns, false) + " from " + table + " where" + ReturnKeyCondition +
-                      " and " + page + " = :page and seqno = '999999' order by rowid ",
+        c.open(q,
+               " select" + columnList(Rule.Columns, false) + " from " + table + " where" +
+                   ReturnKeyCondition + " and " + page + " = :page and seqno = '999999' order by rowid ",
                {{"page", int64_t{p.no}}});
         const std::string pageNo = std::to_string(p.no);
         if (!stored::hasRow(q)) {
@@ -104,8 +102,7 @@ void pageTotalRule(TSumCheck& c, const TPageTotalRule& Rule) {
             continue;
         }
         std::vector<int64_t> totals;
-        for (const TTotalColumn& col : Rule.Columns)
-            totals.push_back(stored::amount(q, col.Column));
+        for (const TTotalColumn& col : Rule.Columns) totals.push_back(stored::amount(q, col.Column));
         q.close();
         for (size_t i = 0; i < Rule.Columns.size(); ++i)
             if (p.sums[i] != totals[i])
@@ -120,8 +117,8 @@ void pageCountRule(TSumCheck& c, const TPageCountRule& Rule) {
     c.open(q, " select page from " + zur::checkedIdentifier(Rule.FirstTable) + " where" + ReturnKeyCondition);
     const int first = q.recordCount();
     q.close();
-    c.open(q, " select page from " + zur::checkedIdentifier(Rule.SecondTable) + " where" + ReturnKeyCondition +
-                  " group by page ");
+    c.open(q, " select page from " + zur::checkedIdentifier(Rule.SecondTable) + " where" +
+                  ReturnKeyCondition + " group by page ");
     const int second = q.recordCount();
     q.close();
     if (Rule.OnlySecondGreater ? second > first : second != first)

@@ -10,17 +10,20 @@
 
 #include "checks/StoredReturn.h"
 
-namespace zur { class Query; }
+namespace zur {
+class Query;
+}
 
 namespace sum {
 
 // What a routine states about itself.
 struct TSumDef {
-    std::string DataGb{};     // record code of its rows unless a rule names another one
-    std::string DocumCd{};    // form code of its rows
-    std::string FormText{};   // form code and name as its fallback label gives them: "A102(소득금액조정 합계표)"
-    int Blanks = 1;         // blanks after " 서식의" in the fallback label: 0, 1 or 2
-    bool CodeFirst = false; // the record code stands before the form code in the label (forms A235 to A262)
+    std::string DataGb{};   // record code of its rows unless a rule names another one
+    std::string DocumCd{};  // form code of its rows
+    std::string
+        FormText{};  // form code and name as its fallback label gives them: "A102(소득금액조정 합계표)"
+    int Blanks = 1;          // blanks after " 서식의" in the fallback label: 0, 1 or 2
+    bool CodeFirst = false;  // the record code stands before the form code in the label (forms A235 to A262)
 };
 
 // The fallback message of a routine: its label and the fixed request to report the failure.
@@ -37,7 +40,9 @@ public:
 
     // One error row under the routine's record code and form code, or under the given ones.
     void fail(const std::string& Msg) { TStoredCheck::fail(def_.DataGb, def_.DocumCd, Msg); }
-    void fail(const std::string& DataGb, const std::string& Msg) { TStoredCheck::fail(DataGb, def_.DocumCd, Msg); }
+    void fail(const std::string& DataGb, const std::string& Msg) {
+        TStoredCheck::fail(DataGb, def_.DocumCd, Msg);
+    }
     using TStoredCheck::fail;
 
     // Runs the rules in the protected block; an exception writes the routine's fallback row.
@@ -61,14 +66,14 @@ private:
 
 // Total row against detail rows: one column compared, with the piece that names it.
 struct TTotalColumn {
-    std::string Column{};     // amount column of the table
-    std::string First{};      // form and column, ending in "(": "A103(...) 서식의 기초잔액합계금액("
+    std::string Column{};  // amount column of the table
+    std::string First{};   // form and column, ending in "(": "A103(...) 서식의 기초잔액합계금액("
 };
 
 struct TTotalRule {
-    std::string DataGb{};                        // record code of the rows; "" for the routine's
+    std::string DataGb{};  // record code of the rows; "" for the routine's
     std::string Table{};
-    std::vector<TTotalColumn> Columns{};         // compared in this order
+    std::vector<TTotalColumn> Columns{};  // compared in this order
     // With a message: a missing total row writes it alone and nothing is compared. Without
     // one, a missing total row reads 0 in every column.
     std::optional<std::string> MissingTotal{};
@@ -76,7 +81,7 @@ struct TTotalRule {
     std::string Close = ")이 일치하지 않습니다.";
     std::string DetailWhere = " and seqno <> '999999' ";
     std::string TotalWhere = " and seqno = '999999' ";
-    bool OnlyNonZeroSum = false;               // compare a column only when its detail sum is not 0
+    bool OnlyNonZeroSum = false;  // compare a column only when its detail sum is not 0
 };
 
 // Sums each column over the detail rows, reads the total row as a plain row (its first row,
@@ -85,13 +90,13 @@ void totalRule(TSumCheck& c, const TTotalRule& Rule);
 
 // The same comparison for every page of a part whose sheets each carry their own total row.
 struct TPageTotalRule {
-    std::string DataGb{};                        // "" for the routine's
+    std::string DataGb{};  // "" for the routine's
     std::string Table{};
     std::string PageColumn = "page";
-    std::vector<TTotalColumn> Columns{};         // First is the column's label, ending in "("
-    std::string Head{};                          // form text ending in "[": "A193(현물출자명세서) 서식의 ["
-    std::string PageClose = "]페이지의 ";      // after the page number, before the column label
-    std::string MissingClose{};                  // after the page number when the page has no total row
+    std::vector<TTotalColumn> Columns{};  // First is the column's label, ending in "("
+    std::string Head{};  // form text ending in "[": "A193(현물출자명세서) 서식의 ["
+    std::string PageClose = "]페이지의 ";  // after the page number, before the column label
+    std::string MissingClose{};            // after the page number when the page has no total row
     std::string Join = ")과 계('999999') 금액(";
     std::string Close = ")이 일치하지 않습니다.";
 };
@@ -103,12 +108,12 @@ void pageTotalRule(TSumCheck& c, const TPageTotalRule& Rule);
 // Two parts of a form must have the same number of sheets: every row of the first part is
 // one sheet; the second part counts its distinct pages.
 struct TPageCountRule {
-    std::string DataGb{};                        // "" for the routine's
+    std::string DataGb{};  // "" for the routine's
     std::string FirstTable{};
     std::string SecondTable{};
-    std::string First{};                         // "A193(현물출자명세서) 서식의 법인사항 페이지 수("
-    std::string Second{};                        // "현물출자내역 페이지 수("
-    bool OnlySecondGreater = false;            // report only when the second part has more sheets
+    std::string First{};             // "A193(현물출자명세서) 서식의 법인사항 페이지 수("
+    std::string Second{};            // "현물출자내역 페이지 수("
+    bool OnlySecondGreater = false;  // report only when the second part has more sheets
 };
 
 void pageCountRule(TSumCheck& c, const TPageCountRule& Rule);

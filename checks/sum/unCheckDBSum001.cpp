@@ -37,7 +37,8 @@ bool UDF_DBSum_A102(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& K
         const bool hasTotal = stored::integer(q, "cnt") > 0;
         q.close();
         if (!hasTotal) {
-            c.fail("A102(소득금액조정 합계표) 서식의 익금산입및손금불산입 또는 손금산입및익금불산입 계('999999') 금액이 없습니다.");
+            c.fail(
+                "A102(소득금액조정 합계표) 서식의 익금산입및손금불산입 또는 손금산입및익금불산입 계('999999') 금액이 없습니다.");
             return;
         }
         c.open(q, byKind("amt_2", "amt_3") + " and seqno = '999999' ");
@@ -45,23 +46,28 @@ bool UDF_DBSum_A102(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& K
         q.close();
 
         if (s1 != t1)
-            c.fail("A102(소득금액조정 합계표) 서식의  익금산입및손금불산입 합계금액(" + stored::amountText(s1) +
-                   ")과 계('999999')금액(" + stored::amountText(t1) + ")이 일치하지 않습니다.");
+            c.fail("A102(소득금액조정 합계표) 서식의  익금산입및손금불산입 합계금액(" +
+                   stored::amountText(s1) + ")과 계('999999')금액(" + stored::amountText(t1) +
+                   ")이 일치하지 않습니다.");
         if (s2 != t2)
-            c.fail("A102(소득금액조정 합계표) 서식의 손금산입및익금불산입 합계금액(" + stored::amountText(s2) +
-                   ")과 계('999999')금액(" + stored::amountText(t2) + ")이 일치하지 않습니다.");
+            c.fail("A102(소득금액조정 합계표) 서식의 손금산입및익금불산입 합계금액(" +
+                   stored::amountText(s2) + ")과 계('999999')금액(" + stored::amountText(t2) +
+                   ")이 일치하지 않습니다.");
     });
 }
 
 bool UDF_DBSum_A103(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
     sum::TSumCheck c(ErrSeq, ErrInsertSQL, Keys, {"83", "A103", "A103(자본금과 적립금 조정명세서(을))", 1});
     return c.run([&] {
-        sum::totalRule(c, {.Table = "bnak1754",
-                           .Columns = {{"basic_bal", "A103(자본금과 적립금 조정명세서(을)) 서식의 기초잔액합계금액("},
-                                       {"curr_middle_de", "A103(자본금과 적립금 조정명세서(을))  서식의당기중감소합계금액("},
-                                       {"curr_middle_inc", "A103(자본금과 적립금 조정명세서(을)) 서식의 당기중증가합계금액("},
-                                       {"remain_amt", "A103(자본금과 적립금 조정명세서(을)) 서식의  기말잔액합계금액("}},
-                           .MissingTotal = "A103(자본금과 적립금 조정명세서(을)) 서식의 기초잔액,당기중감소,당기중증가,"
-                                           "기말잔액 계('999999') 금액이 없습니다."});
+        sum::totalRule(
+            c, {.Table = "bnak1754",
+                .Columns = {{"basic_bal", "A103(자본금과 적립금 조정명세서(을)) 서식의 기초잔액합계금액("},
+                            {"curr_middle_de",
+                             "A103(자본금과 적립금 조정명세서(을))  서식의당기중감소합계금액("},
+                            {"curr_middle_inc",
+                             "A103(자본금과 적립금 조정명세서(을)) 서식의 당기중증가합계금액("},
+                            {"remain_amt", "A103(자본금과 적립금 조정명세서(을)) 서식의  기말잔액합계금액("}},
+                .MissingTotal = "A103(자본금과 적립금 조정명세서(을)) 서식의 기초잔액,당기중감소,당기중증가,"
+                                "기말잔액 계('999999') 금액이 없습니다."});
     });
 }

@@ -33,18 +33,18 @@ bool UDF_DBSum_A193(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& K
 
 // Fewer acquisition sheets than merger sheets pass.
 bool UDF_DBSum_A194(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
-    return pageCount(ErrSeq, ErrInsertSQL, Keys, "83", "A194", "A194(합병법인주식취득명세서)", "bnak1887", "bnak1888",
-                     "합병내역 페이지 수(", "합병으로 인한 취득내역 페이지 수(", true);
+    return pageCount(ErrSeq, ErrInsertSQL, Keys, "83", "A194", "A194(합병법인주식취득명세서)", "bnak1887",
+                     "bnak1888", "합병내역 페이지 수(", "합병으로 인한 취득내역 페이지 수(", true);
 }
 
 bool UDF_DBSum_A196(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
-    return pageCount(ErrSeq, ErrInsertSQL, Keys, "83", "A196", "A196(법인청산계획서(28호)", "bnak1892", "bnak1893",
-                     "청산계획 페이지 수(", "채무인수(변제)내역 페이지 수(");
+    return pageCount(ErrSeq, ErrInsertSQL, Keys, "83", "A196", "A196(법인청산계획서(28호)", "bnak1892",
+                     "bnak1893", "청산계획 페이지 수(", "채무인수(변제)내역 페이지 수(");
 }
 
 bool UDF_DBSum_A197(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
-    return pageCount(ErrSeq, ErrInsertSQL, Keys, "83", "A197", "A197(법인청산계획서(29호))", "bnak1894", "bnak1895",
-                     "청산계획 페이지 수(", "채무감면내역 페이지 수(");
+    return pageCount(ErrSeq, ErrInsertSQL, Keys, "83", "A197", "A197(법인청산계획서(29호))", "bnak1894",
+                     "bnak1895", "청산계획 페이지 수(", "채무감면내역 페이지 수(");
 }
 
 bool UDF_DBSum_A200(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {

@@ -6,7 +6,8 @@
 
 namespace {
 
-const std::string Attached = " 서식이 기본자료없이 첨부되었습니다. 해당 세무회계프로그램업체에 문의하시기 바랍니다.";
+const std::string Attached =
+    " 서식이 기본자료없이 첨부되었습니다. 해당 세무회계프로그램업체에 문의하시기 바랍니다.";
 const std::string A111 = "83|A111|A111(조정후수입금액명세서_업종별소득금액명세서)" + Attached;
 const std::string A133 = "83|A133|A133(가산세액계산서_각사업년도소득에대한법인세)" + Attached;
 const std::string Failed =
@@ -21,18 +22,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TSumCase{"BasePartOnly", UDF_CheckFormBaseData, {{"83A111", {}}}, {}},
         TSumCase{"AllParts", UDF_CheckFormBaseData, {{"83A111", {}}, {"84A111", {}}, {"85A111", {}}}, {}},
-        TSumCase{"TwoFurtherPartsOneRow", UDF_CheckFormBaseData, {{"84A111", {}}, {"85A111", {}}, {"85A111", {}}},
+        TSumCase{"TwoFurtherPartsOneRow",
+                 UDF_CheckFormBaseData,
+                 {{"84A111", {}}, {"85A111", {}}, {"85A111", {}}},
                  {A111}},
-        TSumCase{"EachFormUnderItsOwnCode", UDF_CheckFormBaseData, {{"84A133", {}}, {"84A111", {}}}, {A111, A133}},
+        TSumCase{
+            "EachFormUnderItsOwnCode", UDF_CheckFormBaseData, {{"84A133", {}}, {"84A111", {}}}, {A111, A133}},
         TSumCase{"BalanceSheetPartsStandAlone", UDF_CheckFormBaseData, {{"84A172", {}}, {"85A172", {}}}, {}},
-        TSumCase{"FormWithoutBaseKindSkipped", UDF_CheckFormBaseData, {{"84A111", {}}}, {},
+        TSumCase{"FormWithoutBaseKindSkipped",
+                 UDF_CheckFormBaseData,
+                 {{"84A111", {}}},
+                 {},
                  "delete from dataelement where docum_cd = 'A111' and data_gb = '83'"},
-        TSumCase{"FormWithoutNameHasEmptyParentheses", UDF_CheckFormBaseData, {{"84A111", {}}}, {"83|A111|A111()" + Attached},
+        TSumCase{"FormWithoutNameHasEmptyParentheses",
+                 UDF_CheckFormBaseData,
+                 {{"84A111", {}}},
+                 {"83|A111|A111()" + Attached},
                  "delete from dcltables where docum_cd = 'A111' and data_gb <> '99'"},
-        TSumCase{"MissingTableEndsTheWalk", UDF_CheckFormBaseData, {{"84A111", {}}, {"84A133", {}}}, {A111, Failed},
+        TSumCase{"MissingTableEndsTheWalk",
+                 UDF_CheckFormBaseData,
+                 {{"84A111", {}}, {"84A133", {}}},
+                 {A111, Failed},
                  "update dataelement set table_id = 'bnak9999' where docum_cd = 'A125' and data_gb = '84'"},
-        TSumCase{"TableNameThatIsNoIdentifier", UDF_CheckFormBaseData, {{"84A111", {}}}, {Failed},
-                 "update dataelement set table_id = 'bnak1763 where 1=1 --' where docum_cd = 'A111' and data_gb = '85'"}),
+        TSumCase{
+            "TableNameThatIsNoIdentifier",
+            UDF_CheckFormBaseData,
+            {{"84A111", {}}},
+            {Failed},
+            "update dataelement set table_id = 'bnak1763 where 1=1 --' where docum_cd = 'A111' and data_gb = '85'"}),
     sumCaseName);
 
 TEST_F(SumDbTest, A260ReturnWalksTheSameFormsAndSetsTheDateSeparator) {

@@ -34,7 +34,8 @@ public:
         setUserInterface(&ui_);
         UDP_ResetComVar();
         UDP_ResetDateSettings();
-        if (!DataModule1.UDF_DBOpenFile(root_.dbPath().string())) throw std::runtime_error("database not opened");
+        if (!DataModule1.UDF_DBOpenFile(root_.dbPath().string()))
+            throw std::runtime_error("database not opened");
     }
     void tearDown() {
         DataModule1.UDF_DBClose();
@@ -57,14 +58,22 @@ public:
             if (!DataModule1.UDF_GetDocElement(cut.CurRecCode, cut.CurDocCode, cut.TransField))
                 throw std::runtime_error("no layout for " + kind);
             if (cut.TransField.docum_depth == 1) cut.KeyList.clear();
-            const std::string prefix = kind + "(" + UDF_GetDocName(cut.CurRecCode, cut.CurDocCode) + ") 서식의 ";
+            const std::string prefix =
+                kind + "(" + UDF_GetDocName(cut.CurRecCode, cut.CurDocCode) + ") 서식의 ";
             if (!UDF_RecordCheck(cut, prefix, 1, ErrSeqNo)) throw std::runtime_error("line refused: " + kind);
             if (!DataModule1.UDF_InsertRecord(cut.CurRecCode, cut.CurDocCode, cut.TransField))
                 throw std::runtime_error("not stored: " + kind);
         };
-        put(headerKind, {{"txtp_cd", "31"}, {"ass_yymm_fr", "202512"}, {"resid_busnid", busnid}, {"rtn_tp", "1"},
-                         {"rtn_serial_no", "1"}, {"serial_no", "1"}, {"txpayer_tp", "8"}, {"user_id", "SUMTEST"},
-                         {"busn_year_fr_dt", "20250101"}, {"busn_year_to_dt", "20251231"}});
+        put(headerKind, {{"txtp_cd", "31"},
+                         {"ass_yymm_fr", "202512"},
+                         {"resid_busnid", busnid},
+                         {"rtn_tp", "1"},
+                         {"rtn_serial_no", "1"},
+                         {"serial_no", "1"},
+                         {"txpayer_tp", "8"},
+                         {"user_id", "SUMTEST"},
+                         {"busn_year_fr_dt", "20250101"},
+                         {"busn_year_to_dt", "20251231"}});
         for (const TRec& r : records) put(r.kind, r.values);
         exec("update bnak1750 set data_flag = '3' where resid_busnid = '" + busnid + "'");
         TKeys keys;
@@ -84,7 +93,9 @@ public:
     void exec(const std::string& sql) { DataModule1.DB_dIver.exec(sql); }
 
     // The error rows as "data_gb|docum_cd|error_msg", in the order written.
-    Rows errorRows() { return column("select data_gb || '|' || docum_cd || '|' || error_msg from bnak2457 order by seqno"); }
+    Rows errorRows() {
+        return column("select data_gb || '|' || docum_cd || '|' || error_msg from bnak2457 order by seqno");
+    }
 
     Rows column(const std::string& sql) {
         zur::Query q(DataModule1.DB_dIver);

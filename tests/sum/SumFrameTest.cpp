@@ -15,14 +15,16 @@ protected:
     void SetUp() override {
         SumDbTest::SetUp();
         keys = store({});
-        exec("create table tsum (txtp_cd TEXT, ass_yymm_fr TEXT, resid_busnid TEXT, rtn_tp TEXT, "
-             "rtn_serial_no INTEGER, serial_no INTEGER, txpayer_tp TEXT, user_id TEXT, "
-             "seqno TEXT, page INTEGER, a INTEGER, b INTEGER, t TEXT)");
+        exec(
+            "create table tsum (txtp_cd TEXT, ass_yymm_fr TEXT, resid_busnid TEXT, rtn_tp TEXT, "
+            "rtn_serial_no INTEGER, serial_no INTEGER, txpayer_tp TEXT, user_id TEXT, "
+            "seqno TEXT, page INTEGER, a INTEGER, b INTEGER, t TEXT)");
     }
 
     // A row of the stored return; values are SQL literals for seqno, page, a, b and t.
     void add(const std::string& values, const std::string& busnid = "1018112345") {
-        exec("insert into tsum values ('31', '202512', '" + busnid + "', '1', 1, 1, '8', 'SUMTEST', " + values + ")");
+        exec("insert into tsum values ('31', '202512', '" + busnid + "', '1', 1, 1, '8', 'SUMTEST', " +
+             values + ")");
     }
 
     bool run(const std::function<void(sum::TSumCheck&)>& rules) {
@@ -41,7 +43,7 @@ TEST_F(SumFrame, ValuesAsTheChecksReadThem) {
     struct Read {
         const char* where;
         std::function<int64_t(const zur::Query&)> read;
-        std::optional<int64_t> value;   // none: the read raises
+        std::optional<int64_t> value;  // none: the read raises
     };
     using stored::amount, stored::amountTextFirst, stored::wholeFromText;
     const std::vector<Read> reads = {
@@ -57,11 +59,13 @@ TEST_F(SumFrame, ValuesAsTheChecksReadThem) {
         {"seqno = '000001'", [](const zur::Query& q) { return wholeFromText(q, "a"); }, std::nullopt},
         {"seqno = 'none'", [](const zur::Query& q) { return wholeFromText(q, "b"); }, std::nullopt},
         {"seqno = '000001'", [](const zur::Query& q) { return int64_t{stored::integer(q, "page")}; }, 1},
-        {"seqno = '000002'", [](const zur::Query& q) { return int64_t{stored::integer(q, "a")}; }, std::nullopt},
+        {"seqno = '000002'", [](const zur::Query& q) { return int64_t{stored::integer(q, "a")}; },
+         std::nullopt},
     };
     zur::Query& q = DataModule1.Qry_Select2;
     for (const Read& r : reads) {
-        stored::openForReturn(q, " select a, b, t, page from tsum where" + ReturnKeyCondition + " and " + r.where, keys);
+        stored::openForReturn(
+            q, " select a, b, t, page from tsum where" + ReturnKeyCondition + " and " + r.where, keys);
         if (r.value)
             EXPECT_EQ(r.read(q), *r.value) << r.where;
         else
@@ -89,10 +93,14 @@ TEST_F(SumFrame, ReturnKeyIsBoundNotJoined) {
 }
 
 TEST_F(SumFrame, FallbackLabels) {
-    const std::string tail = "합계관련 오류점검 중 예외적인 오류가 발생했습니다. 다온원으로 통보한 후 조치를 받으시기 바랍니다.";
-    EXPECT_EQ(sum::fallbackText({"84", "A185", "A185(이전완료보고서)", 2}), "A185(이전완료보고서) 서식의  " + tail);
-    EXPECT_EQ(sum::fallbackText({"83", "A102", "A102(소득금액조정 합계표)", 1}), "A102(소득금액조정 합계표) 서식의 " + tail);
-    EXPECT_EQ(sum::fallbackText({"83", "A111", "A111(조정후수입금액명세서)", 0}), "A111(조정후수입금액명세서) 서식의" + tail);
+    const std::string tail =
+        "합계관련 오류점검 중 예외적인 오류가 발생했습니다. 다온원으로 통보한 후 조치를 받으시기 바랍니다.";
+    EXPECT_EQ(sum::fallbackText({"84", "A185", "A185(이전완료보고서)", 2}),
+              "A185(이전완료보고서) 서식의  " + tail);
+    EXPECT_EQ(sum::fallbackText({"83", "A102", "A102(소득금액조정 합계표)", 1}),
+              "A102(소득금액조정 합계표) 서식의 " + tail);
+    EXPECT_EQ(sum::fallbackText({"83", "A111", "A111(조정후수입금액명세서)", 0}),
+              "A111(조정후수입금액명세서) 서식의" + tail);
     EXPECT_EQ(sum::fallbackText({"83", "A240", "A240(과목별 소득금액조정명세서(1))", 1, true}),
               "83A240(과목별 소득금액조정명세서(1)) 서식의 " + tail);
 }
@@ -105,9 +113,10 @@ TEST_F(SumFrame, RowsBeforeAFailureStayAndOneFallbackRowFollows) {
         c.fail("84", "둘째");
         throw zur::EConvertError("x");
     }));
-    EXPECT_EQ(errorRows(), (Rows{"83|A999|첫째", "84|A999|둘째",
-                                 "83|A999|A999(시험서식) 서식의  합계관련 오류점검 중 예외적인 오류가 발생했습니다. "
-                                 "다온원으로 통보한 후 조치를 받으시기 바랍니다."}));
+    EXPECT_EQ(errorRows(),
+              (Rows{"83|A999|첫째", "84|A999|둘째",
+                    "83|A999|A999(시험서식) 서식의  합계관련 오류점검 중 예외적인 오류가 발생했습니다. "
+                    "다온원으로 통보한 후 조치를 받으시기 바랍니다."}));
     EXPECT_EQ(dataFlag(), "1");
     EXPECT_EQ(seq(), 3);
 }
@@ -124,18 +133,27 @@ sum::TTotalRule totals(std::optional<std::string> missing, bool onlyNonZero = fa
 TEST_F(SumFrame, TotalRowAgainstDetailRows) {
     struct Case {
         const char* name;
-        std::vector<std::string> rows;   // seqno, page, a, b, t
+        std::vector<std::string> rows;  // seqno, page, a, b, t
         sum::TTotalRule rule;
         Rows errors;
     };
     const std::vector<Case> cases = {
         {"NoRowsAtAll", {}, totals(std::nullopt), {}},
-        {"AgreeingTotal", {"'000001', 1, 3, 4, ''", "'000002', 1, 2, NULL, ''", "'999999', 1, 5, 4, ''"},
-         totals(std::nullopt), {}},
-        {"MissingTotalReadsZero", {"'000001', 1, 3, 0, ''"}, totals(std::nullopt),
+        {"AgreeingTotal",
+         {"'000001', 1, 3, 4, ''", "'000002', 1, 2, NULL, ''", "'999999', 1, 5, 4, ''"},
+         totals(std::nullopt),
+         {}},
+        {"MissingTotalReadsZero",
+         {"'000001', 1, 3, 0, ''"},
+         totals(std::nullopt),
          {"83|A999|A999 서식의 가(3)가 계(999999) 금액(0)과 일치하지 않습니다."}},
-        {"MissingTotalReported", {"'000001', 1, 3, 0, ''"}, totals("합계가 없습니다."), {"83|A999|합계가 없습니다."}},
-        {"AnyDifference", {"'000001', 1, 1000000, 1, ''", "'999999', 1, 999999, 2, ''"}, totals("없음"),
+        {"MissingTotalReported",
+         {"'000001', 1, 3, 0, ''"},
+         totals("합계가 없습니다."),
+         {"83|A999|합계가 없습니다."}},
+        {"AnyDifference",
+         {"'000001', 1, 1000000, 1, ''", "'999999', 1, 999999, 2, ''"},
+         totals("없음"),
          {"83|A999|A999 서식의 가(1,000,000)가 계(999999) 금액(999,999)과 일치하지 않습니다.",
           "83|A999|A999 서식의 나(1)가 계(999999) 금액(2)과 일치하지 않습니다."}},
         {"OnlyNonZeroSums", {"'999999', 1, 5, 0, ''"}, totals(std::nullopt, true), {}},
@@ -149,33 +167,40 @@ TEST_F(SumFrame, TotalRowAgainstDetailRows) {
 }
 
 TEST_F(SumFrame, TotalRowOfEveryPage) {
-    for (const char* r : {"'000001', 1, 2, 0, ''", "'000002', 1, 3, 0, ''", "'999999', 1, 5, 0, ''",   // agrees
-                          "'000001', 2, 4, 0, ''", "'999999', 2, 5, 0, ''",                          // differs
-                          "'000001', 3, 1, 0, ''",                                                   // no total row
-                          "'999999', 4, 9, 0, ''"})                                                  // totals only
+    for (const char* r :
+         {"'000001', 1, 2, 0, ''", "'000002', 1, 3, 0, ''", "'999999', 1, 5, 0, ''",  // agrees
+          "'000001', 2, 4, 0, ''", "'999999', 2, 5, 0, ''",                           // differs
+          "'000001', 3, 1, 0, ''",                                                    // no total row
+          "'999999', 4, 9, 0, ''"})                                                   // totals only
         add(r);
     const sum::TPageTotalRule rule{.Table = "tsum",
                                    .Columns = {{"a", "가("}},
                                    .Head = "A999(시험서식) 서식의 [",
                                    .MissingClose = "]페이지의 합계(999999)가 없습니다."};
     EXPECT_FALSE(run([&](sum::TSumCheck& c) { sum::pageTotalRule(c, rule); }));
-    EXPECT_EQ(errorRows(), (Rows{"83|A999|A999(시험서식) 서식의 [2]페이지의 가(4)과 계('999999') 금액(5)이 일치하지 않습니다.",
-                                 "83|A999|A999(시험서식) 서식의 [3]페이지의 합계(999999)가 없습니다."}));
+    EXPECT_EQ(
+        errorRows(),
+        (Rows{"83|A999|A999(시험서식) 서식의 [2]페이지의 가(4)과 계('999999') 금액(5)이 일치하지 않습니다.",
+              "83|A999|A999(시험서식) 서식의 [3]페이지의 합계(999999)가 없습니다."}));
 }
 
 TEST_F(SumFrame, PageCounts) {
     exec("create table tsum2 as select * from tsum");
     struct Case {
         const char* name;
-        std::vector<int> firstRows;   // one row per sheet, by page
-        std::vector<int> secondPages; // one row per line, by page
+        std::vector<int> firstRows;    // one row per sheet, by page
+        std::vector<int> secondPages;  // one row per line, by page
         bool onlyGreater;
         Rows errors;
     };
     const std::string differ = "84|A999|A999(시험서식) 서식의 갑 페이지 수(";
     const std::vector<Case> cases = {
         {"SameCount", {1, 2}, {1, 3, 3}, false, {}},
-        {"LinesOnOnePageCountOnce", {1, 2, 3}, {1, 1, 2}, false, {differ + "3)와 을 페이지 수(2)가 일치하지 않습니다."}},
+        {"LinesOnOnePageCountOnce",
+         {1, 2, 3},
+         {1, 1, 2},
+         false,
+         {differ + "3)와 을 페이지 수(2)가 일치하지 않습니다."}},
         {"FewerSecondSheetsPassWhenOnlyMoreAreReported", {1, 2, 3}, {1, 1, 2}, true, {}},
         {"MoreSecondSheets", {1}, {1, 2}, true, {differ + "1)와 을 페이지 수(2)가 일치하지 않습니다."}},
     };
@@ -183,8 +208,9 @@ TEST_F(SumFrame, PageCounts) {
         exec("delete from tsum; delete from tsum2; delete from bnak2457");
         for (int p : c.firstRows) add("'000001', " + std::to_string(p) + ", 0, 0, ''");
         for (int p : c.secondPages)
-            exec("insert into tsum2 values ('31', '202512', '1018112345', '1', 1, 1, '8', 'SUMTEST', '000001', " +
-                 std::to_string(p) + ", 0, 0, '')");
+            exec(
+                "insert into tsum2 values ('31', '202512', '1018112345', '1', 1, 1, '8', 'SUMTEST', '000001', " +
+                std::to_string(p) + ", 0, 0, '')");
         const sum::TPageCountRule rule{.DataGb = "84",
                                        .FirstTable = "tsum",
                                        .SecondTable = "tsum2",

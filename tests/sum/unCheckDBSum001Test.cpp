@@ -22,29 +22,41 @@ TEST_P(TotalRows, AgainstTheDetailRows) { runCase(); }
 INSTANTIATE_TEST_SUITE_P(
     A102, TotalRows,
     ::testing::Values(
-        TSumCase{"Clean", UDF_DBSum_A102,
-             {adj("1", "000001", 15'000'000), adj("1", "000002", 5'000'000), adj("1", "999999", 20'000'000),
-              adj("2", "000001", 10'000'000), adj("2", "999999", 10'000'000)},
-             {}},
-        TSumCase{"NoTotalRow", UDF_DBSum_A102,
-             {adj("1", "000001", 100), adj("2", "000001", 7)},
-             {A102 + "익금산입및손금불산입 또는 손금산입및익금불산입 계('999999') 금액이 없습니다."}},
-        TSumCase{"AdditionsDiffer", UDF_DBSum_A102,
-             {adj("1", "000001", 1'234'567), adj("1", "999999", 1'234'566), adj("2", "999999", 0)},
-             {Plus + "1,234,567)과 계('999999')금액(1,234,566" + Differ}},
-        TSumCase{"DeductionsWithoutTheirTotalRow", UDF_DBSum_A102,
-             {adj("1", "000001", 100), adj("1", "999999", 100), adj("2", "000001", 5'000)},
-             {Minus + "5,000)과 계('999999')금액(0" + Differ}},
-        TSumCase{"OtherKindsCountInNeitherSum", UDF_DBSum_A102,
-             {adj("1", "000001", 100), adj("3", "000002", 900), adj("1", "999999", 100), adj("2", "999999", 0)},
-             {}},
-        TSumCase{"TotalsWithoutDetailRows", UDF_DBSum_A102,
-             {adj("1", "999999", 100), adj("2", "999999", -1'234)},
-             {Plus + "0)과 계('999999')금액(100" + Differ, Minus + "0)과 계('999999')금액(-1,234" + Differ}},
-        TSumCase{"OverflowEndsInTheFallbackRow", UDF_DBSum_A102,
-             {adj("1", "000001", 1), adj("1", "000002", 1), adj("1", "999999", 2)},
-             {A102 + "합계관련 오류점검 중 예외적인 오류가 발생했습니다. 다온원으로 통보한 후 조치를 받으시기 바랍니다."},
-             "update bnak1753 set amt = 9223372036854775807 where seqno <> '999999'"}),
+        TSumCase{
+            "Clean",
+            UDF_DBSum_A102,
+            {adj("1", "000001", 15'000'000), adj("1", "000002", 5'000'000), adj("1", "999999", 20'000'000),
+             adj("2", "000001", 10'000'000), adj("2", "999999", 10'000'000)},
+            {}},
+        TSumCase{"NoTotalRow",
+                 UDF_DBSum_A102,
+                 {adj("1", "000001", 100), adj("2", "000001", 7)},
+                 {A102 + "익금산입및손금불산입 또는 손금산입및익금불산입 계('999999') 금액이 없습니다."}},
+        TSumCase{"AdditionsDiffer",
+                 UDF_DBSum_A102,
+                 {adj("1", "000001", 1'234'567), adj("1", "999999", 1'234'566), adj("2", "999999", 0)},
+                 {Plus + "1,234,567)과 계('999999')금액(1,234,566" + Differ}},
+        TSumCase{"DeductionsWithoutTheirTotalRow",
+                 UDF_DBSum_A102,
+                 {adj("1", "000001", 100), adj("1", "999999", 100), adj("2", "000001", 5'000)},
+                 {Minus + "5,000)과 계('999999')금액(0" + Differ}},
+        TSumCase{"OtherKindsCountInNeitherSum",
+                 UDF_DBSum_A102,
+                 {adj("1", "000001", 100), adj("3", "000002", 900), adj("1", "999999", 100),
+                  adj("2", "999999", 0)},
+                 {}},
+        TSumCase{
+            "TotalsWithoutDetailRows",
+            UDF_DBSum_A102,
+            {adj("1", "999999", 100), adj("2", "999999", -1'234)},
+            {Plus + "0)과 계('999999')금액(100" + Differ, Minus + "0)과 계('999999')금액(-1,234" + Differ}},
+        TSumCase{
+            "OverflowEndsInTheFallbackRow",
+            UDF_DBSum_A102,
+            {adj("1", "000001", 1), adj("1", "000002", 1), adj("1", "999999", 2)},
+            {A102 +
+             "합계관련 오류점검 중 예외적인 오류가 발생했습니다. 다온원으로 통보한 후 조치를 받으시기 바랍니다."},
+            "update bnak1753 set amt = 9223372036854775807 where seqno <> '999999'"}),
     sumCaseName);
 
 TRec cap(const char* seqno, int64_t basic, int64_t de, int64_t inc, int64_t remain) {
@@ -63,19 +75,25 @@ const std::string Join = ")과 계('999999')금액(";
 INSTANTIATE_TEST_SUITE_P(
     A103, TotalRows,
     ::testing::Values(
-        TSumCase{"Clean", UDF_DBSum_A103, {cap("000001", 10, 2, 3, 11), cap("000002", 5, 0, 0, 5), cap("999999", 15, 2, 3, 16)}, {}},
-        TSumCase{"NoTotalRowGivesOneRowWhateverTheDetails", UDF_DBSum_A103,
-             {cap("000001", 10, 2, 3, 11)},
-             {A103 + " 서식의 기초잔액,당기중감소,당기중증가,기말잔액 계('999999') 금액이 없습니다."}},
-        TSumCase{"EachColumnWithItsOwnPiece", UDF_DBSum_A103,
-             {cap("000001", 1'000, 2'000, 3'000, 4'000), cap("999999", 1'001, 2'001, 3'001, 4'001)},
-             {A103 + " 서식의 기초잔액합계금액(1,000" + Join + "1,001" + Differ,
-              A103 + "  서식의당기중감소합계금액(2,000" + Join + "2,001" + Differ,
-              A103 + " 서식의 당기중증가합계금액(3,000" + Join + "3,001" + Differ,
-              A103 + " 서식의  기말잔액합계금액(4,000" + Join + "4,001" + Differ}},
-        TSumCase{"TotalOnlyAgainstZero", UDF_DBSum_A103,
-             {cap("999999", 0, 0, 0, -5'000)},
-             {A103 + " 서식의  기말잔액합계금액(0" + Join + "-5,000" + Differ}}),
+        TSumCase{"Clean",
+                 UDF_DBSum_A103,
+                 {cap("000001", 10, 2, 3, 11), cap("000002", 5, 0, 0, 5), cap("999999", 15, 2, 3, 16)},
+                 {}},
+        TSumCase{"NoTotalRowGivesOneRowWhateverTheDetails",
+                 UDF_DBSum_A103,
+                 {cap("000001", 10, 2, 3, 11)},
+                 {A103 + " 서식의 기초잔액,당기중감소,당기중증가,기말잔액 계('999999') 금액이 없습니다."}},
+        TSumCase{"EachColumnWithItsOwnPiece",
+                 UDF_DBSum_A103,
+                 {cap("000001", 1'000, 2'000, 3'000, 4'000), cap("999999", 1'001, 2'001, 3'001, 4'001)},
+                 {A103 + " 서식의 기초잔액합계금액(1,000" + Join + "1,001" + Differ,
+                  A103 + "  서식의당기중감소합계금액(2,000" + Join + "2,001" + Differ,
+                  A103 + " 서식의 당기중증가합계금액(3,000" + Join + "3,001" + Differ,
+                  A103 + " 서식의  기말잔액합계금액(4,000" + Join + "4,001" + Differ}},
+        TSumCase{"TotalOnlyAgainstZero",
+                 UDF_DBSum_A103,
+                 {cap("999999", 0, 0, 0, -5'000)},
+                 {A103 + " 서식의  기말잔액합계금액(0" + Join + "-5,000" + Differ}}),
     sumCaseName);
 
 // The header check: the form-base-data walk under the return's own fallback, and the date
@@ -89,8 +107,10 @@ TEST_F(SumDbTest, A100RunsTheFormBaseDataCheckAndSetsTheDateSeparator) {
 
     const TKeys orphan = store({{"84A111", {}}}, "81A100", "2208154321");
     EXPECT_FALSE(check(UDF_DBSum_A100, orphan));
-    EXPECT_EQ(errorRows(), Rows{"83|A111|A111(조정후수입금액명세서_업종별소득금액명세서) 서식이 기본자료없이 첨부되었습니다. "
-                                "해당 세무회계프로그램업체에 문의하시기 바랍니다."});
+    EXPECT_EQ(
+        errorRows(),
+        Rows{"83|A111|A111(조정후수입금액명세서_업종별소득금액명세서) 서식이 기본자료없이 첨부되었습니다. "
+             "해당 세무회계프로그램업체에 문의하시기 바랍니다."});
     EXPECT_EQ(dataFlag("2208154321"), "1");
     EXPECT_EQ(dataFlag(), "3");
 }
