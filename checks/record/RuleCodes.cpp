@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "checks/record/RecordFrame.h"
+#include "checks/record/RuleMandatory.h"
 #include "checks/record/RuleReads.h"
 #include "checks/record/RuleTexts.h"
 #include "core/comlib.h"
 #include "core/diverDB.h"
+#include "platform/Cp949.h"
 
 namespace rec {
 
@@ -40,6 +42,32 @@ bool allDigitsOrLetters(std::string_view value) {
 
 void digitsRule(TRecCheck& r, int n) {
     if (!UDF_IsNumber(r.T(n))) valueRow(r, n, CheckReul);
+}
+
+bool codeRule(TRecCheck& r, int n, std::string_view notEntered, std::initializer_list<std::string_view> codes,
+              std::string_view notValid) {
+    if (!mandatory(r, n, notEntered)) return false;
+    if (inSet(r.T(n), codes)) return true;
+    valueRow(r, n, notValid);
+    return false;
+}
+
+bool codeEntryRule(TRecCheck& r, int n, std::initializer_list<std::string_view> codes) {
+    if (inSet(r.T(n), codes)) return true;
+    r.fail(r.C(n) + InputError);
+    return false;
+}
+
+bool regNoOk(const TRecCheck& r, int n, size_t len, LengthOf lengthOf) {
+    const std::string t = r.T(n);
+    return UDF_IsNumber(t) && zur::cp949::byteLength(lengthOf == LengthOf::AsCut ? r.V(n) : t) == len;
+}
+
+bool regNoRule(TRecCheck& r, int n, std::string_view notEntered, size_t len, LengthOf lengthOf) {
+    if (!mandatory(r, n, notEntered)) return false;
+    if (regNoOk(r, n, len, lengthOf)) return true;
+    valueRow(r, n, CheckReul);
+    return false;
 }
 
 bool isRefundBank(std::string_view code) {

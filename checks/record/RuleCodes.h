@@ -4,6 +4,7 @@
 // investment number.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -29,6 +30,22 @@ bool allDigitsOrLetters(std::string_view value);
 
 // Digits only: the row Cn(Vn) + CheckReul when the trimmed value is not all digits.
 void digitsRule(TRecCheck& r, int n);
+
+// A code that must be given: Cn + notEntered when the trimmed value is empty, otherwise
+// Cn(Vn) + notValid when it is none of codes; at most one row. True when the rule held.
+bool codeRule(TRecCheck& r, int n, std::string_view notEntered, std::initializer_list<std::string_view> codes,
+              std::string_view notValid);
+// The code rule that names the item only: Cn + InputError when the trimmed value is none of
+// codes (an empty value is none). True when the rule held.
+bool codeEntryRule(TRecCheck& r, int n, std::initializer_list<std::string_view> codes);
+
+// A registration number of `len` digits: the trimmed value is all digits and `len` CP949
+// bytes long, the length counted on the trimmed value or on the value as cut.
+enum class LengthOf { Trimmed, AsCut };
+bool regNoOk(const TRecCheck& r, int n, size_t len, LengthOf lengthOf);
+// The registration number that must be given: Cn + notEntered when the trimmed value is
+// empty, otherwise Cn(Vn) + CheckReul when it is not regNoOk. True when the rule held.
+bool regNoRule(TRecCheck& r, int n, std::string_view notEntered, size_t len, LengthOf lengthOf);
 
 // The 27 codes of the banks that take tax refunds.
 bool isRefundBank(std::string_view code);
