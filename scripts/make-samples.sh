@@ -13,14 +13,15 @@ header() {  # kind busnid serial name
 }
 
 # A correct return for the business year 2025, all amounts scaled by k: net income 100
-# + 20 added - 10 deducted, less 10 of carried-forward losses, gives a base of 100 taxed
-# at 10 %; 2 were prepaid, the rest is payable, half of it in instalments above 20.
+# + 20 added - 10 deducted gives a base of 110, taxed at 10 % up to 200 and 20 % above;
+# 2 were prepaid, the rest is payable, half of it in instalments above 20.
 clean() {  # busnid name k
   local k="$3"
   local net=$((100000000 * k)) plus=$((20000000 * k)) minus=$((10000000 * k))
-  local income=$((net + plus - minus)) losses=$((10000000 * k))
-  local base=$((income - losses))
-  local tax=$((base / 10)) prepaid=$((2000000 * k))
+  local income=$((net + plus - minus)) losses=0
+  local base=$((income - losses)) rate=1000 tax
+  if [ "$base" -gt 200000000 ]; then rate=2000 tax=$(((base - 200000000) / 5 + 20000000)); else tax=$((base / 10)); fi
+  local prepaid=$((2000000 * k))
   local payable=$((tax - prepaid)) inst=0
   if [ "$payable" -gt 20000000 ]; then inst=$((payable / 2)); fi
   local cash=$((payable - inst)) revn=$((1200000000 * k)) reserve=$((5000000 * k))
@@ -30,7 +31,7 @@ clean() {  # busnid name k
     corp_regno=1101111234567 busn_cond_nm=제조업 busn_item_nm=기계부품 main_busntp_cd=292100 \
     busn_year_fr_dt=20250101 busn_year_to_dt=20251231 write_dt=20260310 tax_prog_cd=9000
   "$lb" "$db" 83A100 corp_tp_cd=1 frgn_invst_rt=0 corp_kd_cd=30 adj_tp=2 ext_audit_fg=2 \
-    estab_dt=20100301 rtn_dt=20260310 rtn_kd_cd=10 stk_trns_fg=2 bk_edps_fg=1 busn_year_fg=2 \
+    estab_dt=20100301 rtn_dt=20260310 rtn_kd_cd=10 stk_trns_fg=2 bk_edps_fg=2 busn_year_fg=2 \
     wroff_ddct_rfnd_fg=2 defr_submit_fg=2 invtasst_submit_fg=2 revn="$revn" \
     ass_stdamt="$base" ass_stdamt_tot="$base" calcul_tx="$tax" calcul_tx_tot="$tax" \
     tot_detrm_tx="$tax" tot_detrm_tx_tot="$tax" prpaid_tx="$prepaid" prpaid_tx_tot="$prepaid" \
@@ -38,7 +39,7 @@ clean() {  # busnid name k
     rfnd_bank_cd=003 rfnd_acnt_kd=보통예금 rfnd_acnt_no=12345678901 file_fg=N corp_class_cd=101 \
     liquidt_dt=20260305 bal_pay_tx="$cash"
   "$lb" "$db" 83A101 netpl="$net" incm_adj_prof="$plus" incm_adj_loss="$minus" bal_incm="$income" \
-    incm="$income" carried_wroff="$losses" ass_stdamt="$base" calcul_tx_rt1_t=1000 calcul_tx1="$tax" \
+    incm="$income" carried_wroff="$losses" ass_stdamt="$base" calcul_tx_rt1_t="$rate" calcul_tx1="$tax" \
     tot_calcul_tx="$tax" bal_tx="$tax" bepay_tx_tot="$tax" prpaid_mid="$prepaid" \
     prpaid_subtot="$prepaid" prpaid_tot="$prepaid" bal_bepay_tx="$payable" bal_bepay_tx_tot="$payable" \
     instpay_range="$payable" instpay_cash="$inst" instpay_tx="$inst" bal_pay_cash="$cash" \
@@ -46,16 +47,21 @@ clean() {  # busnid name k
   "$lb" "$db" 83A102 gubun=1 seqno=000001 subj_nm=기업업무추진비한도초과액 amt=$((15000000 * k)) income_disp_cd=500
   "$lb" "$db" 83A102 gubun=1 seqno=000002 subj_nm=감가상각비한도초과액 amt="$reserve" income_disp_cd=400
   "$lb" "$db" 83A102 gubun=1 seqno=999999 amt="$plus"
-  "$lb" "$db" 83A102 gubun=2 seqno=000001 subj_nm=미수이자 amt="$minus" income_disp_cd=100
+  "$lb" "$db" 83A102 gubun=2 seqno=000001 subj_nm=미수이자 amt="$minus" income_disp_cd=200
   "$lb" "$db" 83A102 gubun=2 seqno=999999 amt="$minus"
   "$lb" "$db" 83A103 seqno=000001 subj_nm=감가상각비 basic_bal=0 curr_middle_de=0 \
     curr_middle_inc="$reserve" remain_amt="$reserve"
   "$lb" "$db" 83A103 seqno=999999 basic_bal=0 curr_middle_de=0 curr_middle_inc="$reserve" remain_amt="$reserve"
-  "$lb" "$db" 83A111 seqno=000001 busn_cond=제조업 busn_item=기계부품 std_incm_rt_no_b=292100 \
-    revn_tot_b="$revn" revn_country_in_goods_b="$revn"
+  "$lb" "$db" 83A240
+  "$lb" "$db" 83A241
+  for seq in 000001 999999; do
+    "$lb" "$db" 83A111 seqno=$seq busn_cond=제조업 busn_item=기계부품 std_incm_rt_no_b=292100 \
+      revn_tot_b="$revn" revn_country_in_goods_b="$revn"
+  done
   "$lb" "$db" 83A112
   "$lb" "$db" 83A113
-  "$lb" "$db" 83A115
+  "$lb" "$db" 83A115 b_s1amt00="$revn" b_s1amt01="$revn" b_s1amt19="$revn" b_s1amt20=$((revn - net)) \
+    b_s1amt21=$((revn - net)) b_s1amt36="$net" b_s1amt80="$net" b_s1amt82="$net"
   "$lb" "$db" 83A142 disp_fix_dt=20260305
 }
 {

@@ -44,10 +44,13 @@ protected:
             }
             return ConvertTest::line(kind, v);
         };
-        // Income chain of the computation: 110 - 10 carried-forward losses = 100 taxed at 10 %.
+        // Income chain of the computation: 100 + 20 added - 10 deducted = 110, no losses carried
+        // forward, taxed at the rates of 2025: 10 % up to 200 and 20 % above.
         const int64_t net = 100'000'000 * k, plus = 20'000'000 * k, minus = 10'000'000 * k;
-        const int64_t income = net + plus - minus, losses = 10'000'000 * k, base = income - losses;
-        const int64_t tax = base / 10, prepaid = 2'000'000 * k, payable = tax - prepaid;
+        const int64_t income = net + plus - minus, losses = 0, base = income - losses;
+        const bool upper = base > 200'000'000;
+        const int64_t tax = upper ? (base - 200'000'000) / 5 + 20'000'000 : base / 10;
+        const int64_t prepaid = 2'000'000 * k, payable = tax - prepaid;
         const int64_t instalment = payable > 20'000'000 ? payable / 2 : 0;
         Rows r;
         Values head = {{"ass_yymm_fr", "202512"}, {"txpayer_tp", "8"}, {"submit_yymm", "202603"},
@@ -64,7 +67,7 @@ protected:
         r.push_back(line("83A100", {{"corp_tp_cd", "1"}, {"frgn_invst_rt", "0"}, {"corp_kd_cd", "30"},
                                     {"adj_tp", "2"}, {"ext_audit_fg", "2"}, {"estab_dt", "20100301"},
                                     {"rtn_dt", "20260310"}, {"rtn_kd_cd", "10"}, {"stk_trns_fg", "2"},
-                                    {"bk_edps_fg", "1"}, {"busn_year_fg", "2"}, {"wroff_ddct_rfnd_fg", "2"},
+                                    {"bk_edps_fg", "2"}, {"busn_year_fg", "2"}, {"wroff_ddct_rfnd_fg", "2"},
                                     {"defr_submit_fg", "2"}, {"invtasst_submit_fg", "2"},
                                     {"revn", amt(1'200'000'000 * k)}, {"ass_stdamt", amt(base)},
                                     {"ass_stdamt_tot", amt(base)}, {"calcul_tx", amt(tax)},
@@ -78,7 +81,7 @@ protected:
                                     {"bal_pay_tx", amt(payable - instalment)}}));
         r.push_back(line("83A101", {{"netpl", amt(net)}, {"incm_adj_prof", amt(plus)}, {"incm_adj_loss", amt(minus)},
                                     {"bal_incm", amt(income)}, {"incm", amt(income)}, {"carried_wroff", amt(losses)},
-                                    {"ass_stdamt", amt(base)}, {"calcul_tx_rt1_t", "1000"},
+                                    {"ass_stdamt", amt(base)}, {"calcul_tx_rt1_t", upper ? "2000" : "1000"},
                                     {"calcul_tx1", amt(tax)}, {"tot_calcul_tx", amt(tax)}, {"bal_tx", amt(tax)},
                                     {"bepay_tx_tot", amt(tax)}, {"prpaid_mid", amt(prepaid)},
                                     {"prpaid_subtot", amt(prepaid)}, {"prpaid_tot", amt(prepaid)},
@@ -94,20 +97,28 @@ protected:
         adj("1", "000001", "기업업무추진비한도초과액", 15'000'000 * k, "500");
         adj("1", "000002", "감가상각비한도초과액", 5'000'000 * k, "400");
         adj("1", "999999", "", plus, "");
-        adj("2", "000001", "미수이자", minus, "100");
+        adj("2", "000001", "미수이자", minus, "200");
         adj("2", "999999", "", minus, "");
         r.push_back(line("83A103", {{"seqno", "000001"}, {"subj_nm", "감가상각비"}, {"basic_bal", "0"},
                                     {"curr_middle_de", "0"}, {"curr_middle_inc", amt(5'000'000 * k)},
                                     {"remain_amt", amt(5'000'000 * k)}}));
         r.push_back(line("83A103", {{"seqno", "999999"}, {"basic_bal", "0"}, {"curr_middle_de", "0"},
                                     {"curr_middle_inc", amt(5'000'000 * k)}, {"remain_amt", amt(5'000'000 * k)}}));
+        // The statements behind the adjustment totals.
+        r.push_back(line("83A240"));
+        r.push_back(line("83A241"));
         // The other forms every general corporation files.
-        r.push_back(line("83A111", {{"seqno", "000001"}, {"busn_cond", "제조업"}, {"busn_item", "기계부품"},
-                                    {"std_incm_rt_no_b", "292100"}, {"revn_tot_b", amt(1'200'000'000 * k)},
-                                    {"revn_country_in_goods_b", amt(1'200'000'000 * k)}}));
+        const int64_t revenue = 1'200'000'000 * k;
+        for (const char* seqno : {"000001", "999999"})
+            r.push_back(line("83A111", {{"seqno", seqno}, {"busn_cond", "제조업"}, {"busn_item", "기계부품"},
+                                        {"std_incm_rt_no_b", "292100"}, {"revn_tot_b", amt(revenue)},
+                                        {"revn_country_in_goods_b", amt(revenue)}}));
         r.push_back(line("83A112"));
         r.push_back(line("83A113"));
-        r.push_back(line("83A115"));
+        // Sales less salaries give the net income of the computation, without corporate tax.
+        r.push_back(line("83A115", {{"b_s1amt00", amt(revenue)}, {"b_s1amt01", amt(revenue)}, {"b_s1amt19", amt(revenue)},
+                                    {"b_s1amt20", amt(revenue - net)}, {"b_s1amt21", amt(revenue - net)},
+                                    {"b_s1amt36", amt(net)}, {"b_s1amt80", amt(net)}, {"b_s1amt82", amt(net)}}));
         r.push_back(line("83A142", {{"disp_fix_dt", "20260305"}}));
         EXPECT_TRUE(fault.kind.empty() || fault.kind == "81A100" || faultUsed) << fault.kind;
         return r;
@@ -129,7 +140,7 @@ TEST_F(CleanReturnTest, CorrectRegularReturnsPassAndAreWrittenOut)
               (Rows{"1018112345:2", "2208154321:2"}));
     EXPECT_EQ(column("select group_concat(docum_cd, ' ') from (select docum_cd from tabsum01 "
                      "where resid_busnid = '2208154321' order by docum_cd)"),
-              Rows{"A100 A101 A102 A103 A111 A112 A113 A115 A142"})
+              Rows{"A100 A101 A102 A103 A111 A112 A113 A115 A142 A240 A241"})
         << "every form of the return is stored";
     ASSERT_EQ(r.grid.rows.size(), 2u);
     EXPECT_EQ(r.grid.rows[0], (GridRow{"clean.A100", "2", "0", "2", std::to_string(lines.size())}));
