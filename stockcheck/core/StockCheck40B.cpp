@@ -145,11 +145,7 @@ void groupSteps(TRuleWriter& w, const TGroup& gr, TShares& common, TShares& pref
 bool UDF_RecCheck40B(const std::string& P) {
     TRuleWriter w{P};
     try {
-        if (!v(2).empty()) w.check(digits(v(2)), TaxOfficeMsg());
-        if (w.check(!v(3).empty(), "신고법인_사업자등록번호가 입력되지 않았습니다."))
-            w.check(digits(v(3)), "신고법인_사업자등록번호(" + v(3) + ")를 확인하십시오.");
-        w.check(!v(4).empty(), "신고법인_법인명이 입력되지 않았습니다.");
-        w.check(!v(5).empty(), "신고법인_대표자성명이 입력되지 않았습니다.");
+        UDP_CorporationRules(w);
         if (dateGiven(v(6))) w.check(validDate(v(6)), "상장(등록)변경일(" + v(6) + ")을 확인하십시오.");
         if (dateGiven(v(7))) w.check(validDate(v(7)), "합병. 분할일(" + v(7) + ")을 확인하십시오.");
 

@@ -10,11 +10,7 @@ namespace stock {
 bool UDF_RecCheck41B(const std::string& P) {
     TRuleWriter w{P};
     try {
-        if (!v(2).empty()) w.check(digits(v(2)), TaxOfficeMsg());
-        if (w.check(!v(3).empty(), "신고법인_사업자등록번호가 입력되지 않았습니다."))
-            w.check(digits(v(3)), "신고법인_사업자등록번호(" + v(3) + ")를 확인하십시오.");
-        w.check(!v(4).empty(), "신고법인_법인명이 입력되지 않았습니다.");
-        w.check(!v(5).empty(), "신고법인_대표자성명이 입력되지 않았습니다.");
+        UDP_CorporationRules(w);
         if (w.check(!v(6).empty(), "사업연도_시작일자가 입력되지 않았습니다."))
             w.check(validDate(v(6)), "사업연도_시작일자(" + v(6) + ")를 확인하십시오.");
         if (w.check(!v(7).empty(), "사업연도_종료일자가 입력되지 않았습니다."))

@@ -42,4 +42,12 @@ bool TRuleWriter::exception() {
 
 std::string TaxOfficeMsg() { return "세무서코드(" + v(2) + ")를 확인하십시오."; }
 
+void UDP_CorporationRules(TRuleWriter& w) {
+    if (!v(2).empty()) w.check(digits(v(2)), TaxOfficeMsg());
+    if (w.check(!v(3).empty(), "신고법인_사업자등록번호가 입력되지 않았습니다."))
+        w.check(digits(v(3)), "신고법인_사업자등록번호(" + v(3) + ")를 확인하십시오.");
+    w.check(!v(4).empty(), "신고법인_법인명이 입력되지 않았습니다.");
+    w.check(!v(5).empty(), "신고법인_대표자성명이 입력되지 않았습니다.");
+}
+
 }  // namespace stock

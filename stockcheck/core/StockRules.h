@@ -46,5 +46,8 @@ struct TRuleWriter {
 // The rule texts that several checks share.
 extern const std::string NOSIGN;
 std::string TaxOfficeMsg();                          // "세무서코드(" + v(2) + ")를 확인하십시오."
+// The first rules of both B records: tax office (field 2), the corporation's number (3), name
+// (4) and representative (5).
+void UDP_CorporationRules(TRuleWriter& w);
 
 }  // namespace stock

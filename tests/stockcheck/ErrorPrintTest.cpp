@@ -2,47 +2,24 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include <cstdio>
-
 #include "stockcheck/core/StockData.h"
 #include "stockcheck/frmPrtErr.h"
 #include "tests/stockcheck/StockFixture.h"
+#include "tests/views/QtApp.h"
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_stockcheck";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
 // The text of each page, blanks removed (pdftotext drops most blanks between Korean words).
 std::vector<std::string> pdfPages(const std::string& path) {
-    std::string out;
-    if (FILE* p = popen(("pdftotext -layout '" + path + "' -").c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    std::vector<std::string> pages(1);
-    for (char c : out) {
-        if (c == '\f')
-            pages.emplace_back();
-        else if (c != ' ')
-            pages.back() += c;
-    }
-    pages.pop_back();
+    std::vector<std::string> pages;
+    for (const std::string& p : viewtest::pdfPages(path)) pages.push_back(viewtest::flat(p));
     return pages;
 }
 
 }  // namespace
 
 TEST(ErrorPrint, TitleAndPageNumberOnEveryPageAndTheWholeList) {
-    app();
+    viewtest::app();
     stock::UDP_ResetStockVars();
     for (int i = 1; i <= 40; ++i)
         stock::UDF_InsertErrData("[주식등 변동상황명세서] C레코드[주식수변동상황]의 [일련번호 : " + std::to_string(100000 + i) +

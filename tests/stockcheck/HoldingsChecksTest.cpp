@@ -7,26 +7,7 @@ using namespace stocktest;
 
 namespace {
 
-struct Case {
-    const char* name;
-    Values changes;
-    std::vector<std::string> expected;   // the messages after the prefix, in order
-};
-
-using Check = bool (*)(const std::string&);
-
-class RecordCheckTest : public StockTest {
-protected:
-    void runCases(const char* kind, const Values& base, Check check, const std::vector<Case>& cases) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.name);
-            clearList();
-            cut(kind, with(base, c.changes));
-            EXPECT_EQ(check("P:"), c.expected.empty());
-            EXPECT_EQ(messages(), c.expected);
-        }
-    }
-};
+using RecordCheckTest = StockTest;
 
 const std::string Exception = "입력항목 중에서 예외적인 오류가 발생했습니다. 다온원으로 통보한 후 조치를 받으시기 바랍니다.";
 
@@ -38,7 +19,7 @@ const Values CleanA = {{"txoff_cd", "123"},        {"submit_dt", "20240315"},   
 }  // namespace
 
 TEST_F(RecordCheckTest, SubmitterRecordOfTheHoldingsFile) {
-    runCases("A40", CleanA, stock::UDF_RecCheck40A,
+    runCheckCases("A40", CleanA, stock::UDF_RecCheck40A,
              {{"clean", {}, {}},
               {"tax office not digits", {{"txoff_cd", "12A"}}, {"세무서코드(12A)를 확인하십시오."}},
               {"blank tax office is not tested", {{"txoff_cd", ""}}, {}},
@@ -65,7 +46,7 @@ TEST_F(RecordCheckTest, SubmitterRecordOfTheHoldingsFile) {
 }
 
 TEST_F(RecordCheckTest, SubmitterRecordOfTheTransferFileChangesThreeTexts) {
-    runCases("A41", CleanA, stock::UDF_RecCheck41A,
+    runCheckCases("A41", CleanA, stock::UDF_RecCheck41A,
              {{"clean", {}, {}},
               {"taxpayer with an agent number", {{"submit_user_tp", "2"}},
                {"제출자구분이 '2:납세자'인 경우 세무대리인관리번호는 공란이어야 합니다."}},
@@ -89,7 +70,7 @@ const Values Subtotal = {{"seqno", "000002"}, {"content_tp_corp", "2"}, {"stk_st
 }  // namespace
 
 TEST_F(RecordCheckTest, ShareholderRecordOfTheHoldingsFile) {
-    runCases(
+    runCheckCases(
         "C40", Holder, stock::UDF_RecCheck40C,
         {{"clean shareholder", {}, {}},
          {"serial of five digits", {{"seqno", "00003"}}, {"일련번호(00003)를 확인하십시오."}},

@@ -6,6 +6,7 @@
 #include "core/DataSource.h"
 #include "stockcheck/fmSelFile.h"
 #include "tests/stockcheck/StockFixture.h"
+#include "tests/views/QtApp.h"
 #include "widgets/PictureButton.h"
 #include "widgets/QtText.h"
 
@@ -13,19 +14,10 @@ using namespace stocktest;
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_stockcheck";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
 class WindowTest : public StockTest {
 protected:
     void SetUp() override {
-        app();
+        viewtest::app();
         StockTest::SetUp();
         std::ifstream f(TestRoot::sourceDir() / "data" / "config" / "divuze_ror.ini", std::ios::binary);
         writeFile(root_.client() / "divuze_ror.ini",

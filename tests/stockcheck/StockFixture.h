@@ -95,6 +95,24 @@ protected:
         return out;
     }
 
+    // One table of cases of a record check: each line is the base with the case's changes, and
+    // its messages after the prefix "P:" must be the expected ones.
+    struct CheckCase {
+        const char* name;
+        Values changes;
+        std::vector<std::string> expected;
+    };
+    void runCheckCases(const char* kind, const Values& base, bool (*check)(const std::string&),
+                       const std::vector<CheckCase>& cases) {
+        for (const CheckCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            clearList();
+            cut(kind, with(base, c.changes));
+            EXPECT_EQ(check("P:"), c.expected.empty());
+            EXPECT_EQ(messages(), c.expected);
+        }
+    }
+
     void clearList() {
         stock::ErrorList.clear();
         stock::ErrCount = 0;

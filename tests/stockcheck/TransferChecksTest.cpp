@@ -6,30 +6,15 @@ using namespace stocktest;
 
 namespace {
 
-struct Case {
-    const char* name;
-    Values changes;
-    std::vector<std::string> expected;
-};
-
 class TransferChecksTest : public StockTest {
-public:
-    void run(const char* kind, const Values& base, bool (*check)(const std::string&), const std::vector<Case>& cases) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.name);
-            clearList();
-            cut(kind, with(base, c.changes));
-            EXPECT_EQ(check("P:"), c.expected.empty());
-            EXPECT_EQ(messages(), c.expected);
-        }
-    }
+protected:
     BusinessFiles biz;
 };
 
 }  // namespace
 
 TEST_F(TransferChecksTest, CorporationRecord) {
-    run("B41", biz.b41, stock::UDF_RecCheck41B,
+    runCheckCases("B41", biz.b41, stock::UDF_RecCheck41B,
         {{"clean", {}, {}},
          {"no corporation number", {{"rtn_busnid", ""}}, {"신고법인_사업자등록번호가 입력되지 않았습니다."}},
          {"no year start", {{"busn_year_fr_dt", ""}}, {"사업연도_시작일자가 입력되지 않았습니다."}},
@@ -40,7 +25,7 @@ TEST_F(TransferChecksTest, CorporationRecord) {
 
 TEST_F(TransferChecksTest, TransferRecord) {
     const std::string Exception = "입력항목 중에서 예외적인 오류가 발생했습니다. 다온원으로 통보한 후 조치를 받으시기 바랍니다.";
-    run("C41", biz.transfer, stock::UDF_RecCheck41C,
+    runCheckCases("C41", biz.transfer, stock::UDF_RecCheck41C,
         {{"clean transfer", {}, {}},
          {"total line", biz.transferTotal, {}},
          {"blank transferor on serial 2 is a total line",
