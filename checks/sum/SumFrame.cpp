@@ -1,7 +1,11 @@
 // The sum-check frame and its recurring rule kinds.
 #include "checks/sum/SumFrame.h"
 
+#include <algorithm>
+#include <set>
+
 #include "core/StrictNum.h"
+#include "core/comlib.h"
 #include "core/diverDB.h"
 #include "platform/Query.h"
 #include "platform/Text.h"
@@ -71,44 +75,66 @@ void totalRule(TSumCheck& c, const TTotalRule& Rule) {
     }
 }
 
+namespace {
+
+// A page number as the rules compare it: a number, also when the column is text ("000003"
+// is page 3, shown as 3). A value that is no number stays as it is, so it still counts as a
+// page of its own.
+std::string pageKey(const zur::Query& q, const std::string& Column) {
+    const std::string t = zur::trim(stored::text(q, Column));
+    if (!UDF_IsNumber(t)) return t;
+    const size_t nz = t.find_first_not_of('0');
+    return nz == std::string::npos ? "0" : t.substr(nz);
+}
+
+// Page keys in page order: numbers by their value.
+bool pageBefore(const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+}  // namespace
+
 void pageTotalRule(TSumCheck& c, const TPageTotalRule& Rule) {
     const std::string table = zur::checkedIdentifier(Rule.Table);
     const std::string page = zur::checkedIdentifier(Rule.PageColumn);
     zur::Query& q = c.q2();
 
     struct Page {
-        int32_t no;
-        std::vector<int64_t> sums;
+        std::string no;
+        std::vector<int64_t> amounts;
     };
-    std::vector<Page> pages;
-    c.open(q, " select " + page + "," + columnList(Rule.Columns, true) + " from " + table + " where" +
-                  ReturnKeyCondition + " and seqno <> '999999' group by " + page + " order by " + page);
-    for (; !q.eof(); q.next()) {
-        Page p{stored::integer(q, page), {}};
-        for (const TTotalColumn& col : Rule.Columns) p.sums.push_back(stored::amount(q, col.Column));
-        pages.push_back(std::move(p));
-    }
-    q.close();
+    auto readPages = [&](const std::string& Sql) {
+        std::vector<Page> pages;
+        c.open(q, Sql);
+        for (; !q.eof(); q.next()) {
+            Page p{pageKey(q, page), {}};
+            for (const TTotalColumn& col : Rule.Columns) p.amounts.push_back(stored::amount(q, col.Column));
+            pages.push_back(std::move(p));
+        }
+        q.close();
+        return pages;
+    };
+    std::vector<Page> sums =
+        readPages(" select " + page + "," + columnList(Rule.Columns, true) + " from " + table + " where" +
+                  ReturnKeyCondition + " and seqno <> '999999' group by " + page);
+    std::stable_sort(sums.begin(), sums.end(),
+                     [](const Page& a, const Page& b) { return pageBefore(a.no, b.no); });
+    const std::vector<Page> totals =
+        readPages(" select " + page + "," + columnList(Rule.Columns, false) + " from " + table + " where" +
+                  ReturnKeyCondition + " and seqno = '999999' order by rowid ");
 
-    for (const Page& p : pages) {
-        c.open(q,
-               " select" + columnList(Rule.Columns, false) + " from " + table + " where" +
-                   ReturnKeyCondition + " and " + page + " = :page and seqno = '999999' order by rowid ",
-               {{"page", int64_t{p.no}}});
-        const std::string pageNo = std::to_string(p.no);
-        if (!stored::hasRow(q)) {
-            q.close();
-            c.fail(rowCode(c, Rule.DataGb), Rule.Head + pageNo + Rule.MissingClose);
+    for (const Page& p : sums) {
+        const auto total =
+            std::find_if(totals.begin(), totals.end(), [&](const Page& t) { return t.no == p.no; });
+        if (total == totals.end()) {
+            c.fail(rowCode(c, Rule.DataGb), Rule.Head + p.no + Rule.MissingClose);
             continue;
         }
-        std::vector<int64_t> totals;
-        for (const TTotalColumn& col : Rule.Columns) totals.push_back(stored::amount(q, col.Column));
-        q.close();
         for (size_t i = 0; i < Rule.Columns.size(); ++i)
-            if (p.sums[i] != totals[i])
-                c.fail(rowCode(c, Rule.DataGb), Rule.Head + pageNo + Rule.PageClose + Rule.Columns[i].First +
-                                                    stored::amountText(p.sums[i]) + Rule.Join +
-                                                    stored::amountText(totals[i]) + Rule.Close);
+            if (p.amounts[i] != total->amounts[i])
+                c.fail(rowCode(c, Rule.DataGb), Rule.Head + p.no + Rule.PageClose + Rule.Columns[i].First +
+                                                    stored::amountText(p.amounts[i]) + Rule.Join +
+                                                    stored::amountText(total->amounts[i]) + Rule.Close);
     }
 }
 
@@ -117,10 +143,12 @@ void pageCountRule(TSumCheck& c, const TPageCountRule& Rule) {
     c.open(q, " select page from " + zur::checkedIdentifier(Rule.FirstTable) + " where" + ReturnKeyCondition);
     const int first = q.recordCount();
     q.close();
-    c.open(q, " select page from " + zur::checkedIdentifier(Rule.SecondTable) + " where" +
-                  ReturnKeyCondition + " group by page ");
-    const int second = q.recordCount();
+    std::set<std::string> pages;
+    c.open(q,
+           " select page from " + zur::checkedIdentifier(Rule.SecondTable) + " where" + ReturnKeyCondition);
+    for (; !q.eof(); q.next()) pages.insert(pageKey(q, "page"));
     q.close();
+    const int second = static_cast<int>(pages.size());
     if (Rule.OnlySecondGreater ? second > first : second != first)
         c.fail(rowCode(c, Rule.DataGb), Rule.First + std::to_string(first) + ")와 " + Rule.Second +
                                             std::to_string(second) + ")가 일치하지 않습니다.");

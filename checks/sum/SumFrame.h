@@ -102,11 +102,12 @@ struct TPageTotalRule {
 };
 
 // Pages are the page numbers of the detail rows in ascending order; a page whose rows are
-// all total rows is not visited.
+// all total rows is not visited. Page numbers compare as numbers also in a text column
+// ("000003" is page 3).
 void pageTotalRule(TSumCheck& c, const TPageTotalRule& Rule);
 
 // Two parts of a form must have the same number of sheets: every row of the first part is
-// one sheet; the second part counts its distinct pages.
+// one sheet; the second part counts its distinct page numbers (as numbers, like the above).
 struct TPageCountRule {
     std::string DataGb{};  // "" for the routine's
     std::string FirstTable{};

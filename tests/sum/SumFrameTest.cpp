@@ -18,7 +18,7 @@ protected:
         exec(
             "create table tsum (txtp_cd TEXT, ass_yymm_fr TEXT, resid_busnid TEXT, rtn_tp TEXT, "
             "rtn_serial_no INTEGER, serial_no INTEGER, txpayer_tp TEXT, user_id TEXT, "
-            "seqno TEXT, page INTEGER, a INTEGER, b INTEGER, t TEXT)");
+            "seqno TEXT, page TEXT, a INTEGER, b INTEGER, t TEXT)");
     }
 
     // A row of the stored return; values are SQL literals for seqno, page, a, b and t.
@@ -168,7 +168,8 @@ TEST_F(SumFrame, TotalRowAgainstDetailRows) {
 
 TEST_F(SumFrame, TotalRowOfEveryPage) {
     for (const char* r :
-         {"'000001', 1, 2, 0, ''", "'000002', 1, 3, 0, ''", "'999999', 1, 5, 0, ''",  // agrees
+         {"'000001', '10', 7, 0, ''", "'999999', '000010', 7, 0, ''",                 // agrees, page as text
+          "'000001', 1, 2, 0, ''", "'000002', 1, 3, 0, ''", "'999999', 1, 5, 0, ''",  // agrees
           "'000001', 2, 4, 0, ''", "'999999', 2, 5, 0, ''",                           // differs
           "'000001', 3, 1, 0, ''",                                                    // no total row
           "'999999', 4, 9, 0, ''"})                                                   // totals only
@@ -188,29 +189,29 @@ TEST_F(SumFrame, PageCounts) {
     exec("create table tsum2 as select * from tsum");
     struct Case {
         const char* name;
-        std::vector<int> firstRows;    // one row per sheet, by page
-        std::vector<int> secondPages;  // one row per line, by page
+        std::vector<int> firstRows;            // one row per sheet, by page
+        std::vector<std::string> secondPages;  // one row per line, by page (SQL literals)
         bool onlyGreater;
         Rows errors;
     };
     const std::string differ = "84|A999|A999(시험서식) 서식의 갑 페이지 수(";
     const std::vector<Case> cases = {
-        {"SameCount", {1, 2}, {1, 3, 3}, false, {}},
+        {"SameCount", {1, 2}, {"1", "3", "3"}, false, {}},
         {"LinesOnOnePageCountOnce",
          {1, 2, 3},
-         {1, 1, 2},
+         {"1", "'001'", "2"},
          false,
          {differ + "3)와 을 페이지 수(2)가 일치하지 않습니다."}},
-        {"FewerSecondSheetsPassWhenOnlyMoreAreReported", {1, 2, 3}, {1, 1, 2}, true, {}},
-        {"MoreSecondSheets", {1}, {1, 2}, true, {differ + "1)와 을 페이지 수(2)가 일치하지 않습니다."}},
+        {"FewerSecondSheetsPassWhenOnlyMoreAreReported", {1, 2, 3}, {"1", "1", "2"}, true, {}},
+        {"MoreSecondSheets", {1}, {"1", "''"}, true, {differ + "1)와 을 페이지 수(2)가 일치하지 않습니다."}},
     };
     for (const Case& c : cases) {
         exec("delete from tsum; delete from tsum2; delete from bnak2457");
         for (int p : c.firstRows) add("'000001', " + std::to_string(p) + ", 0, 0, ''");
-        for (int p : c.secondPages)
+        for (const std::string& p : c.secondPages)
             exec(
                 "insert into tsum2 values ('31', '202512', '1018112345', '1', 1, 1, '8', 'SUMTEST', '000001', " +
-                std::to_string(p) + ", 0, 0, '')");
+                p + ", 0, 0, '')");
         const sum::TPageCountRule rule{.DataGb = "84",
                                        .FirstTable = "tsum",
                                        .SecondTable = "tsum2",
