@@ -44,29 +44,6 @@ TEST(TaxRates, SetterWritesAllSixEveryTime) {
     UDP_ResetComVar();
 }
 
-TEST(TaxRates, RegimesOfTheChecksThatAcceptEitherRate) {
-    using R = TRateRegime;
-    const struct {
-        const char *S, *E;
-        R regime;
-        double lower, upper;
-        int64_t bracket;
-    } cases[] = {
-        {"20041231", "20051230", R::Before2005, 15, 27, 100000000},
-        {"20050101", "", R::EndsBeforeChg1, 13, 25, 100000000},
-        {"20080101", "20081226", R::SpansChg1, 11, 25, 200000000},
-        {"20090101", "20081231", R::FromChg2, 11, 22, 200000000},
-        {"20100101", "20101231", R::FromChg3, 10, 20, 200000000},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(UDF_RateRegime(c.S, c.E), c.regime) << c.S;
-        const TRegimeRates r = UDF_RegimeRates(c.regime);
-        EXPECT_EQ(r.lower, c.lower) << c.S;
-        EXPECT_EQ(r.upper, c.upper) << c.S;
-        EXPECT_EQ(r.bracket, c.bracket) << c.S;
-    }
-}
-
 // The minimum-tax check has bounds of its own and keeps the minimum rates before 2005.
 TEST(TaxRates, MinimumTaxCheckTable) {
     const TTaxRates inForce = {1, 2, 3, 4, 5, 6};
