@@ -92,17 +92,6 @@ std::string num(int64_t v) { return stored::amountText(v); }
 
 std::string amt(int64_t v) { return UDF_FormatAmt(std::to_string(v)); }
 
-std::string scaled(int64_t v, int Scale) {
-    int64_t unit = 1;
-    for (int i = 0; i < Scale; ++i) unit *= 10;
-    const uint64_t mag = v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v);
-    std::string out = (v < 0 ? "-" : "") + std::to_string(mag / uint64_t(unit));
-    std::string frac = std::to_string(mag % uint64_t(unit));
-    if (frac.size() < size_t(Scale)) frac.insert(0, size_t(Scale) - frac.size(), '0');
-    while (!frac.empty() && frac.back() == '0') frac.pop_back();
-    return frac.empty() ? out : out + "." + frac;
-}
-
 std::string part(const std::string& Text, size_t From, size_t Count) {
     return From - 1 < Text.size() ? Text.substr(From - 1, Count) : std::string();
 }

@@ -93,9 +93,6 @@ private:
 std::string num(int64_t v);
 // An amount written as plain text and passed through UDF_FormatAmt.
 std::string amt(int64_t v);
-// v / 10^Scale as its shortest decimal text: a rate of 1550 with scale 2 is "15.5".
-std::string scaled(int64_t v, int Scale);
-
 // Characters From to From+Count-1 (1-based) of Text, shorter or empty past its end.
 std::string part(const std::string& Text, size_t From, size_t Count);
 

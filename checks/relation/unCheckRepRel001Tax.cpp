@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "checks/DBChecks.h"
+#include "checks/record/RuleRates.h"
 #include "checks/relation/unCheckRepRel001.h"
 #include "core/StrictNum.h"
 #include "core/TaxRates.h"
@@ -54,7 +55,7 @@ struct TRegime {
 void taxComputationRules(rel::TRelCheck& c, const TRegime& g, int64_t B, int64_t A, int64_t M, int64_t rate,
                          int64_t tax) {
     const std::string baseHead = A101 + "과세표준금액(" + amt(B) + ")이 ";
-    const std::string rateText = rel::scaled(rate, 2);
+    const std::string rateText = rec::scaledText(rate, 2);
     if (B <= 0) {
         if (rate != 0)
             c.fail("83", baseHead + "'0'이하인 경우 " + "산출세액계산_세율(코드:11)(" + rateText + "%)은 '0%'이어야 합니다.");
@@ -83,8 +84,8 @@ void taxComputationRules(rel::TRelCheck& c, const TRegime& g, int64_t B, int64_t
             c.fail("83", annual + (above ? "1억 초과인 경우 " : "1억 이하인 경우 ") + rateIs + (above ? "27" : "15") +
                              "%'이어야 합니다.");
         else
-            c.fail("83", annual + rel::scaled(g.bracket, 8) + (above ? "억 초과인 경우 " : "억 이하인 경우 ") + rateIs +
-                             rel::scaled(basisPoints(r), 2) + "%'이어야 합니다.");
+            c.fail("83", annual + rec::scaledText(g.bracket, 8) + (above ? "억 초과인 경우 " : "억 이하인 경우 ") + rateIs +
+                             rec::scaledText(basisPoints(r), 2) + "%'이어야 합니다.");
         return;
     }
     const int64_t T = zur::mulDivTrunc(M, Y, 12);

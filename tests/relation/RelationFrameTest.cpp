@@ -92,10 +92,6 @@ TEST(RelationTexts, AmountsAndRates) {
     EXPECT_EQ(rel::num(-5000), "-5,000");
     EXPECT_EQ(rel::amt(-5000), "-5,000");
     EXPECT_EQ(rel::amt(0), "0");
-    EXPECT_EQ(rel::scaled(1550, 2), "15.5");
-    EXPECT_EQ(rel::scaled(-50, 2), "-0.5");
-    EXPECT_EQ(rel::scaled(200000000, 8), "2");
-    EXPECT_EQ(rel::scaled(7, 0), "7");
     EXPECT_EQ(rel::part("1018412345", 4, 2), "84");
     EXPECT_EQ(rel::part("101", 4, 2), "");
 }
