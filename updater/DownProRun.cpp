@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <thread>
 
+#include "core/comlib.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
@@ -53,20 +53,6 @@ bool isFolder(const std::string& p) {
 bool isFile(const std::string& p) {
     std::error_code ec;
     return !p.empty() && fs::is_regular_file(p, ec);
-}
-
-std::string readAll(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-bool allDigits(const std::string& s) {
-    if (s.empty() || s.size() > 18) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
 }
 
 // Programs need the execute permission that a Windows file never carried: a file that
@@ -361,7 +347,7 @@ bool TDownProRun::UDF_FetchSignedConfig(const std::string& BaseURL, const std::s
     }
     const bool signedOk =
         UDF_DownLoadFile(BaseURL, Staging.path() + "/", FileName + ".sig", TempIniName + ".sig", kSignatureMaxSize) &&
-        UDF_VerifyRelease(readAll(tempIni), readAll(tempIni + ".sig"), Options.ReleaseKeyPem);
+        UDF_VerifyRelease(UDF_ReadFileBytes(tempIni), UDF_ReadFileBytes(tempIni + ".sig"), Options.ReleaseKeyPem);
     if (!signedOk)
         View.messageBox("서버의 환경파일 서명을 확인할 수 없어 업데이트하지 않았습니다.\r" + kAgain, kDownloadFailed, 48);
     return signedOk;
@@ -387,7 +373,7 @@ bool TDownProRun::UDF_BuildFileList(const zur::IniFile& Server, const zur::IniFi
                             kDownloadFailed, 48);
             return false;
         }
-        if (!UDF_IsSha256Text(e.sha256) || !allDigits(size)) {
+        if (!UDF_IsSha256Text(e.sha256) || !UDF_IsNumber(size) || size.size() > 18) {
             View.messageBox("서버의 환경파일에 파일(" + e.name + ")의 확인값이 없어 업데이트하지 않았습니다.", kDownloadFailed,
                             48);
             return false;

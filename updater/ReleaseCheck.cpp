@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "platform/Errors.h"
@@ -119,6 +121,13 @@ std::string TSha256::hex() {
         out += digits[md[i] & 0xF];
     }
     return out;
+}
+
+std::string UDF_ReadFileBytes(const std::string& FileName) {
+    std::ifstream in(FileName, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return in ? s.str() : std::string();
 }
 
 std::string UDF_Sha256File(const std::string& FileName) {

@@ -32,6 +32,9 @@ private:
     void* ctx_;
 };
 
+// The bytes of a file; "" when it cannot be read.
+std::string UDF_ReadFileBytes(const std::string& FileName);
+
 // The digest of a file as 64 lower-case hexadecimal digits; "" when it cannot be read.
 std::string UDF_Sha256File(const std::string& FileName);
 

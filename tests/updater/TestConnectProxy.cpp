@@ -7,24 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <stdexcept>
-
 #include "platform/Text.h"
 
 namespace {
-
-int listenLoopback(int& port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof sa;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || ::listen(fd, 16) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len) != 0)
-        throw std::runtime_error("test proxy cannot listen");
-    port = ntohs(sa.sin_port);
-    return fd;
-}
 
 bool sendAll(int fd, const char* data, size_t n) {
     while (n > 0) {
@@ -38,30 +23,9 @@ bool sendAll(int fd, const char* data, size_t n) {
 
 }  // namespace
 
-TestConnectProxy::TestConnectProxy() {
-    listenFd_ = listenLoopback(port_);
-    thread_ = std::thread([this] { serve(); });
-}
-
-TestConnectProxy::~TestConnectProxy() {
-    stop_ = true;
-    thread_.join();
-    for (auto& w : workers_) w.join();
-    ::close(listenFd_);
-}
-
 std::string TestConnectProxy::lastAuthorization() const {
     std::lock_guard<std::mutex> g(mutex_);
     return auth_;
-}
-
-void TestConnectProxy::serve() {
-    while (!stop_) {
-        pollfd p{listenFd_, POLLIN, 0};
-        if (::poll(&p, 1, 50) <= 0) continue;
-        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd >= 0) workers_.emplace_back([this, fd] { tunnel(fd); });
-    }
 }
 
 void TestConnectProxy::tunnel(int client) {
@@ -105,7 +69,7 @@ void TestConnectProxy::tunnel(int client) {
     sendAll(client, ok, sizeof ok - 1);
     if (head.size() > end + 4) sendAll(upstream, head.data() + end + 4, head.size() - end - 4);
     pollfd fds[2] = {{client, POLLIN, 0}, {upstream, POLLIN, 0}};
-    while (!stop_) {
+    while (!listener_.stopping()) {
         if (::poll(fds, 2, 50) <= 0) continue;
         bool closed = false;
         for (int i = 0; i < 2 && !closed; ++i) {

@@ -5,30 +5,20 @@
 #include <atomic>
 #include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
+
+#include "tests/updater/LoopbackServer.h"
 
 class TestConnectProxy {
 public:
-    TestConnectProxy();
-    ~TestConnectProxy();
-    TestConnectProxy(const TestConnectProxy&) = delete;
-    TestConnectProxy& operator=(const TestConnectProxy&) = delete;
-
-    int port() const { return port_; }
+    int port() const { return listener_.port(); }
     int tunnels() const { return tunnels_; }
     std::string lastAuthorization() const;
 
 private:
-    void serve();
     void tunnel(int client);
 
-    int listenFd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
     std::atomic<int> tunnels_{0};
     mutable std::mutex mutex_;
     std::string auth_;
-    std::thread thread_;
-    std::vector<std::thread> workers_;
+    LoopbackServer listener_{[this](int fd) { tunnel(fd); }};  // last: it stops first
 };

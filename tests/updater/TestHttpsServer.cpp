@@ -1,16 +1,15 @@
 // Test HTTPS server with its own CA, on OpenSSL.
 #include "tests/updater/TestHttpsServer.h"
 
-#include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -92,30 +91,11 @@ TestHttpsServer::TestHttpsServer(const std::filesystem::path& dir) {
     SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
     SSL_CTX_use_certificate(ctx, cert);
     SSL_CTX_use_PrivateKey(ctx, key);
-    ctx_ = ctx;
+    ctx_ = std::shared_ptr<void>(ctx, [](void* c) { SSL_CTX_free(static_cast<SSL_CTX*>(c)); });
     X509_free(cert);
     X509_free(ca);
     EVP_PKEY_free(key);
     EVP_PKEY_free(caKey);
-
-    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof sa;
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || ::listen(listenFd_, 16) != 0 ||
-        ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&sa), &len) != 0)
-        throw std::runtime_error("test server cannot listen");
-    port_ = ntohs(sa.sin_port);
-    thread_ = std::thread([this] { serve(); });
-}
-
-TestHttpsServer::~TestHttpsServer() {
-    stop_ = true;
-    thread_.join();
-    for (auto& w : workers_) w.join();
-    ::close(listenFd_);
-    SSL_CTX_free(static_cast<SSL_CTX*>(ctx_));
 }
 
 void TestHttpsServer::put(const std::string& path, std::string body, Mode mode) {
@@ -129,7 +109,7 @@ void TestHttpsServer::remove(const std::string& path) {
 }
 
 std::string TestHttpsServer::url(const std::string& path) const {
-    return "https://127.0.0.1:" + std::to_string(port_) + path;
+    return "https://127.0.0.1:" + std::to_string(listener_.port()) + path;
 }
 
 int TestHttpsServer::hits(const std::string& path) const {
@@ -146,20 +126,10 @@ int TestHttpsServer::hitsUnder(const std::string& prefix) const {
     return n;
 }
 
-void TestHttpsServer::serve() {
-    while (!stop_) {
-        pollfd p{listenFd_, POLLIN, 0};
-        if (::poll(&p, 1, 50) <= 0) continue;
-        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) continue;
-        workers_.emplace_back([this, fd] { answer(fd); });
-    }
-}
-
 void TestHttpsServer::answer(int fd) {
     timeval tv{5, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    SSL* ssl = SSL_new(static_cast<SSL_CTX*>(ctx_));
+    SSL* ssl = SSL_new(static_cast<SSL_CTX*>(ctx_.get()));
     SSL_set_fd(ssl, fd);
     std::string path;
     if (SSL_accept(ssl) == 1 && readRequest(ssl, path)) {
@@ -182,7 +152,7 @@ void TestHttpsServer::answer(int fd) {
         } else {
             // The answer begins and nothing more comes until the test ends.
             writeAll(ssl, head);
-            while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            while (!listener_.stopping()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
     SSL_free(ssl);

@@ -3,13 +3,14 @@
 // of paths: whole, cut off halfway, or stalled after the header.
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/updater/LoopbackServer.h"
 
 class TestHttpsServer {
 public:
@@ -22,7 +23,6 @@ public:
 
     // Writes the test CA's certificate into dir/ca.pem.
     explicit TestHttpsServer(const std::filesystem::path& dir);
-    ~TestHttpsServer();
     TestHttpsServer(const TestHttpsServer&) = delete;
     TestHttpsServer& operator=(const TestHttpsServer&) = delete;
 
@@ -37,17 +37,12 @@ public:
     int hitsUnder(const std::string& prefix) const;
 
 private:
-    void serve();
     void answer(int fd);
 
-    void* ctx_ = nullptr;
-    int listenFd_ = -1;
-    int port_ = 0;
+    std::shared_ptr<void> ctx_;  // the SSL_CTX
     std::string caFile_;
-    std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     std::map<std::string, Reply> replies_;
     std::vector<std::string> requests_;
-    std::thread thread_;
-    std::vector<std::thread> workers_;
+    LoopbackServer listener_{[this](int fd) { answer(fd); }};  // last: it stops first
 };

@@ -23,12 +23,7 @@
 
 namespace fs = std::filesystem;
 
-inline std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+inline std::string readFile(const fs::path& p) { return UDF_ReadFileBytes(p.string()); }
 
 inline void writeFile(const fs::path& p, const std::string& text, fs::perms perms = fs::perms::none) {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
@@ -164,9 +159,13 @@ public:
     // Whether the conversion program was started (it writes started.txt with its mark).
     std::string startedMark(int waitMs = 3000) const {
         const fs::path mark = client() / "started.txt";
-        for (int i = 0; i < waitMs / 20 && !fs::exists(mark); ++i)
+        std::string s;
+        for (int i = 0; i < waitMs / 20 && (s = readFile(mark)).empty(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        std::string s = readFile(mark);
+        if (!s.empty() && s.back() != '\n') {  // still being written
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            s = readFile(mark);
+        }
         while (!s.empty() && s.back() == '\n') s.pop_back();
         return s;
     }

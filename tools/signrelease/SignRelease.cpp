@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
@@ -14,13 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void writeAll(const fs::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -66,6 +58,6 @@ std::vector<std::string> UDF_SignReleaseFolder(const std::string& Folder, const 
         ini.writeString("SW", "size" + l.k, l.size);
         report.push_back("filename" + l.k + "  " + l.name + "  " + l.size + "  " + l.sha);
     }
-    writeAll(config.string() + ".sig", UDF_SignRelease(readAll(config), PrivateKeyPem) + "\n");
+    writeAll(config.string() + ".sig", UDF_SignRelease(UDF_ReadFileBytes(config.string()), PrivateKeyPem) + "\n");
     return report;
 }
