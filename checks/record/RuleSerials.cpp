@@ -2,6 +2,7 @@
 #include "checks/record/RuleSerials.h"
 
 #include "checks/record/RecordFrame.h"
+#include "checks/record/RuleCodes.h"
 #include "checks/record/RuleTexts.h"
 #include "core/comlib.h"
 
@@ -21,5 +22,13 @@ void serialRule(TRecCheck& r, int n, SerialKind kind) {
 }
 
 bool isTotalsLine(const TRecCheck& r, int serialItem) { return r.V(serialItem) == "999999"; }
+
+bool detailLine(const TRecCheck& r, int serialItem) { return r.T(serialItem) != "999999"; }
+
+bool sheetLine(TRecCheck& r, SerialKind kind) {
+    digitsRule(r, 2);
+    serialRule(r, 3, kind);
+    return detailLine(r, 3);
+}
 
 }  // namespace rec

@@ -16,5 +16,10 @@ bool serialOk(const TRecCheck& r, int n, SerialKind kind);
 void serialRule(TRecCheck& r, int n, SerialKind kind = SerialKind::Digits6);
 // The totals line of a multi-line form holds "999999" in its serial item (untrimmed).
 bool isTotalsLine(const TRecCheck& r, int serialItem);
+// A detail line: the trimmed serial item is not "999999".
+bool detailLine(const TRecCheck& r, int serialItem);
+// The head of a line of a part kept by sheets: item 2 the sheet number (digitsRule) and item 3
+// the line's serial (serialRule of kind). True for a detail line.
+bool sheetLine(TRecCheck& r, SerialKind kind);
 
 }  // namespace rec
