@@ -36,8 +36,9 @@ constexpr long long kSignatureMaxSize = 4096;
 
 const std::string kAgain = "잠시후 다시 시도하시거나 누리로 홈페이지에서 직접 다운받아 설치하세요.";
 const std::string kNetworkFailed = "사용자님 네트워크 상태 오류로 업데이트에 실패했습니다.\r" + kAgain;
-const std::string kTimedOut = std::string("사용자님 네트워크 환경이 불안하거나 서버가 장시간 응답이 없어 종료합니다.") + "\r" +
-                              "잠시후 다시 시도하세요.";
+const std::string kTimedOut =
+    std::string("사용자님 네트워크 환경이 불안하거나 서버가 장시간 응답이 없어 종료합니다.") + "\r" +
+    "잠시후 다시 시도하세요.";
 const std::string kDownloadFailed = "다운로드 실패";
 
 bool isHttpsAddress(const std::string& url) {
@@ -64,7 +65,10 @@ mode_t modeFor(const std::string& target, const std::string& staged) {
     char head[4] = {};
     std::ifstream in(staged, std::ios::binary);
     in.read(head, sizeof head);
-    const bool program = (in.gcount() == 4 && std::memcmp(head, "\x7F" "ELF", 4) == 0) ||
+    const bool program = (in.gcount() == 4 && std::memcmp(head,
+                                                          "\x7F"
+                                                          "ELF",
+                                                          4) == 0) ||
                          (in.gcount() >= 2 && head[0] == '#' && head[1] == '!');
     return program ? 0755 : 0644;
 }
@@ -83,7 +87,7 @@ struct TDownProRun::TEntry {
     int number = 0;
     std::string name, version, sha256;
     long long size = 0;
-    std::string staged, backup;   // in the staging folder
+    std::string staged, backup;  // in the staging folder
     bool hadOld = false, moved = false;
 };
 
@@ -114,12 +118,14 @@ TDownProRun::TDownProRun(TDownProView& V, TDownProOptions O) : View(V), Options(
 
 TDownProRun::~TDownProRun() = default;
 
-bool TDownProRun::UDF_DownLoadFile(const std::string& BaseURL, const std::string& Dir, const std::string& RemoteName,
-                                   const std::string& LocalName, long long MaxSize) {
+bool TDownProRun::UDF_DownLoadFile(const std::string& BaseURL, const std::string& Dir,
+                                   const std::string& RemoteName, const std::string& LocalName,
+                                   long long MaxSize) {
     return UDF_DownloadByTrans(BaseURL + UDF_EncodeName(RemoteName), Dir + LocalName, MaxSize);
 }
 
-bool TDownProRun::UDF_DownloadByTrans(const std::string& URL, const std::string& FileName, long long MaxSize) {
+bool TDownProRun::UDF_DownloadByTrans(const std::string& URL, const std::string& FileName,
+                                      long long MaxSize) {
     LastTimedOut = false;
     try {
         TWKBTransHttp trans(Options.Trans);
@@ -127,7 +133,9 @@ bool TDownProRun::UDF_DownloadByTrans(const std::string& URL, const std::string&
         trans.ShowMsg = false;
         trans.UDP_WriteLog("다운로드파일 : " + URL);
         trans.MaxSize = MaxSize;
-        trans.Gauge = [this, MaxSize](int64_t received, int64_t total) { UDP_ShowProgress(received, total, MaxSize); };
+        trans.Gauge = [this, MaxSize](int64_t received, int64_t total) {
+            UDP_ShowProgress(received, total, MaxSize);
+        };
         std::string text;
         const bool ok = trans.UDF_HttpGet(URL, text) && trans.UDF_SaveToFile(FileName);
         LastTimedOut = trans.TimedOut;
@@ -142,7 +150,8 @@ void TDownProRun::UDP_ShowProgress(long long Received, long long Total, long lon
     if (Total <= 0) Total = Expected;
     if (Total <= 0) return;
     View.setFileGauge(static_cast<int>(std::min<long long>(Received, Total) * 100 / Total));
-    View.showStatus("  " + std::to_string(Total) + "Bytes 중 " + std::to_string(Received) + "Bytes 받았습니다");
+    View.showStatus("  " + std::to_string(Total) + "Bytes 중 " + std::to_string(Received) +
+                    "Bytes 받았습니다");
 }
 
 void TDownProRun::UDP_DownloadFailed() {
@@ -172,7 +181,8 @@ bool TDownProRun::UDF_TakeClientLocks() {
 
 // Moves every staged file, then the merged configuration, into place. The file it replaces
 // goes into the staging folder first, so that a failure can put the old set back.
-bool TDownProRun::UDF_Install(std::vector<TEntry>& Entries, const std::string& StagedConfig, TStaging& Staging) {
+bool TDownProRun::UDF_Install(std::vector<TEntry>& Entries, const std::string& StagedConfig,
+                              TStaging& Staging) {
     std::vector<TEntry*> moves;
     TEntry config;
     for (auto& e : Entries) moves.push_back(&e);
@@ -218,16 +228,20 @@ bool TDownProRun::UDF_Install(std::vector<TEntry>& Entries, const std::string& S
     for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
         TEntry& e = **it;
         const std::string t = target(e);
-        if (e.hadOld) restored = ::rename(e.backup.c_str(), t.c_str()) == 0 && restored;
-        else if (e.moved) restored = ::unlink(t.c_str()) == 0 && restored;
+        if (e.hadOld)
+            restored = ::rename(e.backup.c_str(), t.c_str()) == 0 && restored;
+        else if (e.moved)
+            restored = ::unlink(t.c_str()) == 0 && restored;
     }
     syncDir(InstallDir);
     if (restored) {
-        View.messageBox("파일(" + failedName + ")을 설치하지 못해 업데이트 전의 상태로 되돌렸습니다.\r(" + reason + ")",
-                        "확인", 48);
+        View.messageBox(
+            "파일(" + failedName + ")을 설치하지 못해 업데이트 전의 상태로 되돌렸습니다.\r(" + reason + ")",
+            "확인", 48);
     } else {
         Staging.keep();
-        View.messageBox("파일(" + failedName + ")을 설치하지 못했고 업데이트 전의 파일을 모두 되돌리지 못했습니다.\r" +
+        View.messageBox("파일(" + failedName +
+                            ")을 설치하지 못했고 업데이트 전의 파일을 모두 되돌리지 못했습니다.\r" +
                             "업데이트 전의 파일은 " + Staging.path() + " 폴더에 있습니다.\r" +
                             "누리로 홈페이지에서 직접 다운받아 설치하세요.",
                         "확인", 48);
@@ -239,7 +253,8 @@ void TDownProRun::UDP_RunUpdate() {
     View.showFileName("버전 확인중");
     UDP_ResetProxyCheck();
 
-    const std::string address = !Options.Args.empty() && !Options.Args[0].empty() ? Options.Args[0] : DefaultUpdateAddress;
+    const std::string address =
+        !Options.Args.empty() && !Options.Args[0].empty() ? Options.Args[0] : DefaultUpdateAddress;
     const size_t slash = address.rfind('/');
     const std::string fileName = slash == std::string::npos ? std::string() : address.substr(slash + 1);
     const std::string baseURL = address.substr(0, slash == std::string::npos ? 0 : slash + 1);
@@ -265,20 +280,25 @@ void TDownProRun::UDP_RunUpdate() {
         agentVersion = server.readString("Agent", "version", "");
         fileURL = zur::trim(server.readString("UpdateServer", "url", ""));
         if (agentVersion != Options.OwnVersion) {
-            View.messageBox("현재 설치된 법인세 버전관리 프로그램의 버전(" + Options.OwnVersion + ")이 서버와 일치하지 않습니다." +
-                                "\r" + "\r" + "최신 버전으로 변경하신 후 이용하여 주십시요." + "\r" + "\r" +
-                                "(WKB 홈페이지에 로그인 후 [법인세]-[전송하기] 버튼을 클릭하시면 자동으로 변경됩니다.)",
-                            "확인", 0);
+            View.messageBox(
+                "현재 설치된 법인세 버전관리 프로그램의 버전(" + Options.OwnVersion +
+                    ")이 서버와 일치하지 않습니다." + "\r" + "\r" +
+                    "최신 버전으로 변경하신 후 이용하여 주십시요." + "\r" + "\r" +
+                    "(WKB 홈페이지에 로그인 후 [법인세]-[전송하기] 버튼을 클릭하시면 자동으로 변경됩니다.)",
+                "확인", 0);
             return;
         }
         if (!isFolder(InstallDir) || !UDF_IsBareFileName(clientExe) || !isFile(InstallDir + clientExe)) {
-            View.messageBox("법인세 변환 프로그램이 설치되어 있지 않습니다.\r\r먼저 변환 프로그램을 설치하여 주십시요.", "확인", 0);
+            View.messageBox(
+                "법인세 변환 프로그램이 설치되어 있지 않습니다.\r\r먼저 변환 프로그램을 설치하여 주십시요.",
+                "확인", 0);
             return;
         }
         View.setFilesGauge(0);
         if (!UDF_BuildFileList(server, local, staging, entries)) return;
     } catch (const std::exception& E) {
-        View.messageBox("서버의 환경파일을 읽지 못했습니다.\r(" + std::string(E.what()) + ")", kDownloadFailed, 48);
+        View.messageBox("서버의 환경파일을 읽지 못했습니다.\r(" + std::string(E.what()) + ")",
+                        kDownloadFailed, 48);
         return;
     }
     if (!entries.empty() && !isHttpsAddress(fileURL)) {
@@ -287,11 +307,14 @@ void TDownProRun::UDP_RunUpdate() {
     }
 
     if (!UDF_TakeClientLocks()) {
-        View.messageBox("변환 프로그램이 실행되어 있어 업그레이드할 수 없습니다.\n\n변환 프로그램을 먼저 종료하여 주십시요.", "확인", 0);
+        View.messageBox(
+            "변환 프로그램이 실행되어 있어 업그레이드할 수 없습니다.\n\n변환 프로그램을 먼저 종료하여 주십시요.",
+            "확인", 0);
         return;
     }
     std::string stagedConfig;
-    if (!UDF_DownloadAll(entries, fileURL, staging) || !UDF_MergeConfig(local, agentVersion, entries, staging, stagedConfig))
+    if (!UDF_DownloadAll(entries, fileURL, staging) ||
+        !UDF_MergeConfig(local, agentVersion, entries, staging, stagedConfig))
         return;
     View.setFilesGauge(100);
     if (!UDF_Install(entries, stagedConfig, staging)) return;
@@ -312,8 +335,9 @@ void TDownProRun::UDP_RunUpdate() {
 }
 
 void TDownProRun::UDP_NotHttps(const std::string& Address) {
-    View.messageBox("업데이트 주소가 보안 연결(https://) 주소가 아니어서 업데이트할 수 없습니다.\r(" + Address + ")",
-                    kDownloadFailed, 48);
+    View.messageBox(
+        "업데이트 주소가 보안 연결(https://) 주소가 아니어서 업데이트할 수 없습니다.\r(" + Address + ")",
+        kDownloadFailed, 48);
 }
 
 // Where the programs are installed and which one to start is decided here, never by the
@@ -335,7 +359,8 @@ std::string TDownProRun::UDF_ReadLocalConfig(const std::string& FileName) {
 
 // The server's configuration file and its signature into the staging folder; nothing of the
 // file is read before the signature is known to be good.
-bool TDownProRun::UDF_FetchSignedConfig(const std::string& BaseURL, const std::string& FileName, TStaging& Staging) {
+bool TDownProRun::UDF_FetchSignedConfig(const std::string& BaseURL, const std::string& FileName,
+                                        TStaging& Staging) {
     const std::string tempIni = Staging.file(TempIniName);
     if (!UDF_DownLoadFile(BaseURL, Staging.path() + "/", FileName, TempIniName, kConfigMaxSize)) {
         UDP_DownloadFailed();
@@ -345,11 +370,13 @@ bool TDownProRun::UDF_FetchSignedConfig(const std::string& BaseURL, const std::s
         View.messageBox("임시 ini파일생성에 실패하였습니다.", "확인", 0);
         return false;
     }
-    const bool signedOk =
-        UDF_DownLoadFile(BaseURL, Staging.path() + "/", FileName + ".sig", TempIniName + ".sig", kSignatureMaxSize) &&
-        UDF_VerifyRelease(UDF_ReadFileBytes(tempIni), UDF_ReadFileBytes(tempIni + ".sig"), Options.ReleaseKeyPem);
+    const bool signedOk = UDF_DownLoadFile(BaseURL, Staging.path() + "/", FileName + ".sig",
+                                           TempIniName + ".sig", kSignatureMaxSize) &&
+                          UDF_VerifyRelease(UDF_ReadFileBytes(tempIni), UDF_ReadFileBytes(tempIni + ".sig"),
+                                            Options.ReleaseKeyPem);
     if (!signedOk)
-        View.messageBox("서버의 환경파일 서명을 확인할 수 없어 업데이트하지 않았습니다.\r" + kAgain, kDownloadFailed, 48);
+        View.messageBox("서버의 환경파일 서명을 확인할 수 없어 업데이트하지 않았습니다.\r" + kAgain,
+                        kDownloadFailed, 48);
     return signedOk;
 }
 
@@ -369,13 +396,14 @@ bool TDownProRun::UDF_BuildFileList(const zur::IniFile& Server, const zur::IniFi
         e.sha256 = zur::lowerAscii(zur::trim(Server.readString("SW", "sha256" + k, "")));
         const std::string size = zur::trim(Server.readString("SW", "size" + k, ""));
         if (!UDF_IsBareFileName(e.name)) {
-            View.messageBox("서버의 환경파일에 설치할 수 없는 파일 이름(" + e.name + ")이 있어 업데이트하지 않았습니다.",
-                            kDownloadFailed, 48);
+            View.messageBox(
+                "서버의 환경파일에 설치할 수 없는 파일 이름(" + e.name + ")이 있어 업데이트하지 않았습니다.",
+                kDownloadFailed, 48);
             return false;
         }
         if (!UDF_IsSha256Text(e.sha256) || !UDF_IsNumber(size) || size.size() > 18) {
-            View.messageBox("서버의 환경파일에 파일(" + e.name + ")의 확인값이 없어 업데이트하지 않았습니다.", kDownloadFailed,
-                            48);
+            View.messageBox("서버의 환경파일에 파일(" + e.name + ")의 확인값이 없어 업데이트하지 않았습니다.",
+                            kDownloadFailed, 48);
             return false;
         }
         e.size = std::stoll(size);
@@ -386,15 +414,16 @@ bool TDownProRun::UDF_BuildFileList(const zur::IniFile& Server, const zur::IniFi
 }
 
 // Every file of the list into the staging folder, each checked against its size and digest.
-bool TDownProRun::UDF_DownloadAll(std::vector<TEntry>& Entries, const std::string& FileURL, TStaging& Staging) {
+bool TDownProRun::UDF_DownloadAll(std::vector<TEntry>& Entries, const std::string& FileURL,
+                                  TStaging& Staging) {
     const size_t count = Entries.size();
     for (size_t i = 0; i < count; ++i) {
         TEntry& e = Entries[i];
         View.setFileGauge(0);
         View.showFileCount(std::to_string(i + 1) + "/" + std::to_string(count));
         View.showFileName(e.name);
-        const bool fetched =
-            UDF_DownLoadFile(FileURL, Staging.path() + "/", e.name, fs::path(e.staged).filename().string(), e.size);
+        const bool fetched = UDF_DownLoadFile(FileURL, Staging.path() + "/", e.name,
+                                              fs::path(e.staged).filename().string(), e.size);
         View.setFilesGauge(static_cast<int>((i + 1) * 100 / count));
         if (!fetched) {
             UDP_DownloadFailed();
@@ -403,7 +432,8 @@ bool TDownProRun::UDF_DownloadAll(std::vector<TEntry>& Entries, const std::strin
         std::error_code ec;
         const auto got = fs::file_size(e.staged, ec);
         if (ec || static_cast<long long>(got) != e.size || UDF_Sha256File(e.staged) != e.sha256) {
-            View.messageBox("받은 파일(" + e.name + ")이 서버의 환경파일과 일치하지 않아 업데이트하지 않았습니다.\r" + kAgain,
+            View.messageBox("받은 파일(" + e.name +
+                                ")이 서버의 환경파일과 일치하지 않아 업데이트하지 않았습니다.\r" + kAgain,
                             kDownloadFailed, 48);
             return false;
         }
@@ -416,18 +446,22 @@ bool TDownProRun::UDF_DownloadAll(std::vector<TEntry>& Entries, const std::strin
 // empty when no version changes). Only the versions change: its folders and the person's
 // settings stay.
 bool TDownProRun::UDF_MergeConfig(const zur::IniFile& Local, const std::string& AgentVersion,
-                                  const std::vector<TEntry>& Entries, TStaging& Staging, std::string& StagedConfig) {
+                                  const std::vector<TEntry>& Entries, TStaging& Staging,
+                                  std::string& StagedConfig) {
     try {
         const bool agentChanged = Local.readString("Agent", "version", "") != AgentVersion;
         if (Entries.empty() && !agentChanged) return true;
         StagedConfig = Staging.file("new-config");
         fs::copy_file(LocalConfig, StagedConfig, fs::copy_options::overwrite_existing);
         zur::IniFile merged(StagedConfig);
-        for (const auto& e : Entries) merged.writeString("SW", "version" + std::to_string(e.number), e.version);
+        for (const auto& e : Entries)
+            merged.writeString("SW", "version" + std::to_string(e.number), e.version);
         if (agentChanged) merged.writeString("Agent", "version", AgentVersion);
         return true;
     } catch (const std::exception& E) {
-        View.messageBox("환경파일(" + LocalConfig + ")을 고치지 못해 업데이트하지 않았습니다.\r(" + E.what() + ")", "확인", 48);
+        View.messageBox(
+            "환경파일(" + LocalConfig + ")을 고치지 못해 업데이트하지 않았습니다.\r(" + E.what() + ")",
+            "확인", 48);
         return false;
     }
 }

@@ -34,9 +34,9 @@ public:
 extern const std::string DefaultUpdateAddress;
 
 struct TDownProOptions {
-    std::vector<std::string> Args;   // the program's arguments; the first is the address
-    std::string OwnVersion;          // the updater's FileVersion
-    std::string ReleaseKeyPem;       // the Ed25519 public key that signs releases
+    std::vector<std::string> Args;  // the program's arguments; the first is the address
+    std::string OwnVersion;         // the updater's FileVersion
+    std::string ReleaseKeyPem;      // the Ed25519 public key that signs releases
     TTransOptions Trans;
     // The single-copy locks of the programs the update replaces. Every other lock found
     // beside them is taken too.
@@ -70,14 +70,14 @@ private:
     bool UDF_BuildFileList(const zur::IniFile& Server, const zur::IniFile& Local, TStaging& Staging,
                            std::vector<TEntry>& Entries);
     bool UDF_DownloadAll(std::vector<TEntry>& Entries, const std::string& FileURL, TStaging& Staging);
-    bool UDF_MergeConfig(const zur::IniFile& Local, const std::string& AgentVersion, const std::vector<TEntry>& Entries,
-                         TStaging& Staging, std::string& StagedConfig);
+    bool UDF_MergeConfig(const zur::IniFile& Local, const std::string& AgentVersion,
+                         const std::vector<TEntry>& Entries, TStaging& Staging, std::string& StagedConfig);
     bool UDF_Install(std::vector<TEntry>& Entries, const std::string& StagedConfig, TStaging& Staging);
 
     TDownProView& View;
     TDownProOptions Options;
     bool LastTimedOut = false;
-    std::string InstallDir;     // with a trailing '/'
+    std::string InstallDir;  // with a trailing '/'
     std::string LocalConfig;
     std::vector<std::unique_ptr<zur::SingleInstance>> Locks;
 };

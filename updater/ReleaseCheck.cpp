@@ -19,9 +19,15 @@ namespace {
 
 constexpr size_t kEd25519SigLen = 64;
 
-struct PKeyFree { void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); } };
-struct MdCtxFree { void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); } };
-struct BioFree { void operator()(BIO* b) const { BIO_free(b); } };
+struct PKeyFree {
+    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+};
+struct MdCtxFree {
+    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
+};
+struct BioFree {
+    void operator()(BIO* b) const { BIO_free(b); }
+};
 using PKey = std::unique_ptr<EVP_PKEY, PKeyFree>;
 using MdCtx = std::unique_ptr<EVP_MD_CTX, MdCtxFree>;
 
@@ -154,8 +160,8 @@ bool UDF_VerifyRelease(std::string_view Data, std::string_view SigText, const st
     if (!key || sig.size() != kEd25519SigLen) return false;
     MdCtx ctx(EVP_MD_CTX_new());
     if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1) return false;
-    return EVP_DigestVerify(ctx.get(), sig.data(), sig.size(), reinterpret_cast<const unsigned char*>(Data.data()),
-                            Data.size()) == 1;
+    return EVP_DigestVerify(ctx.get(), sig.data(), sig.size(),
+                            reinterpret_cast<const unsigned char*>(Data.data()), Data.size()) == 1;
 }
 
 std::string UDF_SignRelease(std::string_view Data, const std::string& PrivateKeyPem) {
@@ -165,7 +171,8 @@ std::string UDF_SignRelease(std::string_view Data, const std::string& PrivateKey
     unsigned char sig[kEd25519SigLen];
     size_t len = sizeof sig;
     if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
-        EVP_DigestSign(ctx.get(), sig, &len, reinterpret_cast<const unsigned char*>(Data.data()), Data.size()) != 1)
+        EVP_DigestSign(ctx.get(), sig, &len, reinterpret_cast<const unsigned char*>(Data.data()),
+                       Data.size()) != 1)
         throw zur::Error("서명을 만들지 못했습니다.");
     return base64(sig, len);
 }
@@ -175,8 +182,8 @@ std::string UDF_EncodeName(std::string_view Name) {
     std::string out;
     for (char c : Name) {
         const auto u = static_cast<unsigned char>(c);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~') {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '.' || c == '_' || c == '~') {
             out += c;
         } else {
             out += '%';

@@ -24,8 +24,9 @@ bool storedProxyFailed = false;
 
 // The name a setting is kept under.
 std::string valueName(const std::string& Name) {
-    static constexpr std::array<const char*, 6> known = {"delay_dbopen",     "delay_webcall",   "Trans_Proxy_Server",
-                                                         "Trans_Proxy_Port", "Trans_Proxy_Use", "ReportImgSaveModeYN"};
+    static constexpr std::array<const char*, 6> known = {"delay_dbopen",       "delay_webcall",
+                                                         "Trans_Proxy_Server", "Trans_Proxy_Port",
+                                                         "Trans_Proxy_Use",    "ReportImgSaveModeYN"};
     for (const char* k : known)
         if (zur::equalsNoCase(Name, k)) return k;
     return Name;
@@ -101,7 +102,8 @@ TProxyInfo browserProxy() {
     TProxyInfo none;
     try {
         zur::Registry reg(zur::RegRoot::CurrentUser);
-        if (!reg.valueExists(BrowserKey, "ProxyEnable") || reg.readInteger(BrowserKey, "ProxyEnable") != 1) return none;
+        if (!reg.valueExists(BrowserKey, "ProxyEnable") || reg.readInteger(BrowserKey, "ProxyEnable") != 1)
+            return none;
         TProxyInfo p;
         if (!UDF_ParseProxyServer(reg.readString(BrowserKey, "ProxyServer"), p.Host, p.Port)) return none;
         return p;
@@ -152,7 +154,8 @@ long UDF_DelaySeconds(std::string_view Text, long Default) {
 }
 
 bool UDF_IsProxyHost(std::string_view Host) {
-    if (Host.size() > 2 && Host.front() == '[' && Host.back() == ']') return isIPv6(Host.substr(1, Host.size() - 2));
+    if (Host.size() > 2 && Host.front() == '[' && Host.back() == ']')
+        return isIPv6(Host.substr(1, Host.size() - 2));
     return isIPv4(Host) || isIPv6(Host) || isHostName(Host);
 }
 
@@ -168,7 +171,7 @@ bool UDF_IsPortNumber(std::string_view Port) {
 
 bool UDF_ParseProxyServer(std::string_view ProxyServer, std::string& Host, std::string& Port) {
     Host.clear();
-    Port = "0";
+    Port = std::string(1, '0');  // built apart: g++ 12 misreads an assignment of the literal (-Wrestrict)
     std::string_view text = ProxyServer;
     if (text.find('=') != std::string_view::npos) {
         // A list per protocol: the address of the https entry, else of the http entry.
@@ -202,8 +205,9 @@ bool UDF_CheckProxy(const TProxyInfo& Proxy, const TTransOptions& Options) {
         static const char body[] = "p_check=ProxyCheck";
         curl_easy_setopt(req.handle(), CURLOPT_POSTFIELDS, body);
         curl_easy_setopt(req.handle(), CURLOPT_POSTFIELDSIZE, static_cast<long>(sizeof body - 1));
-        curl_easy_setopt(req.handle(), CURLOPT_WRITEFUNCTION,
-                         +[](char*, size_t size, size_t n, void*) -> size_t { return size * n; });
+        curl_easy_setopt(
+            req.handle(), CURLOPT_WRITEFUNCTION,
+            +[](char*, size_t size, size_t n, void*) -> size_t { return size * n; });
         req.setProxy(Proxy);
         req.setStallSeconds(UDF_DelaySeconds(UDF_GetEnvSetting("delay_webcall"), 360));
         return req.perform() && req.status() == 200;

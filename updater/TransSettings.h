@@ -35,9 +35,9 @@ bool UDF_IsPortNumber(std::string_view Port);
 bool UDF_ParseProxyServer(std::string_view ProxyServer, std::string& Host, std::string& Port);
 
 struct TProxyInfo {
-    std::string Host;         // blank: no proxy of our own
+    std::string Host;  // blank: no proxy of our own
     std::string Port = "0";
-    std::string User;         // sent only with the stored proxy and its user switch "Y"
+    std::string User;  // sent only with the stored proxy and its user switch "Y"
     std::string Password;
 };
 

@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct HttpTag { static constexpr const char* name = "EHttpError"; };
+struct HttpTag {
+    static constexpr const char* name = "EHttpError";
+};
 using EHttpError = zur::ErrorKind<HttpTag>;
 
 constexpr std::uintmax_t kLogLimit = 500000;
@@ -95,7 +97,7 @@ void TWKBTransHttp::UDP_WriteLog(const std::string& Msg) {
         if (!zur::trim(Title).empty()) entry += Title + "\r\n";
         entry += Msg + "\r\n";
         std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen((fs::path(LogDir) / "WKBTrans.log").c_str(), "ab"),
-                                               std::fclose);
+                                                std::fclose);
         if (f) std::fwrite(entry.data(), 1, entry.size(), f.get());
     } catch (...) {
     }
@@ -116,7 +118,8 @@ TWKBTransHttp::Attempt TWKBTransHttp::UDF_Attempt(const std::string& URL) {
         curl_easy_setopt(req.handle(), CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(req.handle(), CURLOPT_XFERINFOFUNCTION, onProgress);
         curl_easy_setopt(req.handle(), CURLOPT_XFERINFODATA, &sink);
-        if (MaxSize > 0) curl_easy_setopt(req.handle(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxSize));
+        if (MaxSize > 0)
+            curl_easy_setopt(req.handle(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxSize));
         req.setProxy(Proxy);
         req.setStallSeconds(UDF_DelaySeconds(UDF_GetEnvSetting("delay_webcall"), 360));
         const bool done = req.perform();
@@ -144,11 +147,12 @@ bool TWKBTransHttp::UDF_HttpGet(const std::string& URL, std::string& Text) {
     const std::string user = Proxy.User;
     auto errorLine = [&](const char* which, const Attempt& a) {
         return std::string(which) + " Get 오류 (Proxy Info : " + UDF_ProxyText() + ", ID : " + user + ")" +
-               kRetryLine + "Code : " + std::to_string(a.code) + kRetryLine + "Text : " + a.className + " 에서 " +
-               "(" + a.message + ")" + " 가 발생하였습니다." + "\r\n";
+               kRetryLine + "Code : " + std::to_string(a.code) + kRetryLine + "Text : " + a.className +
+               " 에서 " + "(" + a.message + ")" + " 가 발생하였습니다." + "\r\n";
     };
     auto successLine = [&](const char* which) {
-        return std::string(which) + " Get 성공 (Proxy Info : " + UDF_ProxyText() + ", ID:" + user + ")" + "\r\n";
+        return std::string(which) + " Get 성공 (Proxy Info : " + UDF_ProxyText() + ", ID:" + user + ")" +
+               "\r\n";
     };
 
     Attempt first;
@@ -172,12 +176,14 @@ bool TWKBTransHttp::UDF_HttpGet(const std::string& URL, std::string& Text) {
             }
             if (ShowMsg) {
                 if (TimedOut)
-                    ui().information(Title + "\r\n" + "사용자님 네트워크 환경이 불안하거나 서버가 장시간 응답이 없어 종료합니다." +
-                                         "\r" + "잠시후 다시 시도하세요.",
-                                     "");
+                    ui().information(
+                        Title + "\r\n" +
+                            "사용자님 네트워크 환경이 불안하거나 서버가 장시간 응답이 없어 종료합니다." +
+                            "\r" + "잠시후 다시 시도하세요.",
+                        "");
                 else
-                    UDP_ShowError(Title + "\r\n" + "네트워크 오류(" + std::to_string(second.code) + ")" + "\r" +
-                                      "잠시후 다시 시도하세요.",
+                    UDP_ShowError(Title + "\r\n" + "네트워크 오류(" + std::to_string(second.code) + ")" +
+                                      "\r" + "잠시후 다시 시도하세요.",
                                   EHttpError(second.message), true, TErrorLib::LibBox);
             }
             return false;
@@ -187,7 +193,8 @@ bool TWKBTransHttp::UDF_HttpGet(const std::string& URL, std::string& Text) {
     if (containsMissingPage(ResponseStream)) {
         result = false;
         if (ShowMsg)
-            ui().information(Title + "\r\n" + "네트워크 오류 또는 페이지 오류" + "\r" + "잠시후 다시 시도하세요.", "");
+            ui().information(
+                Title + "\r\n" + "네트워크 오류 또는 페이지 오류" + "\r" + "잠시후 다시 시도하세요.", "");
     }
     Text = zur::trim(ResponseStream);
     return result;

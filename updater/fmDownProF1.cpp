@@ -38,8 +38,9 @@ QLabel* label(QWidget* parent, const char* text, int y) {
 }  // namespace
 
 TfmDownProF1::TfmDownProF1(TDownProOptions O, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint),
       Options(std::move(O)) {
     setObjectName(qs("fmDownProF1"));
     setWindowTitle(qs("다온원 WKB 법인세 버전확인"));
@@ -145,8 +146,10 @@ void TfmDownProF1::FormPaint() {
 
 void TfmDownProF1::closeEvent(QCloseEvent* e) {
     // Closing in the middle would leave the run without its window; it ends by itself.
-    if (running_) e->ignore();
-    else QWidget::closeEvent(e);
+    if (running_)
+        e->ignore();
+    else
+        QWidget::closeEvent(e);
 }
 
 void TDownProBoxes::information(const std::string& text, const std::string& caption) {

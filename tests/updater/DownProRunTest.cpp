@@ -84,8 +84,9 @@ void publishNamed(UpdaterTest& t, const std::string& name, const std::string& ur
     const std::string body = UpdaterTest::program("evil");
     TSha256 sha;
     sha.update(body.data(), body.size());
-    const std::string config = "[Agent]\nversion=1.0\n[SW]\nversion1=9.0\nfilename1=" + name + "\nsha2561=" + sha.hex() +
-                               "\nsize1=" + std::to_string(body.size()) + "\n[UpdateServer]\nurl=" + url + "\n";
+    const std::string config = "[Agent]\nversion=1.0\n[SW]\nversion1=9.0\nfilename1=" + name +
+                               "\nsha2561=" + sha.hex() + "\nsize1=" + std::to_string(body.size()) +
+                               "\n[UpdateServer]\nurl=" + url + "\n";
     t.server.put("/files/" + UDF_EncodeName(name), body);
     t.publishSigned(config, UDF_SignRelease(config, t.key.privatePem));
 }
@@ -93,7 +94,8 @@ void publishNamed(UpdaterTest& t, const std::string& name, const std::string& ur
 const RefusedCase kRefused[] = {
     {"ChangedAfterSigning",
      [](UpdaterTest& r, TDownProOptions&) {
-         r.publish(r.serverConfig(kTwoNewer), {{"convmain", UpdaterTest::program("new")}, {"자료 목록.txt", "x"}});
+         r.publish(r.serverConfig(kTwoNewer),
+                   {{"convmain", UpdaterTest::program("new")}, {"자료 목록.txt", "x"}});
          std::string config = readFile(r.release / "divuze_ror.ini");
          config.replace(config.find("version1=5.10"), 13, "version1=5.11");
          r.publishSigned(config, readFile(r.release / "divuze_ror.ini.sig"));
@@ -101,35 +103,35 @@ const RefusedCase kRefused[] = {
      "서버의 환경파일 서명을 확인할 수 없어"},
     {"Unsigned",
      [](UpdaterTest& r, TDownProOptions&) {
-         r.publish(r.serverConfig(kTwoNewer), {{"convmain", UpdaterTest::program("new")}, {"자료 목록.txt", "x"}});
+         r.publish(r.serverConfig(kTwoNewer),
+                   {{"convmain", UpdaterTest::program("new")}, {"자료 목록.txt", "x"}});
          r.server.remove(std::string(UpdaterTest::ConfigPath) + ".sig");
      },
      "서버의 환경파일 서명을 확인할 수 없어"},
     {"SignedWithAnotherKey",
      [](UpdaterTest& r, TDownProOptions& o) {
-         r.publish(r.serverConfig(kTwoNewer), {{"convmain", UpdaterTest::program("new")}, {"자료 목록.txt", "x"}});
+         r.publish(r.serverConfig(kTwoNewer),
+                   {{"convmain", UpdaterTest::program("new")}, {"자료 목록.txt", "x"}});
          o.ReleaseKeyPem = TestKeyPair().publicPem;
      },
      "서버의 환경파일 서명을 확인할 수 없어"},
     {"FileDiffersFromItsDigest",
      [](UpdaterTest& r, TDownProOptions&) {
-         r.publish(r.serverConfig(kTwoNewer), {{"convmain", UpdaterTest::program("new")}, {"자료 목록.txt", "목록"}});
+         r.publish(r.serverConfig(kTwoNewer),
+                   {{"convmain", UpdaterTest::program("new")}, {"자료 목록.txt", "목록"}});
          r.server.put("/files/convmain", UpdaterTest::program("bad"));  // same size
      },
      "받은 파일(convmain)이 서버의 환경파일과 일치하지 않아"},
     {"NameLeavesTheFolder",
-     [](UpdaterTest& r, TDownProOptions&) {
-         publishNamed(r, "../convmain", r.server.url("/files/"));
-     },
+     [](UpdaterTest& r, TDownProOptions&) { publishNamed(r, "../convmain", r.server.url("/files/")); },
      "설치할 수 없는 파일 이름(../convmain)"},
     {"HiddenName",
-     [](UpdaterTest& r, TDownProOptions&) {
-         publishNamed(r, ".profile", r.server.url("/files/"));
-     },
+     [](UpdaterTest& r, TDownProOptions&) { publishNamed(r, ".profile", r.server.url("/files/")); },
      "설치할 수 없는 파일 이름(.profile)"},
     {"PlainHttpAddress",
      [](UpdaterTest& r, TDownProOptions& o) {
-         r.publish(r.serverConfig(kTwoNewer), {{"convmain", UpdaterTest::program("new")}, {"자료 목록.txt", "x"}});
+         r.publish(r.serverConfig(kTwoNewer),
+                   {{"convmain", UpdaterTest::program("new")}, {"자료 목록.txt", "x"}});
          o.Args[0].replace(0, 5, "http");
      },
      "보안 연결(https://) 주소가 아니어서"},
@@ -162,14 +164,16 @@ INSTANTIATE_TEST_SUITE_P(Release, RefusedReleaseTest, ::testing::ValuesIn(kRefus
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdaterTest, ConnectionDroppedAtTheSecondFileKeepsTheOldSet) {
-    publish(serverConfig(kTwoNewer), {{"convmain", program("new")}, {"자료 목록.txt", std::string(100000, 'x')}});
+    publish(serverConfig(kTwoNewer),
+            {{"convmain", program("new")}, {"자료 목록.txt", std::string(100000, 'x')}});
     server.put("/files/%EC%9E%90%EB%A3%8C%20%EB%AA%A9%EB%A1%9D.txt", std::string(100000, 'x'),
                TestHttpsServer::Mode::DropHalf);
     const auto before = snapshot();
     run();
     ASSERT_EQ(view.boxes.size(), 1u);
-    EXPECT_EQ(lastBox(), "사용자님 네트워크 상태 오류로 업데이트에 실패했습니다.\r잠시후 다시 시도하시거나 누리로 "
-                         "홈페이지에서 직접 다운받아 설치하세요.");
+    EXPECT_EQ(lastBox(),
+              "사용자님 네트워크 상태 오류로 업데이트에 실패했습니다.\r잠시후 다시 시도하시거나 누리로 "
+              "홈페이지에서 직접 다운받아 설치하세요.");
     EXPECT_EQ(view.boxes[0].caption, "다운로드 실패");
     EXPECT_EQ(server.hits("/files/convmain"), 1);
     EXPECT_EQ(server.hits("/files/%EC%9E%90%EB%A3%8C%20%EB%AA%A9%EB%A1%9D.txt"), 2);  // the retry
@@ -184,7 +188,9 @@ TEST_F(UpdaterTest, StalledTransferEndsWithTheTimeoutMessage) {
     const auto before = snapshot();
     run();
     ASSERT_EQ(view.boxes.size(), 1u);
-    EXPECT_EQ(lastBox(), "사용자님 네트워크 환경이 불안하거나 서버가 장시간 응답이 없어 종료합니다.\r잠시후 다시 시도하세요.");
+    EXPECT_EQ(
+        lastBox(),
+        "사용자님 네트워크 환경이 불안하거나 서버가 장시간 응답이 없어 종료합니다.\r잠시후 다시 시도하세요.");
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -195,7 +201,9 @@ TEST_F(UpdaterTest, RunningClientStopsTheRunBeforeAnyDownload) {
     const auto before = snapshot();
     run();
     ASSERT_EQ(view.boxes.size(), 1u);
-    EXPECT_EQ(lastBox(), "변환 프로그램이 실행되어 있어 업그레이드할 수 없습니다.\n\n변환 프로그램을 먼저 종료하여 주십시요.");
+    EXPECT_EQ(
+        lastBox(),
+        "변환 프로그램이 실행되어 있어 업그레이드할 수 없습니다.\n\n변환 프로그램을 먼저 종료하여 주십시요.");
     EXPECT_EQ(view.boxes[0].caption, "확인");
     EXPECT_EQ(view.boxes[0].flags, 0);
     EXPECT_EQ(server.hitsUnder("/files/"), 0);
@@ -208,7 +216,9 @@ TEST_F(UpdaterTest, FailedMoveRestoresTheFilesAlreadyMoved) {
     const auto before = snapshot();
     run();
     ASSERT_EQ(view.boxes.size(), 1u);
-    EXPECT_EQ(lastBox(), "파일(자료 목록.txt)을 설치하지 못해 업데이트 전의 상태로 되돌렸습니다.\r(같은 이름의 폴더가 있습니다.)");
+    EXPECT_EQ(
+        lastBox(),
+        "파일(자료 목록.txt)을 설치하지 못해 업데이트 전의 상태로 되돌렸습니다.\r(같은 이름의 폴더가 있습니다.)");
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(startedMark(300), "");
 }
@@ -219,6 +229,7 @@ TEST_F(UpdaterTest, ProgramNotInstalledStops) {
     const auto before = snapshot();
     run();
     ASSERT_EQ(view.boxes.size(), 1u);
-    EXPECT_EQ(lastBox(), "법인세 변환 프로그램이 설치되어 있지 않습니다.\r\r먼저 변환 프로그램을 설치하여 주십시요.");
+    EXPECT_EQ(lastBox(),
+              "법인세 변환 프로그램이 설치되어 있지 않습니다.\r\r먼저 변환 프로그램을 설치하여 주십시요.");
     EXPECT_EQ(snapshot(), before);
 }

@@ -8,8 +8,8 @@
 TEST(ReleaseCheck, OnlyBareNamesStayInTheInstallFolder) {
     for (const char* ok : {"convmain", "dedoz_oru_ro.db", "자료 목록.txt", "a..b", "x~1"})
         EXPECT_TRUE(UDF_IsBareFileName(ok)) << ok;
-    for (const char* bad : {"", ".", "..", "../convmain", "sub/file", "..\\file", "C:file", ".hidden", "a\nb",
-                            "tab\tname"})
+    for (const char* bad :
+         {"", ".", "..", "../convmain", "sub/file", "..\\file", "C:file", ".hidden", "a\nb", "tab\tname"})
         EXPECT_FALSE(UDF_IsBareFileName(bad)) << bad;
     EXPECT_FALSE(UDF_IsBareFileName(std::string(256, 'a')));
 }
@@ -20,8 +20,9 @@ TEST(ReleaseCheck, VersionsCompareAsNumbersPartByPart) {
         int sign;
     };
     const Case cases[] = {
-        {"1.10", "1.9", 1}, {"1.9", "1.10", -1}, {"1.0", "1.0.0", 0}, {"01.2", "1.2", 0},   {"2", "10", -1},
-        {"", "1.0", -1},    {"", "", 0},         {"1.0a", "1.0b", -1}, {"5.41", "5.41", 0}, {"1.2.3", "1.2", 1},
+        {"1.10", "1.9", 1},  {"1.9", "1.10", -1}, {"1.0", "1.0.0", 0}, {"01.2", "1.2", 0},
+        {"2", "10", -1},     {"", "1.0", -1},     {"", "", 0},         {"1.0a", "1.0b", -1},
+        {"5.41", "5.41", 0}, {"1.2.3", "1.2", 1},
     };
     for (const auto& c : cases) {
         const int r = UDF_CompareVersion(c.a, c.b);

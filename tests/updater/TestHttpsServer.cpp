@@ -33,7 +33,8 @@ X509* newCert(EVP_PKEY* key, const char* cn, X509* issuer, EVP_PKEY* issuerKey, 
     X509_gmtime_adj(X509_getm_notAfter(cert), 86400);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(cn), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(cn), -1, -1,
+                               0);
     X509_set_issuer_name(cert, issuer ? X509_get_subject_name(issuer) : name);
     X509* signer = issuer ? issuer : cert;
     if (!issuer) {
@@ -139,10 +140,9 @@ void TestHttpsServer::answer(int fd) {
             requests_.push_back(path);
             if (auto it = replies_.find(path); it != replies_.end()) reply = it->second;
         }
-        const std::string head = "HTTP/1.1 " + std::to_string(reply.status) +
-                                 (reply.status == 200 ? " OK" : " Not Found") +
-                                 "\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                                 "\r\nConnection: close\r\n\r\n";
+        const std::string head =
+            "HTTP/1.1 " + std::to_string(reply.status) + (reply.status == 200 ? " OK" : " Not Found") +
+            "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
         if (reply.mode == Mode::Whole) {
             writeAll(ssl, head + reply.body);
             SSL_shutdown(ssl);

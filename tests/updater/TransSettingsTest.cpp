@@ -47,8 +47,8 @@ void browserProxy(const std::string& server) {
 
 TEST(TransSettings, TimeLimitIsReadAsHoursMinutesSeconds) {
     const std::pair<const char*, long> cases[] = {
-        {"00:06:00", 360}, {"00:00:01", 1}, {"01:00:00", 3600}, {" 00:00:30 ", 30}, {"6", 99},
-        {"00:00:00", 99},  {"aa:bb:cc", 99}, {"00:61:00", 99},  {"", 99},           {"00:00:01:00", 99},
+        {"00:06:00", 360}, {"00:00:01", 1},  {"01:00:00", 3600}, {" 00:00:30 ", 30}, {"6", 99},
+        {"00:00:00", 99},  {"aa:bb:cc", 99}, {"00:61:00", 99},   {"", 99},           {"00:00:01:00", 99},
     };
     for (const auto& [text, seconds] : cases) EXPECT_EQ(UDF_DelaySeconds(text, 99), seconds) << text;
 }
@@ -147,7 +147,8 @@ TEST_F(UpdaterTest, StoredProxyThatPassesItsCheckCarriesTheTransfer) {
     EXPECT_EQ(proxy.tunnels(), 2);  // the check and the transfer
     EXPECT_EQ(proxy.lastAuthorization(), "Basic YWdlbnQ6czNjcmV0");
     const std::string log = readFile(root.root() / "WKBTrans.log");
-    EXPECT_NE(log.find("T\r\n1차 Get 성공 (Proxy Info : 127.0.0.1:" + std::to_string(proxy.port()) + ", ID:agent)\r\n"),
+    EXPECT_NE(log.find("T\r\n1차 Get 성공 (Proxy Info : 127.0.0.1:" + std::to_string(proxy.port()) +
+                       ", ID:agent)\r\n"),
               std::string::npos)
         << log;
     EXPECT_EQ(log.find("s3cret"), std::string::npos);

@@ -59,7 +59,9 @@ public:
     void setFileGauge(int p) override { fileGauge = p; }
     void setFilesGauge(int p) override { filesGauge = p; }
     void showStatus(const std::string& t) override { status = t; }
-    void messageBox(const std::string& t, const std::string& c, int f) override { boxes.push_back({t, c, f}); }
+    void messageBox(const std::string& t, const std::string& c, int f) override {
+        boxes.push_back({t, c, f});
+    }
 
     std::vector<std::string> fileNames, fileCounts;
     std::vector<Box> boxes;
@@ -82,13 +84,14 @@ public:
     void SetUp() override {
         writeFile(client() / "convmain", program("old"), fs::perms(0755));
         writeFile(client() / "stockcheck", "stockcheck 1.0", fs::perms(0755));
-        writeFile(client() / "divuze_ror.ini",
-                  "[Client]\nclient_path=C:\\zur\\zov_ovev\\\nclient_exe=convmain\ntxtp_name=세무법인 가나\n\n"
-                  "[zur_path]\ndata_path=C:\\zur\\zov_ovev\\data\\\n\n"
-                  "[Agent]\nname=verfetch\nversion=1.0\n\n"
-                  "[SW]\nversion1=5.9\nfilename1=convmain\nversion2=1.0\nfilename2=dedoz_oru_ro.db\n"
-                  "version3=1.0\nfilename3=stockcheck\n\n"
-                  "[UpdateServer]\nURL=https://update.daonone.example/zur/\n\n[Notice]\nalways_open=1\n");
+        writeFile(
+            client() / "divuze_ror.ini",
+            "[Client]\nclient_path=C:\\zur\\zov_ovev\\\nclient_exe=convmain\ntxtp_name=세무법인 가나\n\n"
+            "[zur_path]\ndata_path=C:\\zur\\zov_ovev\\data\\\n\n"
+            "[Agent]\nname=verfetch\nversion=1.0\n\n"
+            "[SW]\nversion1=5.9\nfilename1=convmain\nversion2=1.0\nfilename2=dedoz_oru_ro.db\n"
+            "version3=1.0\nfilename3=stockcheck\n\n"
+            "[UpdateServer]\nURL=https://update.daonone.example/zur/\n\n[Notice]\nalways_open=1\n");
         fs::create_directories(release);
     }
 
@@ -101,8 +104,8 @@ public:
     // The server's configuration text with its [SW] list; the files' digests are added by
     // the signer.
     std::string serverConfig(const std::string& sw, const std::string& agent = "1.0") const {
-        return "[Client]\nclient_path=D:\\elsewhere\\\nclient_exe=other\n\n[Agent]\nname=verfetch\nversion=" + agent +
-               "\n\n[SW]\n" + sw + "\n[UpdateServer]\nurl=" + server.url("/files/") + "\n";
+        return "[Client]\nclient_path=D:\\elsewhere\\\nclient_exe=other\n\n[Agent]\nname=verfetch\nversion=" +
+               agent + "\n\n[SW]\n" + sw + "\n[UpdateServer]\nurl=" + server.url("/files/") + "\n";
     }
 
     // A release folder with these files (and the installed copies of the others), signed

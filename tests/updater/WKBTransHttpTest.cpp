@@ -23,12 +23,12 @@ TEST_F(UpdaterTest, FailedGetIsLoggedForBothAttempts) {
     EXPECT_EQ(text, "kept");
     EXPECT_EQ(server.hits("/missing"), 2);
 
-    const std::string entry = R"(\[\d{4}:\d\d:\d\d \d\d:\d\d:\d\d\] -{47} \r\n\[법인세변환업데이트\] 다운로드\r\n)";
+    const std::string entry =
+        R"(\[\d{4}:\d\d:\d\d \d\d:\d\d:\d\d\] -{47} \r\n\[법인세변환업데이트\] 다운로드\r\n)";
     const std::string failure = R"( Get 오류 \(Proxy Info : :0, ID : \)\r\n        Code : 404\r\n        )"
                                 R"(Text : Exception 에서 \(타임아웃!!\) 가 발생하였습니다\.\r\n\r\n)";
-    EXPECT_TRUE(std::regex_match(logText(*this),
-                                 std::regex("TWKBTransHttp 로그 시작 \r\n\r\n" + entry + "1차" + failure + entry + "2차" +
-                                            failure)))
+    EXPECT_TRUE(std::regex_match(logText(*this), std::regex("TWKBTransHttp 로그 시작 \r\n\r\n" + entry +
+                                                            "1차" + failure + entry + "2차" + failure)))
         << logText(*this);
 }
 
@@ -53,7 +53,8 @@ TEST_F(UpdaterTest, FailedForcedSecondAttemptClearsTheSetting) {
     const std::string log = logText(*this);
     EXPECT_EQ(log.find("1차"), std::string::npos);
     EXPECT_NE(log.find("2차 Get 오류"), std::string::npos);
-    EXPECT_NE(log.find("-> 2차 Post 오류로 인하여 전송모듈 2차선택 설정을 해제합니다. \r\n\r\n"), std::string::npos);
+    EXPECT_NE(log.find("-> 2차 Post 오류로 인하여 전송모듈 2차선택 설정을 해제합니다. \r\n\r\n"),
+              std::string::npos);
 }
 
 TEST_F(UpdaterTest, LogRestartsOnlyBeyondItsLimit) {

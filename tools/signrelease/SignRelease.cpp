@@ -44,9 +44,11 @@ std::vector<std::string> UDF_SignReleaseFolder(const std::string& Folder, const 
         const std::string k = std::to_string(n);
         if (ini.readString("SW", "version" + k, "").empty()) break;
         const std::string name = ini.readString("SW", "filename" + k, "");
-        if (!UDF_IsBareFileName(name)) throw zur::Error("filename" + k + "이 폴더 없는 파일 이름이 아닙니다: " + name);
+        if (!UDF_IsBareFileName(name))
+            throw zur::Error("filename" + k + "이 폴더 없는 파일 이름이 아닙니다: " + name);
         const fs::path file = fs::path(Folder) / name;
-        if (!fs::is_regular_file(file, ec)) throw zur::Error("filename" + k + "의 파일이 없습니다: " + file.string());
+        if (!fs::is_regular_file(file, ec))
+            throw zur::Error("filename" + k + "의 파일이 없습니다: " + file.string());
         const std::string sha = UDF_Sha256File(file.string());
         if (sha.empty()) throw zur::Error("파일을 읽지 못했습니다: " + file.string());
         listed.push_back({k, name, sha, std::to_string(fs::file_size(file))});
@@ -58,6 +60,7 @@ std::vector<std::string> UDF_SignReleaseFolder(const std::string& Folder, const 
         ini.writeString("SW", "size" + l.k, l.size);
         report.push_back("filename" + l.k + "  " + l.name + "  " + l.size + "  " + l.sha);
     }
-    writeAll(config.string() + ".sig", UDF_SignRelease(UDF_ReadFileBytes(config.string()), PrivateKeyPem) + "\n");
+    writeAll(config.string() + ".sig",
+             UDF_SignRelease(UDF_ReadFileBytes(config.string()), PrivateKeyPem) + "\n");
     return report;
 }

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
         }
     }
     if (key.empty() || folder.empty()) {
-        std::cerr << "사용법: signrelease --key <개인키.pem> <배포 폴더> [환경파일 이름, 기본 divuze_ror.ini]\n";
+        std::cerr
+            << "사용법: signrelease --key <개인키.pem> <배포 폴더> [환경파일 이름, 기본 divuze_ror.ini]\n";
         return 2;
     }
     std::ifstream in(key, std::ios::binary);
