@@ -164,26 +164,6 @@ bool UDF_RecSum201_83A116(int, int&, const std::string&, const std::string&, con
 
 // ---- Database-pass placeholders (sum and relation checks) below this line ----
 // Each answers True and writes nothing until its family replaces it.
-bool UDF_DBSum_A106(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A107(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A108(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A109(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A110(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A111(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A111_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A125(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A125_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A125_3(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A126(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A128(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A129(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A131(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A131_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A132(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A132_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A133(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A133_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A134(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A135(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A136(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A137(int&, const std::string&, const TKeys&) { return true; }

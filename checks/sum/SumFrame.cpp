@@ -55,6 +55,7 @@ void totalRule(TSumCheck& c, const TTotalRule& Rule) {
                   Rule.DetailWhere);
     for (const TTotalColumn& col : Rule.Columns) sums.push_back(stored::amount(q, col.Column));
     q.close();
+    if (Rule.SkipWhenAllZero && std::all_of(sums.begin(), sums.end(), [](int64_t s) { return s == 0; })) return;
 
     c.open(q, " select" + columnList(Rule.Columns, false) + " from " + table + " where" + ReturnKeyCondition +
                   Rule.TotalWhere + " order by rowid ");

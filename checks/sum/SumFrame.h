@@ -82,6 +82,7 @@ struct TTotalRule {
     std::string DetailWhere = " and seqno <> '999999' ";
     std::string TotalWhere = " and seqno = '999999' ";
     bool OnlyNonZeroSum = false;  // compare a column only when its detail sum is not 0
+    bool SkipWhenAllZero = false;  // nothing at all, not even a missing total, when every sum is 0
 };
 
 // Sums each column over the detail rows, reads the total row as a plain row (its first row,
