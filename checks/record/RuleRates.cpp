@@ -21,10 +21,12 @@ std::string scaledText(int64_t value, int impliedDecimals) {
     std::string digits = std::to_string(value);
     if (neg) digits.erase(0, 1);
     if (impliedDecimals > 0) {
-        if (digits.size() <= size_t(impliedDecimals)) digits.insert(0, size_t(impliedDecimals) + 1 - digits.size(), '0');
-        digits.insert(digits.size() - size_t(impliedDecimals), ".");
-        while (digits.back() == '0') digits.pop_back();
-        if (digits.back() == '.') digits.pop_back();
+        const size_t d = size_t(impliedDecimals);
+        if (digits.size() <= d) digits.insert(0, d + 1 - digits.size(), '0');
+        std::string fraction = digits.substr(digits.size() - d);
+        digits.resize(digits.size() - d);
+        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+        if (!fraction.empty()) digits += "." + fraction;
     }
     return (neg && digits != "0") ? "-" + digits : digits;
 }

@@ -3,11 +3,11 @@
 // and the applications for tax credits and reductions (83A165, 83A166).
 #include <initializer_list>
 
-#include "tests/checks10/Checks10Fixture.h"
+#include "tests/checks/record/RecordChecksFixture.h"
 
 namespace {
 
-class AdditionalTaxChecks : public Checks10Test {
+class AdditionalTaxChecks : public RecordChecksTest {
 protected:
     // "Cn(v) + Cm(v) + ..." with every item shown from `values` or as 0.
     static std::string terms(const std::vector<std::string>& C, std::initializer_list<int> items, const Items& values,

@@ -1,6 +1,7 @@
-// Shared fixture of the return and tax record-check tests: a fresh root with the shipped
-// database, the data module opened on it, lines rendered by the line builder and cut by the
-// record cutter, and every error row captured.
+// The fixture of the record-check tests: a fresh root with the shipped database, the data
+// module opened on it, lines rendered by the line builder and cut by the record cutter, item
+// values given by field name or by item number (as the rule tables count them), the captions
+// of a kind, and every error row captured.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,6 +30,12 @@ inline Values with(Values base, std::initializer_list<std::pair<const std::strin
     return base;
 }
 
+// Items with one value changed or added.
+inline Items with(Items base, const Items& changes) {
+    for (const auto& [k, v] : changes) base[k] = v;
+    return base;
+}
+
 // One case of a check's table: item values in, result and rows (messages, in order) out.
 struct CheckCase {
     std::string name;
@@ -37,7 +44,18 @@ struct CheckCase {
     std::vector<std::string> rows;
 };
 
-class Checks7Test : public ::testing::Test {
+// The same with the values by item number; items may be blanked or replaced after cutting
+// (values the item checks of the cutting would refuse, or that no layout width holds).
+struct ItemCase {
+    std::string name;
+    Items items;
+    bool result;
+    std::vector<std::string> rows;
+    std::vector<int> blanked = {};   // items set to "" after cutting
+    Items replaced = {};             // items replaced after cutting
+};
+
+class RecordChecksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UDP_ResetComVar();
@@ -76,6 +94,11 @@ protected:
         replaceRow("bnak1750", {{"busn_year_fr_dt", from}, {"busn_year_to_dt", to}});
     }
     void corpKind(const std::string& kind) { replaceRow("bnak1751", {{"corp_kd_cd", kind}}); }
+    // The header row of the return with its business-year start (and any other columns).
+    void header(std::initializer_list<std::pair<std::string, std::string>> cols) { replaceRow("bnak1750", cols); }
+    void businessYearFrom(const std::string& from) { header({{"busn_year_fr_dt", from}}); }
+    // The registration number of the return every case belongs to.
+    static std::string busnid() { return "1248100998"; }
 
     // The message prefix the conversion driver builds for a kind.
     static std::string prefix(const std::string& kind) {
@@ -133,10 +156,41 @@ protected:
         }
     }
 
+    // The same for cases whose values are given by item number.
+    void runItemCases(const std::string& kind, TRecordCheck* check, const std::vector<ItemCase>& cases) {
+        for (const auto& tc : cases) {
+            SCOPED_TRACE(kind + ": " + tc.name);
+            TTransField rec = cut(kind, valuesOf(kind, tc.items));
+            for (int n : tc.blanked) rec.field_value.at(size_t(n)) = "";
+            for (const auto& [n, v] : tc.replaced) rec.field_value.at(size_t(n)) = v;
+            expectCheck(kind, check, rec, tc.result, tc.rows);
+        }
+    }
+
+    // The captions of the kind's items by item number, from the layout in the database.
+    std::vector<std::string> captions(const std::string& kind) {
+        TTransField tf;
+        EXPECT_TRUE(DataModule1.UDF_GetDocElement(kind.substr(0, 2), kind.substr(2), tf));
+        return tf.field_nm;
+    }
+    // Caption of item n of a kind; Caption + "(" + shown + ")".
+    std::string C(const std::string& kind, int n) { return captions(kind).at(size_t(n)); }
+    std::string CV(const std::string& kind, int n, const std::string& shown) { return C(kind, n) + "(" + shown + ")"; }
+    static std::string cv(const std::vector<std::string>& C, int n, const std::string& v) { return C[n] + "(" + v + ")"; }
+    // "Ca(Xa), Cb(Xb), ..." of the items, all shown as "0" but those given.
+    std::string zeroList(const std::string& kind, std::initializer_list<int> items, const Items& given = {}) {
+        std::string out;
+        for (int n : items) {
+            if (!out.empty()) out += ", ";
+            out += CV(kind, n, given.count(n) ? given.at(n) : "0");
+        }
+        return out;
+    }
+
     TestRoot root_;
 };
 
-// The exception row of the checks of this unit.
+// The exception row of the return header and main computation checks.
 inline std::string exceptionRow(const std::string& prefix) {
     return prefix + "입력항목 중에서 예외적인 오류가 발생했습니다. " + "다온원으로 통보한 후 조치를 받으시기 바랍니다.";
 }

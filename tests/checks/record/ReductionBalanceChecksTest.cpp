@@ -1,11 +1,11 @@
 // The checks of the reduction computation (83A153, 84A153, 85A153), the exemption on fees
 // for imported technology (83A154) and the combined standard balance sheets (83A172, 84A172,
 // 85A172).
-#include "tests/checks9/Checks9Fixture.h"
+#include "tests/checks/record/RecordChecksFixture.h"
 
 namespace {
 
-class ReductionBalanceChecks : public Checks9Test {
+class ReductionBalanceChecks : public RecordChecksTest {
 protected:
     // Cn(An) of runs of items, joined by ", "; items not in shown hold 0.
     std::string listed(const std::string& kind, std::initializer_list<std::pair<int, int>> runs,
@@ -31,28 +31,28 @@ TEST_F(ReductionBalanceChecks, ReductionComputation) {
         return P + CV(K, 9, x) + "은 산출세액(10,000,000)" + " * 감면대상사업소득비율(" + ratio + ")" +
                " * 감면비율(1)의 계산 값이 (" + lo + " ~ " + hi + ")" + "범위 이내 이어야 합니다. ";
     };
-    const Items half = withItems(clean, {{3, "200"}, {4, "200"}, {7, "050000"}});
+    const Items half = with(clean, {{3, "200"}, {4, "200"}, {7, "050000"}});
     runItemCases(K, UDF_RecSum_83A153, {
         {"clean", clean, true, {}},
-        {"texts missing", withItems(clean, {{2, ""}, {10, ""}}), false,
+        {"texts missing", with(clean, {{2, ""}, {10, ""}}), false,
          {P + C(K, 2) + "이 입력되지 않았습니다.", P + C(K, 10) + "이 입력되지 않았습니다."}},
         {"total off its parts, ratio taken from the stated total",
-         withItems(clean, {{5, "401"}, {7, "074810"}}), false,
+         with(clean, {{5, "401"}, {7, "074810"}}), false,
          {P + CV(K, 5, "401") + "가 " + CV(K, 3, "300") + " + " + CV(K, 4, "100") + "과 일치하지 않습니다."}},
-        {"ratio off the computed one", withItems(clean, {{7, "070000"}}), false,
+        {"ratio off the computed one", with(clean, {{7, "070000"}}), false,
          {P + CV(K, 7, "70") + "이 " + CV(K, 3, "300") + " / " + CV(K, 5, "400") + "과 " +
           "일치하지 않습니다.(단, 100% 를 초과하는 경우는 100%)"}},
-        {"income above the total needs 100 %", withItems(clean, {{3, "500"}, {4, "-100"}, {7, "100000"}, {9, "10000000"}}),
+        {"income above the total needs 100 %", with(clean, {{3, "500"}, {4, "-100"}, {7, "100000"}, {9, "10000000"}}),
          true, {}},
-        {"income above the total with 75 %", withItems(clean, {{3, "500"}, {4, "-100"}}), false,
+        {"income above the total with 75 %", with(clean, {{3, "500"}, {4, "-100"}}), false,
          {P + CV(K, 3, "500") + " / " + CV(K, 5, "400") + "의 계산값이 100%을 초과할 경우 " + CV(K, 7, "75") + "은 " +
           "100%와 일치해야 합니다."}},
-        {"zero total skips the ratio, not the reduction", withItems(clean, {{3, "0"}, {4, "0"}, {5, "0"}}), true, {}},
-        {"reduction at the lower bound", withItems(half, {{9, "4000000"}}), true, {}},
-        {"reduction at the upper bound", withItems(half, {{9, "6000000"}}), true, {}},
-        {"reduction one won below", withItems(half, {{9, "3999999"}}), false,
+        {"zero total skips the ratio, not the reduction", with(clean, {{3, "0"}, {4, "0"}, {5, "0"}}), true, {}},
+        {"reduction at the lower bound", with(half, {{9, "4000000"}}), true, {}},
+        {"reduction at the upper bound", with(half, {{9, "6000000"}}), true, {}},
+        {"reduction one won below", with(half, {{9, "3999999"}}), false,
          {band("3,999,999", "0.5", "4,000,000", "6,000,000")}},
-        {"tax that does not convert ends the check after the ratio", withItems(clean, {{7, "070000"}}), false,
+        {"tax that does not convert ends the check after the ratio", with(clean, {{7, "070000"}}), false,
          {P + CV(K, 7, "70") + "이 " + CV(K, 3, "300") + " / " + CV(K, 5, "400") + "과 " +
               "일치하지 않습니다.(단, 100% 를 초과하는 경우는 100%)",
           plainExceptionRow(P)},
@@ -74,11 +74,11 @@ TEST_F(ReductionBalanceChecks, CapitalIncreaseRatios) {
         const Items detail{{2, "000001"}, {3, "0"}, {4, "1"}, {14, "1"}, {15, "1000"}};
         runItemCases(K, K == "84A153" ? UDF_RecSum_84A153 : UDF_RecSum_85A153, {
             {"clean detail line", detail, true, {}},
-            {"codes out of range", withItems(detail, {{3, "9"}, {4, "7"}, {14, "4"}}), false, {seqText, payText, classText}},
-            {"codes empty", withItems(detail, {{3, ""}, {4, ""}, {14, ""}}), false, {seqText, payText, classText}},
+            {"codes out of range", with(detail, {{3, "9"}, {4, "7"}, {14, "4"}}), false, {seqText, payText, classText}},
+            {"codes empty", with(detail, {{3, ""}, {4, ""}, {14, ""}}), false, {seqText, payText, classText}},
             {"line without amount is not tested for codes, but for totals",
              {{2, "000002"}, {3, "9"}, {16, "5"}}, false, {notZero(16, "000000000000005")}},
-            {"serial of five characters", withItems(detail, {{2, "12345"}}), false,
+            {"serial of five characters", with(detail, {{2, "12345"}}), false,
              {P + CV(K, 2, "12345") + "를 확인하십시오."}},
             {"amount that does not convert", detail, false, {plainExceptionRow(P)}, {15}},
         });
@@ -89,9 +89,9 @@ TEST_F(ReductionBalanceChecks, CapitalIncreaseRatios) {
     const Items totals{{2, "999999"}, {15, "300"}, {16, "1000"}, {17, "050000"}, {18, "15009"}};
     runItemCases(K, UDF_RecSum_85A153, {
         {"totals line ratio", totals, true, {}},
-        {"totals line ratio off", withItems(totals, {{18, "15010"}}), false,
+        {"totals line ratio off", with(totals, {{18, "15010"}}), false,
          {P + C(K, 18) + "이 감면대상외국투자가자본금 / 총감면대상외국투자가자본금 * 외국인투자비율 과 일치하지 않습니다."}},
-        {"totals line without a total skips the ratio", withItems(totals, {{16, "0"}, {18, "7"}}), true, {}},
+        {"totals line without a total skips the ratio", with(totals, {{16, "0"}, {18, "7"}}), true, {}},
         {"detail line with a ratio", {{2, "000001"}, {18, "7"}}, false,
          {P + CV(K, 18, "0000007") + "은 '0' 이어야 합니다."}},
     });
@@ -109,10 +109,10 @@ TEST_F(ReductionBalanceChecks, TechnologyFeeExemption) {
          {{2, "000001"}, {4, "20230230"}, {5, "2023011"}, {6, "abc"}, {8, "ZZ"}, {9, "20231301"}}, false,
          {P + C(K, 3) + "이 입력되지 않았습니다.", badDate(4, "20230230"), badDate(5, "2023011"), badDate(6, "abc"),
           P + CV(K, 8, "ZZ") + "를 확인하십시오.", badDate(9, "20231301"), badDate(10, "")}},
-        {"empty country: not entered, not read", withItems(clean, {{8, ""}}), false, {P + C(K, 8) + "이 입력되지 않았습니다."}},
-        {"country code that quotes", withItems(clean, {{8, "'"}}), false, {P + CV(K, 8, "'") + "를 확인하십시오."}},
+        {"empty country: not entered, not read", with(clean, {{8, ""}}), false, {P + C(K, 8) + "이 입력되지 않았습니다."}},
+        {"country code that quotes", with(clean, {{8, "'"}}), false, {P + CV(K, 8, "'") + "를 확인하십시오."}},
         {"totals line is tested for its serial only", {{2, "999999"}}, true, {}},
-        {"serial with a letter", withItems(clean, {{2, "00000A"}}), false, {P + CV(K, 2, "00000A") + "를 확인하십시오."}},
+        {"serial with a letter", with(clean, {{2, "00000A"}}), false, {P + CV(K, 2, "00000A") + "를 확인하십시오."}},
     });
 }
 

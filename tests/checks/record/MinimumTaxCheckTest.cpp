@@ -1,7 +1,7 @@
 // The check of the minimum-tax computation (83A140): the chains of its table, the minimum
 // tax and the corporate tax recomputed from the annualised bases, and the process-wide rates
 // it leaves for later checks.
-#include "tests/checks7/Checks7Fixture.h"
+#include "tests/checks/record/RecordChecksFixture.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ Values minTaxReturn(int64_t base, const std::string& rate, int64_t tax, int64_t 
     return v;
 }
 
-class MinimumTaxCheck : public Checks7Test {
+class MinimumTaxCheck : public RecordChecksTest {
 protected:
     void SetUp() override {
-        Checks7Test::SetUp();
+        RecordChecksTest::SetUp();
         store("bnak1751", {{"corp_kd_cd", "70"}});
         store("bnak1752", {{"ship_std_prof", "0"}});
     }

@@ -1,10 +1,10 @@
 // The checks of the computation of penalty taxes (83A133, 84A133) and the statement of revenue
 // adjustment (83A134, 84A134, 85A134).
-#include "tests/checks10/Checks10Fixture.h"
+#include "tests/checks/record/RecordChecksFixture.h"
 
 namespace {
 
-class PenaltyRevenueChecks : public Checks10Test {};
+class PenaltyRevenueChecks : public RecordChecksTest {};
 
 TEST_F(PenaltyRevenueChecks, PenaltyCodes) {
     const std::string kind = "83A133";

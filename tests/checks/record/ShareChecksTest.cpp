@@ -1,10 +1,20 @@
 // The checks of the statement of changes in shareholdings (83A131, 84A131, 85A131) and the
 // statement of share transfers (83A132, 84A132, 85A132), with the media refusal.
-#include "tests/checks10/Checks10Fixture.h"
+#include "tests/checks/record/RecordChecksFixture.h"
 
 namespace {
 
-class ShareChecks : public Checks10Test {};
+class ShareChecks : public RecordChecksTest {};
+
+// Items of entry k (1 to 10) of the capital changes: date, cause, kind, shares, face value,
+// issue price and capital change.
+Items entry(Items base, int k, const std::string& d, const std::string& c, const std::string& s,
+            const std::string& q, const std::string& f, const std::string& p, const std::string& a) {
+    const int first = 7 * k + 11;
+    const std::string v[7] = {d, c, s, q, f, p, a};
+    for (int i = 0; i < 7; ++i) base[first + i] = v[i];
+    return base;
+}
 
 const std::string Media131 =
     "83A100(법인세과세표준및세액신고서) 서식의 주식변동자료매체로제출여부가 'Y'인 경우 83A131(주식등변동상황명세서) 서식을 입력할 수 없습니다.";

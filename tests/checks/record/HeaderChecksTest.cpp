@@ -1,10 +1,10 @@
 // The checks of the return headers (81A100 runs every rule, 81A138 and 81A260 a subset with
 // some messages worded differently) and of the main return (83A100).
-#include "tests/checks7/Checks7Fixture.h"
+#include "tests/checks/record/RecordChecksFixture.h"
 
 namespace {
 
-class HeaderChecks : public Checks7Test {
+class HeaderChecks : public RecordChecksTest {
 protected:
     const Values clean{{"txtp_cd", "31"},          {"ass_yymm_fr", "202312"},    {"resid_busnid", "1248100998"},
                        {"rtn_tp", "1"},            {"rtn_serial_no", "1"},       {"serial_no", "1"},
@@ -84,7 +84,7 @@ TEST_F(HeaderChecks, NonProfitAndSmallCorporationHeaders) {
     }
 }
 
-class MainReturnCheck : public Checks7Test {};
+class MainReturnCheck : public RecordChecksTest {};
 
 TEST_F(MainReturnCheck, MainReturn) {
     const std::string P = prefix("83A100");

@@ -2,11 +2,11 @@
 // income-deduction statements (83A108, 83A109) and the statement of main accounts (83A110).
 #include <initializer_list>
 
-#include "tests/checks8/Checks8Fixture.h"
+#include "tests/checks/record/RecordChecksFixture.h"
 
 namespace {
 
-class CreditSummaryChecks : public Checks8Test {
+class CreditSummaryChecks : public RecordChecksTest {
 protected:
     // "Cn(v)" for the captions of a kind.
     static std::string cv(const std::vector<std::string>& C, int n, const std::string& v) { return C[n] + "(" + v + ")"; }

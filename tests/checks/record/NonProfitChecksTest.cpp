@@ -1,6 +1,6 @@
 // The checks of the non-profit corporation's return (83A138) and its statements of revenue
 // from the profit-making business (83A139, 84A139, 85A139).
-#include "tests/checks7/Checks7Fixture.h"
+#include "tests/checks/record/RecordChecksFixture.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ Values instalment(int64_t due, int64_t inst) {
                               {"corp_bal_pay_1", std::to_string(due - inst)}});
 }
 
-class NonProfitChecks : public Checks7Test {};
+class NonProfitChecks : public RecordChecksTest {};
 
 TEST_F(NonProfitChecks, NonProfitReturn) {
     const std::string P = prefix("83A138");

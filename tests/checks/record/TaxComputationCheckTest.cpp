@@ -1,6 +1,6 @@
 // The check of the tax computation (83A101): its chains, the stored corporation kind and
 // business year, the rate of the business year and the instalment limits.
-#include "tests/checks7/Checks7Fixture.h"
+#include "tests/checks/record/RecordChecksFixture.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ Values instalment(int64_t base, int64_t inst) {
                         {"instpay_tx", i}, {"bal_pay_cash", rest}, {"bal_pay_tx", rest}});
 }
 
-class TaxComputationCheck : public Checks7Test {
+class TaxComputationCheck : public RecordChecksTest {
 protected:
     const std::string P = prefix("83A101");
 };

@@ -1,11 +1,11 @@
 // The checks of the statement of adjusted revenue (83A111, 84A111, 85A111), the related-party
 // transactions (83A124, 84A124) and the statement of overseas subsidiaries (83A125, 84A125,
 // 85A125).
-#include "tests/checks8/Checks8Fixture.h"
+#include "tests/checks/record/RecordChecksFixture.h"
 
 namespace {
 
-class RevenueOverseasChecks : public Checks8Test {
+class RevenueOverseasChecks : public RecordChecksTest {
 protected:
     static std::string cv(const std::vector<std::string>& C, int n, const std::string& v) { return C[n] + "(" + v + ")"; }
 };

@@ -1,10 +1,10 @@
 // The checks of the income adjustments (83A102, 83A103) and the special rural development
 // tax (83A104, 83A105).
-#include "tests/checks7/Checks7Fixture.h"
+#include "tests/checks/record/RecordChecksFixture.h"
 
 namespace {
 
-class AdjustmentChecks : public Checks7Test {};
+class AdjustmentChecks : public RecordChecksTest {};
 
 TEST_F(AdjustmentChecks, IncomeAdjustmentLines) {
     const std::string P = prefix("83A102");

@@ -1,11 +1,11 @@
 // The checks of the financial status of an overseas subsidiary (83A126), the overseas
 // branches (83A128), donations (83A129), the computer system (83A130) and the special
 // depreciation application (83A173).
-#include "tests/checks8/Checks8Fixture.h"
+#include "tests/checks/record/RecordChecksFixture.h"
 
 namespace {
 
-class OverseasStatementChecks : public Checks8Test {
+class OverseasStatementChecks : public RecordChecksTest {
 protected:
     static std::string cv(const std::vector<std::string>& C, int n, const std::string& v) { return C[n] + "(" + v + ")"; }
 };

@@ -1,13 +1,13 @@
 // The checks of the statement of main accounts (B) (83A143) and of the capital and reserves
 // adjustment (83A144, 84A144): account-line codes and results, section sums, the line
 // identity d = a - b + c in its two wordings, the form revision of line 7, loss lines.
-#include "tests/checks9/Checks9Fixture.h"
+#include "tests/checks/record/RecordChecksFixture.h"
 
 namespace {
 
 const std::string Gwa = "과 일치하지 않습니다.";
 
-class MainAccountsCapitalChecks : public Checks9Test {};
+class MainAccountsCapitalChecks : public RecordChecksTest {};
 
 TEST_F(MainAccountsCapitalChecks, MainAccounts) {
     const std::string K = "83A143", P = prefix(K);
@@ -18,17 +18,17 @@ TEST_F(MainAccountsCapitalChecks, MainAccounts) {
         return P + CV(K, 7, v.at(7)) + "이 (" + CV(K, 5, v.at(5)) + " - " + CV(K, 4, v.at(4)) + ") 또는, (" +
                CV(K, 5, v.at(5)) + ", " + CV(K, 6, v.at(6)) + " 중 큰 금액) - " + CV(K, 4, v.at(4)) + ")" + Gwa;
     };
-    const Items larger = withItems(line1, {{7, "400"}, {41, "400"}});
-    const Items neither = withItems(line1, {{7, "300"}, {41, "300"}});
-    const Items bAboveC = withItems(line1, {{5, "500"}, {6, "300"}, {7, "200"}, {39, "500"}, {40, "300"}});
+    const Items larger = with(line1, {{7, "400"}, {41, "400"}});
+    const Items neither = with(line1, {{7, "300"}, {41, "300"}});
+    const Items bAboveC = with(line1, {{5, "500"}, {6, "300"}, {7, "200"}, {39, "500"}, {40, "300"}});
     runItemCases(K, UDF_RecSum_83A143, {
         {"all 0, codes empty", {}, true, {}},
         {"b - a", line1, true, {}},
         {"the larger of b and c, less a", larger, true, {}},
         {"neither", neither, false, {resultRow(neither)}},
         {"b above c: c - a does not pass", bAboveC, false, {resultRow(bAboveC)}},
-        {"line 1 with code 8", withItems(line1, {{3, "8"}}), true, {}},
-        {"line 1 without codes", withItems(line1, {{2, ""}, {3, ""}}), false,
+        {"line 1 with code 8", with(line1, {{3, "8"}}), true, {}},
+        {"line 1 without codes", with(line1, {{2, ""}, {3, ""}}), false,
          {P + C(K, 2) + "코드는 1 ~ 8 입니다.", P + C(K, 3) + "코드는 1 ~ 8 입니다."}},
         {"line 5 with code 6", {{26, "6"}, {27, "1"}, {28, "1"}, {31, "-1"}, {38, "1"}, {41, "-1"}}, false,
          {P + C(K, 26) + "코드는 1 ~ 5 입니다."}},
@@ -68,11 +68,11 @@ TEST_F(MainAccountsCapitalChecks, CapitalAndReserves) {
          {computed(24, 27, {{27, "1"}}, "0", ")금액은 {"), computed(28, 31, {{31, "1"}}, "0"),
           computed(48, 51, {{51, "1"}}, "0")}},
         {"line 7 on the new form", line7, true, {}},
-        {"line 7 broken", withItems(line7, {{55, "9"}, {31, "9"}, {51, "9"}}), false,
+        {"line 7 broken", with(line7, {{55, "9"}, {31, "9"}, {51, "9"}}), false,
          {computed(52, 55, {{52, "10"}, {55, "9"}}, "10"), computed(28, 31, {{28, "10"}, {31, "9"}}, "10"),
           computed(48, 51, {{48, "10"}, {51, "9"}}, "10")}},
         {"taxes and line E", taxes, true, {}},
-        {"tax sum off", withItems(taxes, {{44, "9"}, {47, "9"}, {48, "-9"}, {51, "-9"}}), false,
+        {"tax sum off", with(taxes, {{44, "9"}, {47, "9"}, {48, "-9"}, {51, "-9"}}), false,
          {P + CV(K, 44, "9") + "은 " + CV(K, 36, "5") + " + " + CV(K, 40, "3") + "와 일치하지 않습니다.",
           P + CV(K, 47, "9") + "은 " + CV(K, 39, "5") + " + " + CV(K, 43, "3") + "와 일치하지 않습니다."}},
         {"blank amount of the last rule", {}, false, {plainExceptionRow(P)}, {47}},
@@ -98,13 +98,13 @@ TEST_F(MainAccountsCapitalChecks, CarriedForwardLosses) {
     runItemCases(K, UDF_RecSum_84A144, {
         {"clean", clean, true, {}},
         {"nothing but a bad serial", {{2, "12"}}, true, {}},
-        {"deduction off", withItems(clean, {{10, "31"}}), false,
+        {"deduction off", with(clean, {{10, "31"}}), false,
          {P + CV(K, 10, "31") + "가 " + CV(K, 7, "30") + " + " + CV(K, 8, "0") + " + " + CV(K, 9, "0") + Gwa,
           P + CV(K, 13, "70") + "가 " + CV(K, 6, "100") + " - " + CV(K, 10, "31") + "와 일치하지 않습니다."}},
-        {"bad date and serial", withItems(clean, {{2, "12345"}, {3, "20201301"}}), false,
+        {"bad date and serial", with(clean, {{2, "12345"}, {3, "20201301"}}), false,
          {P + CV(K, 2, "12345") + "를 확인하십시오.", P + CV(K, 3, "20201301") + "가 올바르지 않습니다."}},
-        {"totals line with sums off", withItems(clean, {{2, "999999"}, {10, "31"}}), true, {}},
-        {"blank amount before any rule", withItems(clean, {{2, "1"}}), false, {plainExceptionRow(P)}, {6}},
+        {"totals line with sums off", with(clean, {{2, "999999"}, {10, "31"}}), true, {}},
+        {"blank amount before any rule", with(clean, {{2, "1"}}), false, {plainExceptionRow(P)}, {6}},
     });
 }
 

@@ -1,11 +1,11 @@
 // The checks of the valuation-gain adjustment (83A145), the physical division (83A146,
 // 84A146), the merger (83A147, 84A147), the asset exchange (83A148, 84A148) and the statement
 // of tax-credit adjustment (3) (83A149, 84A149).
-#include "tests/checks10/Checks10Fixture.h"
+#include "tests/checks/record/RecordChecksFixture.h"
 
 namespace {
 
-class MergerCreditChecks : public Checks10Test {};
+class MergerCreditChecks : public RecordChecksTest {};
 
 TEST_F(MergerCreditChecks, ValuationGain) {
     const std::string kind = "83A145";
