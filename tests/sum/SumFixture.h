@@ -115,7 +115,12 @@ public:
 
 protected:
     TestRoot root_;
-    TScriptedUI ui_{TScript{.now = 1718000000}};
+    static TScript fixedClock() {
+        TScript s;
+        s.now = 1718000000;
+        return s;
+    }
+    TScriptedUI ui_{fixedClock()};
     zur::linebuilder::LineBuilder builder_{root_.dbPath()};
     int seq_ = 0;
 };
