@@ -3,8 +3,9 @@
 #include "core/diverDB.h"
 #include "widgets/GridDraw.h"
 #include "convmain/ChildForms.h"
+#include "widgets/Application.h"
 #include "widgets/QtText.h"
-#include "widgets/QtUserInterface.h"
+#include "convmain/ConvUserInterface.h"
 #include "convmain/fmLogin.h"
 #include "convmain/fmMainF1.h"
 #include "platform/SingleInstance.h"
@@ -20,23 +21,6 @@
 #include <QTranslator>
 
 namespace {
-
-// Exceptions must not cross the event loop: one that no routine caught ends here, where the
-// application-wide handler shows it and ends the program.
-class TApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& E) {
-            UDP_AppException(E);
-        } catch (...) {
-            UDP_AppException(std::runtime_error("unknown exception"));
-        }
-        return false;
-    }
-};
 
 // The result views: their factories under the form names, and what they take from the main
 // window.
@@ -80,7 +64,7 @@ int main(int argc, char** argv) {
 
     TfmMain* main = new TfmMain;
     main->setAttribute(Qt::WA_DeleteOnClose);
-    QtUserInterface boxes(main);
+    TConvUserInterface boxes(main);
     setUserInterface(&boxes);
     registerViews();
 

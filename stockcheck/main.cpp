@@ -9,29 +9,9 @@
 #include "stockcheck/core/StockLayout.h"
 #include "stockcheck/core/StockVars.h"
 #include "stockcheck/fmSelFile.h"
+#include "widgets/Application.h"
 #include "widgets/QtText.h"
-#include "widgets/QtUserInterface.h"
-
-namespace {
-
-// Exceptions must not cross the event loop: one that no routine caught ends here, where the
-// application-wide handler shows it and ends the program.
-class TApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& E) {
-            UDP_AppException(E);
-        } catch (...) {
-            UDP_AppException(std::runtime_error("unknown exception"));
-        }
-        return false;
-    }
-};
-
-}  // namespace
+#include "stockcheck/StockUserInterface.h"
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
@@ -45,7 +25,7 @@ int main(int argc, char** argv) {
 
     auto* window = new stock::TfmSelFile;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    QtUserInterface boxes(window);
+    stock::TStockUserInterface boxes(window);
     setUserInterface(&boxes);
     if (!window->FormCreate()) {
         delete window;

@@ -3,7 +3,6 @@
 
 #include "widgets/FormBoxes.h"
 #include "widgets/QtText.h"
-#include "convmain/fmCheckID.h"
 #include "widgets/fmGaugeF1.h"
 #include "platform/Text.h"
 
@@ -32,19 +31,6 @@ void QtUserInterface::error(const std::string& text, const std::string& caption)
 bool QtUserInterface::confirm(const std::string& text, const std::string& caption) {
     return UDF_AskBox(owner_, UDF_BoxText(text), qs(caption), QMessageBox::Yes | QMessageBox::No,
                       QMessageBox::Yes) == QMessageBox::Yes;
-}
-
-bool QtUserInterface::askUserId(std::string& userId) {
-    // Made the first time and kept for the rest of the program, restored to its normal state
-    // at every run.
-    if (!idDialog_) idDialog_ = new TfmCheckIDF1(owner_);
-    idDialog_->nurilo_id->setText(qs(userId));
-    idDialog_->setWindowState(idDialog_->windowState() & ~Qt::WindowMinimized);
-    idDialog_->nurilo_id->setFocus();
-    if (idDialog_->exec() != QDialog::Accepted) return false;
-    // The confirmed ID is used trimmed everywhere (key, output name, header rewrite).
-    userId = zur::trim(ss(idDialog_->nurilo_id->text()));
-    return true;
 }
 
 void QtUserInterface::gaugeOpen() {

@@ -4,7 +4,7 @@
 #include "core/InputFiles.h"
 #include "core/PersonalData.h"
 #include "widgets/PictureButton.h"
-#include "widgets/QtUserInterface.h"
+#include "convmain/ConvUserInterface.h"
 #include "convmain/fmCheckID.h"
 #include "widgets/fmGaugeF1.h"
 #include "convmain/fmMainF1.h"
@@ -148,7 +148,7 @@ TEST_F(SelFileTest, DatabaseVersionMismatchBlocksConversionUntilRestart) {
 }
 
 TEST_F(SelFileTest, UserIdDialogAnswers) {
-    QtUserInterface boxes;
+    TConvUserInterface boxes;
     struct Case { const char* typed; const char* no; bool ok; const char* confirmed; const char* message; };
     const std::vector<Case> cases = {
         {"ab12", nullptr, true, "ab12", nullptr},
@@ -193,7 +193,7 @@ TEST_F(SelFileTest, UserIdDialogAnswers) {
 
 TEST_F(SelFileTest, GaugeCancelTurnsIntoCloseAndTheDialogOutlivesAnEarlyClose) {
     auto* main = new TfmMain;
-    QtUserInterface boxes(main);
+    TConvUserInterface boxes(main);
     boxes.gaugeOpen();
     TfmGauge* g = boxes.gauge();
     ASSERT_NE(g, nullptr);
