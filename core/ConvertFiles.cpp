@@ -1,6 +1,10 @@
 // Input lines, output files, archive copies and the stamps of a conversion run.
 #include "core/ConvertFiles.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -10,63 +14,137 @@
 
 namespace fs = std::filesystem;
 
-std::optional<std::vector<std::string>> UDF_ReadLines(const std::string& Path)
+namespace {
+
+std::string reason(int err)
 {
-    std::error_code ec;
-    if (fs::is_directory(Path, ec))
-        return std::nullopt;
-    std::ifstream in(Path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        return std::nullopt;
-    std::string data(static_cast<size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(data.data(), size))
-        return std::nullopt;
-    std::vector<std::string> lines;
-    size_t start = 0;
-    const size_t n = data.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (data[i] != '\r' && data[i] != '\n')
-            continue;
-        lines.emplace_back(data, start, i - start);
-        if (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT: return "디스크 공간이 부족합니다.";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "쓰기 권한이 없습니다.";
+    case ENOENT: return "파일이나 폴더가 없습니다.";
+    default: return std::generic_category().message(err);
     }
-    if (start < n)
-        lines.emplace_back(data, start, n - start);
-    return lines;
 }
 
-bool UDF_WriteLines(const std::string& Path, const std::vector<std::string>& Lines)
+// Writes all bytes to a new file at Path; removes it again on any failure.
+bool writeNew(const std::string& Path, std::string_view Bytes, std::string& Why)
 {
     std::error_code ec;
     const fs::path p(Path);
     if (p.has_parent_path())
         fs::create_directories(p.parent_path(), ec);
-    std::ofstream out(Path, std::ios::binary | std::ios::trunc);
-    if (!out)
+    const int fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Why = reason(errno);
         return false;
-    for (const std::string& l : Lines) {
-        out.write(l.data(), static_cast<std::streamsize>(l.size()));
-        out.write("\r\n", 2);
     }
-    out.close();
-    return !out.fail();
+    const char* data = Bytes.data();
+    size_t left = Bytes.size();
+    int err = 0;
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            err = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(Path.c_str());
+        Why = reason(err);
+        return false;
+    }
+    return true;
 }
 
-bool UDF_CopyFile(const std::string& Source, const std::string& Dest)
+}  // namespace
+
+std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Why)
 {
     std::error_code ec;
-    const fs::path p(Dest);
-    if (p.has_parent_path())
-        fs::create_directories(p.parent_path(), ec);
-    ec.clear();
-    fs::copy_file(Source, Dest, fs::copy_options::overwrite_existing, ec);
-    return !ec;
+    if (fs::is_directory(Path, ec)) {
+        Why = "폴더입니다.";
+        return std::nullopt;
+    }
+    std::ifstream in(Path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        Why = reason(errno ? errno : ENOENT);
+        return std::nullopt;
+    }
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        Why = reason(EIO);
+        return std::nullopt;
+    }
+    TInputFile f;
+    f.bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(f.bytes.data(), size)) {
+        Why = reason(EIO);
+        return std::nullopt;
+    }
+    const std::string_view data(f.bytes);
+    size_t start = 0;
+    const size_t n = data.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (data[i] != '\r' && data[i] != '\n')
+            continue;
+        f.lines.push_back(data.substr(start, i - start));
+        if (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        f.lines.push_back(data.substr(start));
+    while (!f.lines.empty() && f.lines.back().empty())
+        f.lines.pop_back();
+    return f;
+}
+
+std::string UDF_JoinLines(const std::vector<std::string>& Lines)
+{
+    size_t size = 0;
+    for (const std::string& l : Lines)
+        size += l.size() + 2;
+    std::string out;
+    out.reserve(size);
+    for (const std::string& l : Lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string UDF_WriteAside(const std::string& Path, std::string_view Bytes, std::string& Why)
+{
+    const std::string temp = Path + ".tmp";
+    return writeNew(temp, Bytes, Why) ? temp : std::string();
+}
+
+bool UDF_WriteBytes(const std::string& Path, std::string_view Bytes, std::string& Why)
+{
+    const std::string temp = UDF_WriteAside(Path, Bytes, Why);
+    if (temp.empty())
+        return false;
+    if (::rename(temp.c_str(), Path.c_str()) != 0) {
+        Why = reason(errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string UDF_FileFailText(const std::string& Path, const std::string& Why)
+{
+    return Path + " 파일을 만들 수 없습니다." + (Why.empty() ? std::string() : "\r\n(" + Why + ")");
 }
 
 void UDF_LineCodes(const std::string& Line, std::string& RecCode, std::string& DocCode)

@@ -5,20 +5,37 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/comdef.h"
 
-// The lines of an input file as CP949 bytes, split at CR LF, CR or LF (a last line break
-// does not start another line). std::nullopt when the file cannot be read.
-std::optional<std::vector<std::string>> UDF_ReadLines(const std::string& Path);
+// An input file read once: its bytes, and its lines as views into them (CP949 bytes, split
+// at CR LF, CR or LF; a last line break does not start another line, and empty lines at the
+// end of the file, left by extra line breaks, are not lines). The archive copy is made from
+// these bytes, so it holds what was converted.
+struct TInputFile {
+    std::string bytes;
+    std::vector<std::string_view> lines;
+};
 
-// Writes Lines with CR LF after every line, replacing an existing file; creates the folder
-// when it is missing. False when the file cannot be written.
-bool UDF_WriteLines(const std::string& Path, const std::vector<std::string>& Lines);
+// Reads an input file. std::nullopt when it cannot be read; Why then says why.
+std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Why);
 
-// Byte copy of Source to Dest, replacing Dest; creates the folder when missing.
-bool UDF_CopyFile(const std::string& Source, const std::string& Dest);
+// Writes a file whole or not at all: the bytes go to Path + ".tmp", which then replaces
+// Path; on a failure nothing is left under either name. Creates the folder when missing.
+// False when it cannot be written; Why then says why.
+bool UDF_WriteBytes(const std::string& Path, std::string_view Bytes, std::string& Why);
+
+// The lines with CR LF after every line, as output files hold them.
+std::string UDF_JoinLines(const std::vector<std::string>& Lines);
+
+// Writes the bytes to Path + ".tmp" only, for a caller that moves it into place later.
+// Returns the temporary name, or "" (nothing left behind) when it cannot be written.
+std::string UDF_WriteAside(const std::string& Path, std::string_view Bytes, std::string& Why);
+
+// The text of a box for a file that cannot be written.
+std::string UDF_FileFailText(const std::string& Path, const std::string& Why);
 
 // Record code and document code of a line: columns 1-2 and 3-6, except the lines of the
 // embedded stock statements ("40"/"41" in columns 2-3).

@@ -60,6 +60,27 @@ void testDate(const std::string& v, int width) {
     zur::StrToDate(text);
 }
 
+// A byte below the blank or DEL: no item of a record may hold one. It would end the text of
+// a statement, and it cannot be shown.
+bool isControl(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+}
+
+bool hasControl(std::string_view bytes) {
+    for (char c : bytes)
+        if (isControl(c)) return true;
+    return false;
+}
+
+// The value as a message shows it: control bytes as '?'.
+std::string shown(const std::string& v) {
+    std::string out = v;
+    for (char& c : out)
+        if (isControl(c)) c = '?';
+    return out;
+}
+
 void setKey(TRecordCut& cut, const std::string& name, const std::string& value) {
     const TTransField& tf = cut.TransField;
     for (size_t i = 0; i < tf.field_id.size() && i < tf.field_value.size(); ++i)
@@ -113,10 +134,10 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
             const std::string& type = tf.data_type[i];
             if (tf.rec_pos[i] >= 1) {
                 bool bad = false;
-                std::string v = itemText(zur::cp949::slice(Cut.CurLine, size_t(tf.rec_pos[i] - 1),
-                                                           size_t(std::max(tf.field_len[i], 0))),
-                                         type == "S", bad);
-                badBytes[i] = bad;
+                const std::string_view bytes = zur::cp949::slice(Cut.CurLine, size_t(tf.rec_pos[i] - 1),
+                                                                 size_t(std::max(tf.field_len[i], 0)));
+                std::string v = itemText(bytes, type == "S", bad);
+                badBytes[i] = bad || hasControl(bytes);
                 const bool userId = zur::upperAscii(tf.field_id[i]) == "USER_ID";
                 if (userId) v = zur::trimRight(Cut.NuriloId);
                 else if (type == "S" || type == "D") v = zur::trimRight(v);
@@ -136,14 +157,15 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
                 if (tf.rec_pos[i] < 1) continue;
                 const std::string& type = tf.data_type[i];
                 const std::string& v = tf.field_value[i];
-                const std::string head = MsgPrefix + tf.field_nm[i] + "(" + v + ")";
+                const std::string head = MsgPrefix + tf.field_nm[i] + "(" + shown(v) + ")";
                 const std::string typeMsg =
                     head + "항목의 데이타 형식을 확인하십시오.(숫자란에 문자를 넣었을 때,입력 필수 항목을 넣지 않았을 때" +
                     " 발생할 수 있습니다. 세무회계프로그램과 변환프로그램의 최신버전도 확인해주세요.)";
                 const std::string needMsg =
                     head + "항목을 입력하세요.(입력 필수 항목을 넣지 않았을 때 발생할 수 있습니다. 세무회계프로그램과 변환프로그램의 최신버전도 확인해주세요.)";
                 if (badBytes[i]) {
-                    // Bytes that are not code page 949 are bad input whatever the type.
+                    // Bytes that are not code page 949, and control bytes, are bad input
+                    // whatever the type.
                     rows.push_back(typeMsg);
                 } else if (type == "S") {
                     if (tf.test_type[i] > 0 && v.empty()) rows.push_back(needMsg);

@@ -1,6 +1,8 @@
 // The data module: connection, creation, record layouts and the error-row statement.
 #include "core/diverDB.h"
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 
 #include "core/DataSource.h"
@@ -153,7 +155,7 @@ std::string TDataModule1::UDF_InsertErrSQL(const std::string& DocumCd, const TKe
         for (const std::string& field : layout.fields) {
             columns += " " + field + ",";
             const int k = Keys.indexOfName(field);
-            values += k >= 0 ? " " + zur::quotedStr(Keys.valueFromIndex(k)) + "," : " :" + field + ",";
+            values += k >= 0 ? " " + zur::sqlLiteral(Keys.valueFromIndex(k)) + "," : " :" + field + ",";
         }
         columns.pop_back();
         values.pop_back();
@@ -163,6 +165,60 @@ std::string TDataModule1::UDF_InsertErrSQL(const std::string& DocumCd, const TKe
         UDP_ShowError("diverDB.UDF_InsertErrSQL ", E, true);
         return "";
     }
+}
+
+bool TDataModule1::UDF_NoteDBFault(const std::exception& E) {
+    const auto* engine = dynamic_cast<const zur::EDBEngineError*>(&E);
+    if (!engine || !HoldDBFaults) return false;
+    switch (engine->errorCode() & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOTADB:
+        break;
+    default:
+        return false;
+    }
+    if (!DBFault()) {
+        DBFaultCode = engine->errorCode();
+        DBFaultMessage = E.what();
+    }
+    return true;
+}
+
+void TDataModule1::UDP_NoteStopFault(const std::exception& E) {
+    if (UDF_NoteDBFault(E) || DBFault()) return;
+    DBFaultCode = SQLITE_ERROR;
+    DBFaultMessage = E.what();
+}
+
+std::string TDataModule1::UDF_DBFaultText() const {
+    std::string cause;
+    switch (DBFaultCode & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        cause = "다른 프로그램이 데이터베이스를 사용하고 있어 잠겨 있습니다.";
+        break;
+    case SQLITE_FULL: cause = "디스크 공간이 부족합니다."; break;
+    case SQLITE_READONLY: cause = "데이터베이스 파일에 쓸 수 없습니다(읽기 전용)."; break;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: cause = "데이터베이스 파일이 손상되었습니다."; break;
+    case SQLITE_NOMEM: cause = "메모리가 부족합니다."; break;
+    default: cause = "데이터베이스 파일을 읽거나 쓰는 중에 오류가 발생했습니다."; break;
+    }
+    return "데이터베이스에 저장할 수 없어 변환을 중단합니다.\r\n" + cause + " (" + DBFaultMessage + ")\r\n" +
+           "저장을 마친 신고서만 변환되었습니다. 원인을 해결한 후 다시 변환하여 주십시오.";
+}
+
+void TDataModule1::UDP_ClearDBFault() {
+    DBFaultCode = 0;
+    DBFaultMessage.clear();
 }
 
 void UDP_BindReturnKeys(zur::Query& q, const TKeys& Keys) {

@@ -47,7 +47,26 @@ public:
     // document code has no error-table layout or the read fails.
     std::string UDF_InsertErrSQL(const std::string& DocumCd, const TKeys& Keys);
 
+    // A fault of the database itself: locked by another program beyond the busy timeout,
+    // disk full, read-only or damaged. Nothing more can be stored, so the row writers note
+    // the first such fault instead of showing a box for every statement, and the conversion
+    // run stops with one message that names the cause (UDF_DBFaultText), then clears it.
+    // True when E is such a fault and a run holds the faults (HoldDBFaults); outside a run
+    // every writer shows its own box.
+    bool UDF_NoteDBFault(const std::exception& E);
+    bool HoldDBFaults = false;
+    bool DBFault() const { return DBFaultCode != 0; }
+    // Notes E as the fault that stops the run, whatever its kind (a failed commit).
+    void UDP_NoteStopFault(const std::exception& E);
+    std::string UDF_DBFaultText() const;
+    void UDP_ClearDBFault();
+    int DBFaultCode = 0;
+    std::string DBFaultMessage;
+
     // Row writers.
+    // Set when an error row could not be written; the conversion run takes it as the sign
+    // that the return it was meant for must not pass, and clears it.
+    bool ErrRowLost = false;
     bool UDF_InsertErrData(int LineNo, int& ErrSeq, const std::string& DataGb, const std::string& DocumCd,
                            const std::string& InsertSQL, const std::string& ErrTp, const std::string& ErrMsg);
     bool UDF_InsertErrSum(int& ErrSeq, const std::string& TableName, const std::string& DataGb,

@@ -47,7 +47,8 @@ bool TDataModule1::UDF_InsertErrData(int LineNo, int& ErrSeq, const std::string&
         Qry_Update.execSql();
         return true;
     } catch (const std::exception& E) {
-        UDP_ShowError("diverDB.UDF_InsertErrData ", E, true);
+        ErrRowLost = true;
+        if (!UDF_NoteDBFault(E)) UDP_ShowError("diverDB.UDF_InsertErrData ", E, true);
         return false;
     }
 }
@@ -61,7 +62,7 @@ bool TDataModule1::UDF_InsertErrSum(int& ErrSeq, const std::string& TableName, c
         const bool b = UDF_UpdateDataFlag("1", TableName, Keys);
         return a && b;
     } catch (const std::exception& E) {
-        UDP_ShowError("diverDB.UDF_InsertErrSum ", E, true);
+        if (!UDF_NoteDBFault(E)) UDP_ShowError("diverDB.UDF_InsertErrSum ", E, true);
         return false;
     }
 }
@@ -80,7 +81,7 @@ bool TDataModule1::UDF_UpdateDataFlag(const std::string& Flag, const std::string
         Qry_Update.execSql();
         return true;
     } catch (const std::exception& E) {
-        UDP_ShowError("diverDB.UDF_UpdateDataFlag ", E, true);
+        if (!UDF_NoteDBFault(E)) UDP_ShowError("diverDB.UDF_UpdateDataFlag ", E, true);
         return false;
     }
 }
@@ -161,7 +162,7 @@ bool TDataModule1::UDF_InsertRecord(const std::string& DataGb, const std::string
         }
         return true;
     } catch (const std::exception& E) {
-        UDP_ShowError("diverDB.UDF_InsertRecord ", E, true);
+        if (!UDF_NoteDBFault(E)) UDP_ShowError("diverDB.UDF_InsertRecord ", E, true);
         return false;
     }
 }
@@ -229,7 +230,7 @@ bool TDataModule1::deleteData(const std::string& Where, const std::vector<Bind>&
             } catch (...) {
             }
         }
-        UDP_ShowError("diverDB.UDF_DeleteData ", E, true);
+        if (!UDF_NoteDBFault(E)) UDP_ShowError("diverDB.UDF_DeleteData ", E, true);
         return false;
     }
 }
@@ -266,7 +267,7 @@ bool TDataModule1::UDF_DeleteDcl(const std::string&, const std::string&, const s
         return deleteData(where, binds);
     } catch (const std::exception& E) {
         Qry_Select.close();
-        UDP_ShowError("diverDB.UDF_DeleteDcl ", E, true);
+        if (!UDF_NoteDBFault(E)) UDP_ShowError("diverDB.UDF_DeleteDcl ", E, true);
         return false;
     }
 }
@@ -319,7 +320,7 @@ bool TDataModule1::UDF_UpdateDcl(const std::string& FileName, const std::string&
         return true;
     } catch (const std::exception& E) {
         Qry_Select.close();
-        UDP_ShowError("diverDB.UDF_UpdateDcl ", E, true);
+        if (!UDF_NoteDBFault(E)) UDP_ShowError("diverDB.UDF_UpdateDcl ", E, true);
         return false;
     }
 }

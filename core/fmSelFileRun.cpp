@@ -13,6 +13,7 @@
 #include "core/diverDB.h"
 #include "core/unCheckDBSumMain.h"
 #include "core/unCheckRecSumMain.h"
+#include "platform/Errors.h"
 #include "platform/Text.h"
 
 namespace {
@@ -44,15 +45,31 @@ const std::string FirstLineMsg =
     " 사용하시는 세무회계프로그램의 오류일 수 있으므로 정상설치여부,최신버전을 확인하시고 신고파일을 다시 확인하신 후 "
     "변환하여 주시기 바랍니다.";
 
-// Ends the open work group however the file loop is left.
-struct WorkGroupEnd {
-    ~WorkGroupEnd()
+const std::string UnfinishedMsg =
+    "이전 변환이 끝나지 않아 신고서가 모두 저장되었는지 알 수 없습니다. 신고파일을 다시 변환하여 주십시오.";
+// The file name of a return that an earlier run stored but never stamped.
+const char* const UnfinishedFile = "(중단된 변환)";
+
+std::string cancelledMsg(int NextLine)
+{
+    return "변환이 취소되어 신고서를 끝까지 읽지 못했습니다(" + std::to_string(NextLine - 1) +
+           "라인까지 변환). 신고파일을 다시 변환하여 주십시오.";
+}
+
+// The run holds the data module's database faults from its start to its end.
+struct FaultHold {
+    FaultHold() { DataModule1.HoldDBFaults = true; }
+    ~FaultHold()
     {
-        try {
-            DataModule1.DB_dIver.commitWork();
-        } catch (...) {
-        }
+        DataModule1.HoldDBFaults = false;
+        DataModule1.UDP_ClearDBFault();
     }
+};
+
+// Whatever a file loop left open is discarded however the loop is left.
+struct StoreEnd {
+    TRunStore& store;
+    ~StoreEnd() { store.rollback(); }
 };
 
 }  // namespace
@@ -70,6 +87,8 @@ TResultGrid TSelFileRun::img_ConvertClick(const std::vector<std::string>& Select
     SelFiles = Selected;
     Cancelled = false;
     RunClean = true;
+    FaultShown = false;
+    FaultHold faultHold;
     for (const std::string& f : SelFiles)
         FileResultList.push_back({f});
 
@@ -77,6 +96,7 @@ TResultGrid TSelFileRun::img_ConvertClick(const std::vector<std::string>& Select
         ui().gaugeOpen();
         UDP_FileToTable();
         UDF_CheckDBSum(ErrSeqNo);
+        UDP_ShowFault();
         UDF_TransCount(FileResultList, static_cast<int>(FileResultList.size()) - 1);
         ui().gaugeButtonCaption("닫기");
         if (!cancelled() && RunClean) {
@@ -87,30 +107,111 @@ TResultGrid TSelFileRun::img_ConvertClick(const std::vector<std::string>& Select
         }
     }
 
-    zur::Query& u = DataModule1.Qry_Update;
-    u.setSql(" update bnak1750               set data_flag  = '2'   where data_flag  = '3' ");
-    u.execSql();
+    // After a fault of the database the returns it left in state "3" were not all checked:
+    // they stay unpassed, and the next run's database pass checks them.
+    if (!DataModule1.DBFault()) {
+        try {
+            zur::Query& u = DataModule1.Qry_Update;
+            u.setSql(" update bnak1750               set data_flag  = '2'   where data_flag  = '3' ");
+            u.execSql();
+        } catch (const std::exception& E) {
+            if (!DataModule1.UDF_NoteDBFault(E))
+                UDP_ShowError("fmSelFile.img_ConvertClick ", E, true);
+            UDP_ShowFault();
+        }
+    }
     return UDP_ResultShow(FileResultList);
+}
+
+void TSelFileRun::UDP_ShowFault()
+{
+    if (!DataModule1.DBFault() || FaultShown)
+        return;
+    FaultShown = true;
+    RunClean = false;
+    ui().error(DataModule1.UDF_DBFaultText(), CapError);
+}
+
+// The start of a run in one transaction: the error table is emptied, the returns of failed
+// headers are removed and the returns an earlier run left unfinished are refused. False
+// (the fault noted) when the database cannot be written.
+bool TSelFileRun::UDF_BeginRun()
+{
+    zur::Database& db = DataModule1.DB_dIver;
+    try {
+        db.beginWork();
+        zur::Query& u = DataModule1.Qry_Update;
+        u.setSql(" delete from bnak2457");
+        u.execSql();
+        DataModule1.UDF_DeleteData("", "", " where rtn_serial_no = 9999 and serial_no = 9999 ");
+        UDP_RefuseUnfinished();
+        if (DataModule1.DBFault())
+            throw zur::EDatabaseError(DataModule1.DBFaultMessage);
+        db.commitWork();
+        return true;
+    } catch (const std::exception& E) {
+        try {
+            db.rollbackWork();
+        } catch (const std::exception&) {
+        }
+        DataModule1.UDP_NoteStopFault(E);
+        return false;
+    }
+}
+
+// A return stored by a run that ended before it stamped its file (the program was ended,
+// the machine stopped) has no state. It may lack lines, so it is refused with a row that
+// says so, and it gets a file name of its own so that no file of this run claims it.
+void TSelFileRun::UDP_RefuseUnfinished()
+{
+    struct TUnfinished {
+        std::string dat_tp, docum_cd;
+        TKeys keys;
+    };
+    std::vector<TUnfinished> left;
+    zur::Query& q = DataModule1.Qry_Select;
+    q.setSql(" select dat_tp, docum_cd, txtp_cd, ass_yymm_fr, resid_busnid, rtn_tp, rtn_serial_no, serial_no, "
+             "        txpayer_tp, user_id from bnak1750 where ifnull(data_flag, '') = '' ");
+    for (q.open(); !q.eof(); q.next()) {
+        TUnfinished u{q.fieldStr("dat_tp"), q.fieldStr("docum_cd"), {}};
+        for (const char* k : ReturnKeyNames)
+            u.keys.add(std::string(k) + "=" + q.fieldStr(k));
+        left.push_back(std::move(u));
+    }
+    q.close();
+    for (const TUnfinished& u : left) {
+        const std::string sql = DataModule1.UDF_InsertErrSQL(u.docum_cd, u.keys);
+        if (!sql.empty())
+            DataModule1.UDF_InsertErrData(0, ErrSeqNo, u.dat_tp, u.docum_cd, sql, "1", UnfinishedMsg);
+        zur::Query& w = DataModule1.Qry_Update;
+        w.setSql(" update bnak1750 set data_flag = '1', "
+                 "        file_nm = case when file_nm = '' then :file_nm else file_nm end where" +
+                 ReturnKeyCondition);
+        w.setText("file_nm", UnfinishedFile);
+        UDP_BindReturnKeys(w, u.keys);
+        w.execSql();
+    }
 }
 
 void TSelFileRun::UDP_FileToTable()
 {
     RunClean = true;
     IdConfirmed = false;
-    WorkGroupEnd workGroupEnd;
-    InLines.clear();
+    StoreEnd storeEnd{Store};
+    Input = TInputFile{};
     OutLines.clear();
     Cut.KeyList.clear();
     Cut.ErrInsertSQLText.clear();
+    HeaderKeys.clear();
+    LostRows.clear();
+    DataModule1.ErrRowLost = false;
 
     ui().gaugeCaption("[기존자료 삭제]");
     ui().gaugeStatus(" 기존자료 삭제중 ...", 0, 0);
-    {
-        zur::Query& u = DataModule1.Qry_Update;
-        u.setSql(" delete from bnak2457");
-        u.execSql();
+    if (!UDF_BeginRun()) {
+        UDP_ShowFault();
+        return;
     }
-    DataModule1.UDF_DeleteData("", "", " where rtn_serial_no = 9999 and serial_no = 9999 ");
 
     const int fileCount = static_cast<int>(SelFiles.size());
     for (int j = 0; j < fileCount && !cancelled(); ++j) {
@@ -130,19 +231,24 @@ void TSelFileRun::UDP_FileToTable()
         const std::time_t now = ui().now();
         ConvDate = UDF_DateText(now);
         ConvStamp = UDF_ConvStamp(now, j + 1);
-        auto loaded = UDF_ReadLines(path);
+        std::string why;
+        auto loaded = UDF_ReadInput(path, why);
         if (!loaded) {
             ui().information(path + "파일을 읽을 수 없습니다.", CapInfo);
             RunClean = false;
             break;
         }
-        InLines = std::move(*loaded);
-        const int lineCount = static_cast<int>(InLines.size());
+        Input = std::move(*loaded);
+        const int lineCount = static_cast<int>(Input.lines.size());
 
         ReturnOpen = true;
         ReturnOK = true;
         Cut.CurRecCode.clear();
         Cut.CurDocCode.clear();
+        // A line before the file's first header belongs to no return of this file.
+        Cut.ErrInsertSQLText.clear();
+        HeaderKeys.clear();
+        Store.resetCount();
         int reached = 0;
         bool stoppedEarly = false;
         if (lineCount == 0) {
@@ -157,58 +263,137 @@ void TSelFileRun::UDP_FileToTable()
                     break;
                 }
                 reached = i;
-                if (UDP_LineStep(j, i, lineCount, returnCount, fileName) == LineResult::Stop)
+                const LineResult step = UDP_LineStep(j, i, lineCount, returnCount, fileName);
+                UDP_NoteLostRows();
+                if (step == LineResult::Stop || DataModule1.DBFault())
                     break;
             }
         }
 
-        // A return cut short by cancel is not written: its output file would be partial.
+        // A return cut short by cancel is refused, and not written: its output file would be
+        // partial.
         bool partial = false;
-        if (stoppedEarly && reached < lineCount) {
+        if (!DataModule1.DBFault() && stoppedEarly && reached < lineCount) {
             std::string rec, doc;
-            UDF_LineCodes(InLines[static_cast<size_t>(reached)], rec, doc);
+            UDF_LineCodes(std::string(Input.lines[static_cast<size_t>(reached)]), rec, doc);
             partial = rec != "81";
+            if (partial)
+                UDP_MarkCancelled(reached + 1);
         }
-        if (ReturnOpen && reached >= 2 && !partial)
-            UDP_WriteOutFile();
+        if (!DataModule1.DBFault()) {
+            UDP_EndReturn(ReturnOpen && reached >= 2 && !partial);
+            UDF_Commit(fileName);
+        }
         OutLines.clear();
-        DataModule1.DB_dIver.commitWork();
+        TFileResult& result = FileResultList[static_cast<size_t>(j)];
+        if (DataModule1.DBFault()) {
+            // Only the returns committed before the fault were converted.
+            UDP_StopForFault();
+            if (Store.committed() > 0)
+                result.insert(result.end(), {std::to_string(Store.committed()), "0", "0", std::to_string(lineCount)});
+            break;
+        }
 
         if (Cut.CurRecCode == "81") {
+            // The file stopped at a header. Its stored returns are stamped like any file's and
+            // counted; a file that stored none shows only its name.
             RunClean = false;
-            // The file gets no stamp; its returns keep their own file name so that the next
-            // file's stamp does not take them for its own.
-            zur::Query& u = DataModule1.Qry_Update;
-            u.setSql(" update bnak1750 set file_nm = :file_nm where file_nm = '' ");
-            u.setText("file_nm", fileName);
-            u.execSql();
+            if (returnCount > 0)
+                result.insert(result.end(), {std::to_string(returnCount), "0", "0", std::to_string(lineCount)});
             continue;
         }
         // The archive name takes the user ID from key line 7; a file that never reached a
         // return header has no key and is not archived.
         if (RunClean && Cut.KeyList.count() > 7) {
             const std::string dest = OrgPath + UDF_ArchiveFileName(Cut.KeyList.valueFromIndex(7), ConvDate, ConvStamp);
-            if (!UDF_CopyFile(path, dest))
-                ui().error(dest + " 파일을 만들 수 없습니다.", CapError);
+            if (!UDF_WriteBytes(dest, Input.bytes, why))
+                ui().error(UDF_FileFailText(dest, why), CapError);
         }
-        DataModule1.UDF_UpdateDcl(fileName, ConvDate, ConvStamp);
-        TFileResult& result = FileResultList[static_cast<size_t>(j)];
-        result.push_back(cancelled() ? "0" : std::to_string(returnCount));
-        result.push_back("0");
-        result.push_back("0");
-        result.push_back(std::to_string(lineCount));
+        result.insert(result.end(), {std::to_string(returnCount), "0", "0", std::to_string(lineCount)});
     }
-    InLines.clear();
+    Input = TInputFile{};
     OutLines.clear();
     Cut.KeyList.clear();
 }
 
-void TSelFileRun::UDP_WriteOutFile()
+// Ends the current return: its output file is written aside and follows its rows into the
+// database's commit.
+void TSelFileRun::UDP_EndReturn(bool WriteOut)
 {
-    if (OutFileName.empty())
+    if (WriteOut && !OutFileName.empty()) {
+        std::string why;
+        const std::string temp = UDF_WriteAside(OutFileName, UDF_JoinLines(OutLines), why);
+        if (temp.empty() || !Store.addFile(temp, OutFileName))
+            ui().error(UDF_FileFailText(OutFileName, why), CapError);
+    }
+    try {
+        Store.endReturn();
+    } catch (const std::exception& E) {
+        if (!DataModule1.UDF_NoteDBFault(E))
+            UDP_ShowError("fmSelFile.UDP_EndReturn ", E, true);
+    }
+}
+
+// Stamps the file's returns stored so far and commits them; False after a fault.
+bool TSelFileRun::UDF_Commit(const std::string& FileName)
+{
+    std::vector<std::string> failed;
+    try {
+        Store.commit(
+            [&] {
+                DataModule1.UDF_UpdateDcl(FileName, ConvDate, ConvStamp);
+                UDP_RefuseLostRows();
+            },
+            failed);
+    } catch (const std::exception&) {
+        LostRows.clear();
+        return false;
+    }
+    for (const std::string& f : failed)
+        ui().error(UDF_FileFailText(f, ""), CapError);
+    return true;
+}
+
+// A fault of the database ends the reading: what was not committed is discarded, with the
+// output files of its returns, and the run says why.
+void TSelFileRun::UDP_StopForFault()
+{
+    Store.rollback();
+    LostRows.clear();
+    UDP_ShowFault();
+}
+
+// The return being read when the person cancelled: its rows stay, and a row of its own
+// keeps it from passing.
+void TSelFileRun::UDP_MarkCancelled(int NextLine)
+{
+    if (!ReturnOpen || HeaderKeys.empty() || !Store.returnOpen())
         return;
-    if (!UDF_WriteLines(OutFileName, OutLines))
-        ui().error(OutFileName + " 파일을 만들 수 없습니다.", CapError);
+    const std::string sql = DataModule1.UDF_InsertErrSQL(HeaderDocCode, HeaderKeys);
+    if (!sql.empty())
+        DataModule1.UDF_InsertErrData(NextLine, ErrSeqNo, "81", HeaderDocCode, sql, "1", cancelledMsg(NextLine));
+    UDP_NoteLostRows();
+}
+
+// A return whose error row could not be written would otherwise look clean to the stamp.
+void TSelFileRun::UDP_NoteLostRows()
+{
+    if (!DataModule1.ErrRowLost)
+        return;
+    DataModule1.ErrRowLost = false;
+    if (HeaderKeys.empty())
+        return;
+    for (const auto& lost : LostRows)
+        if (lost.second.lines() == HeaderKeys.lines())
+            return;
+    LostRows.emplace_back(HeaderTable, HeaderKeys);
+}
+
+void TSelFileRun::UDP_RefuseLostRows()
+{
+    for (const auto& [table, keys] : LostRows)
+        DataModule1.UDF_UpdateDataFlag("1", table, keys);
+    LostRows.clear();
 }
 
 bool TSelFileRun::UDF_AskUserId(const std::string& Line)
@@ -238,7 +423,7 @@ TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, i
     ui().gaugeStatus(" 변환 및 기본점검 수행 (" + std::to_string(i) + "/" + std::to_string(lineCount) + ")", rate,
                      (j + rate) / fileCount);
 
-    Cut.CurLine = InLines[static_cast<size_t>(i - 1)];
+    Cut.CurLine = Input.lines[static_cast<size_t>(i - 1)];
     UDF_LineCodes(Cut.CurLine, Cut.CurRecCode, Cut.CurDocCode);
 
     if (j == 0 && i == 1 && Cut.CurRecCode == "81") {
@@ -291,12 +476,17 @@ TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, i
 
     const bool header = Cut.TransField.docum_depth == 1;
     if (header) {
-        // Each return's rows are stored in one commit: the previous return is complete here.
-        DataModule1.DB_dIver.commitWork();
-        DataModule1.DB_dIver.beginWork();
+        // The previous return is complete here; a full batch is committed before the next.
         ++returnCount;
-        if (ReturnOpen && i > 1)
-            UDP_WriteOutFile();
+        UDP_EndReturn(ReturnOpen && i > 1);
+        if (DataModule1.DBFault() || (Store.batchFull() && !UDF_Commit(fileName)))
+            return LineResult::Stop;
+        try {
+            Store.beginReturn();
+        } catch (const std::exception& E) {
+            DataModule1.UDP_NoteStopFault(E);
+            return LineResult::Stop;
+        }
         ReturnOpen = true;
         ReturnOK = true;
         Cut.KeyList.clear();
@@ -310,6 +500,14 @@ TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, i
     if (ReturnOpen)
         UDP_StoreLine(i, MsgPrefix);
 
+    if (header) {
+        // The stored header's key: the first eight key lines (a failed header's carry "9999").
+        HeaderTable = Cut.TransField.table_id;
+        HeaderDocCode = Cut.CurDocCode;
+        HeaderKeys.clear();
+        for (int k = 0; k < Cut.KeyList.count() && k < 8; ++k)
+            HeaderKeys.add(Cut.KeyList[k]);
+    }
     if (ReturnOpen && header) {
         DataModule1.UDP_ClearTabSumList();
         OutFileName = OutPath + UDF_OutFileName(Cut.CurDocCode, Cut.KeyList, ui().now());
@@ -328,6 +526,9 @@ void TSelFileRun::UDP_StoreLine(int i, const std::string& MsgPrefix)
             ReturnOK = false;
         if (ReturnOK || header) {
             if (!DataModule1.UDF_InsertRecord(Cut.CurRecCode, Cut.CurDocCode, Cut.TransField)) {
+                // A fault of the database is not the file's fault: the run stops and says why.
+                if (DataModule1.DBFault())
+                    return;
                 const std::string T = Cut.CurRecCode + Cut.CurDocCode + "(" + UDF_GetDocName(Cut.CurRecCode, Cut.CurDocCode) +
                                       ") 서식이 중복되었거나, 정상적인 변환 화일이 아닙니다. ";
                 ui().information(T + "\r" +

@@ -5,9 +5,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/ConvertFiles.h"
 #include "core/RecordCut.h"
+#include "core/RunStore.h"
 #include "core/TransResult.h"
 #include "core/comdef.h"
 
@@ -40,14 +44,33 @@ private:
     std::string OutFileName;
     std::string ConvDate;
     std::string ConvStamp;
-    std::vector<std::string> InLines;
+    TInputFile Input;
     std::vector<std::string> OutLines;
+
+    // The current return as stored: its header's table, document code and key; empty
+    // before the file's first stored header.
+    std::string HeaderTable;
+    std::string HeaderDocCode;
+    TKeys HeaderKeys;
+    // Returns of the file whose error row could not be written: refused with the stamp.
+    std::vector<std::pair<std::string, TKeys>> LostRows;
+
+    TRunStore Store;
+    bool FaultShown = false;   // the message of a database fault was shown in this run
 
     enum class LineResult { Next, Stop };
     LineResult UDP_LineStep(int FileIndex, int LineNo, int LineCount, int& ReturnCount,
                             const std::string& FileName);
     bool UDF_AskUserId(const std::string& Line);
     void UDP_StoreLine(int LineNo, const std::string& MsgPrefix);
-    void UDP_WriteOutFile();
+    bool UDF_BeginRun();
+    void UDP_RefuseUnfinished();
+    void UDP_EndReturn(bool WriteOut);
+    void UDP_MarkCancelled(int NextLine);
+    bool UDF_Commit(const std::string& FileName);
+    void UDP_StopForFault();
+    void UDP_ShowFault();
+    void UDP_NoteLostRows();
+    void UDP_RefuseLostRows();
     bool cancelled();
 };

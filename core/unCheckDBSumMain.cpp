@@ -9,6 +9,7 @@
 #include "core/comvar.h"
 #include "core/diverDB.h"
 #include "core/unCheckRepRelMain.h"
+#include "platform/Errors.h"
 #include "platform/Query.h"
 
 const std::array<TCheckDBSum, 126> DBSumList = {{
@@ -170,6 +171,38 @@ std::vector<std::string> formsOf(const TKeys& keys)
     return forms;
 }
 
+constexpr int PassBatchSize = 500;
+
+// The sum checks of one stored return's forms by the kind of return, then its relation checks.
+void UDP_CheckOneReturn(const TStoredReturn& r, int& ErrSeq, bool& Result)
+{
+    const std::string ErrInsertSQL = DataModule1.UDF_InsertErrSQL(r.docum_cd, r.keys);
+    const std::vector<std::string> forms = formsOf(r.keys);
+    if (forms.empty())
+        return;
+    const TCheckDBSum* first = nullptr;
+    const TCheckDBSum* last = nullptr;
+    if (DocSelMode == 0) {
+        first = DBSumList.data();
+        last = first + DBSumList.size();
+    } else if (DocSelMode == 1) {
+        first = DBSumList201.data();
+        last = first + 1;
+    } else {
+        first = DBSumList201.data();
+        last = first + DBSumList201.size();
+    }
+    for (const std::string& form : forms) {
+        for (const TCheckDBSum* e = first; e != last; ++e) {
+            if (form != e->Code)
+                continue;
+            ui().gaugeStatus(form + "서식 합계 검증.", 0, 0);
+            e->Check(ErrSeq, ErrInsertSQL, r.keys);
+        }
+    }
+    Result = UDF_CheckRepRel(forms, r.docum_cd, ErrSeq, ErrInsertSQL, r.keys);
+}
+
 }  // namespace
 
 void UDP_MarkUnchecked(const std::string& DocumCd, const std::string& ErrInsertSQL, int& ErrSeq,
@@ -187,6 +220,8 @@ bool UDF_CheckDBSum(int& ErrSeq)
     std::vector<TStoredReturn> returns;
     bool listRead = false;
     bool aborted = false;
+    bool inReturn = false;
+    zur::Database& db = DataModule1.DB_dIver;
     try {
         zur::Query& q = DataModule1.Qry_Select;
         q.setSql(" select dat_tp, docum_cd, txtp_cd, ass_yymm_fr, resid_busnid, rtn_tp, "
@@ -205,50 +240,50 @@ bool UDF_CheckDBSum(int& ErrSeq)
         q.close();
         listRead = true;
 
+        // Each return's check rows and state sit in a savepoint of their own; the commits
+        // come per batch of returns.
+        int inBatch = 0;
         for (TStoredReturn& r : returns) {
-            // One commit per checked return.
-            DataModule1.DB_dIver.commitWork();
-            DataModule1.DB_dIver.beginWork();
-            const std::string ErrInsertSQL = DataModule1.UDF_InsertErrSQL(r.docum_cd, r.keys);
-            const std::vector<std::string> forms = formsOf(r.keys);
-            if (forms.empty()) {
-                r.done = true;
-                continue;
+            if (inBatch >= PassBatchSize) {
+                db.commitWork();
+                inBatch = 0;
             }
-            const TCheckDBSum* first = nullptr;
-            const TCheckDBSum* last = nullptr;
-            if (DocSelMode == 0) {
-                first = DBSumList.data();
-                last = first + DBSumList.size();
-            } else if (DocSelMode == 1) {
-                first = DBSumList201.data();
-                last = first + 1;
-            } else {
-                first = DBSumList201.data();
-                last = first + DBSumList201.size();
-            }
-            std::vector<std::string> formList;
-            for (const std::string& form : forms) {
-                formList.push_back(form);
-                for (const TCheckDBSum* e = first; e != last; ++e) {
-                    if (form != e->Code)
-                        continue;
-                    ui().gaugeStatus(form + "서식 합계 검증.", 0, 0);
-                    e->Check(ErrSeq, ErrInsertSQL, r.keys);
-                }
-            }
-            Result = UDF_CheckRepRel(formList, r.docum_cd, ErrSeq, ErrInsertSQL, r.keys);
+            db.beginWork();
+            db.exec("SAVEPOINT pass_return");
+            inReturn = true;
+            UDP_CheckOneReturn(r, ErrSeq, Result);
+            db.exec("RELEASE pass_return");
+            inReturn = false;
+            ++inBatch;
+            // A fault of the database: nothing more can be stored, so the pass ends here.
+            if (DataModule1.DBFault())
+                throw zur::EDatabaseError(DataModule1.DBFaultMessage);
             r.done = true;
         }
-    } catch (...) {
+    } catch (const std::exception& E) {
+        DataModule1.UDF_NoteDBFault(E);
         Result = false;
         aborted = true;
+        if (inReturn) {
+            try {
+                db.exec("ROLLBACK TO pass_return");
+                db.exec("RELEASE pass_return");
+            } catch (...) {
+            }
+        }
     }
     try {
-        DataModule1.DB_dIver.commitWork();
-    } catch (...) {
+        db.commitWork();
+    } catch (const std::exception& E) {
+        DataModule1.UDP_NoteStopFault(E);
+        try {
+            db.rollbackWork();
+        } catch (...) {
+        }
     }
-    if (aborted) {
+    // After a fault of the database nothing can be written: the returns the pass did not
+    // finish stay in state "3", which the run then does not mark as passed.
+    if (aborted && !DataModule1.DBFault()) {
         // The pass ended early: whatever it did not reach must not be marked as passed.
         for (const TStoredReturn& r : returns) {
             if (r.done)

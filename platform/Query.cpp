@@ -16,7 +16,7 @@ namespace zur {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
+constexpr int kBusyTimeoutMs = 10000;
 // Statement texts that carry literal values (the error-row insert with its return key,
 // deletions by key) are new for every return; the cache forgets the oldest idle texts
 // once it holds this many.
@@ -66,7 +66,13 @@ void registerFunctions(sqlite3* db) {
     if (rc != SQLITE_OK) engineError(db, rc);
 }
 
+// SQLite reads a statement text up to its first NUL byte: the rest would be silently lost.
+void refuseNul(const std::string& sql) {
+    if (sql.find('\0') != std::string::npos) throw EDatabaseError("SQL text holds a NUL byte");
+}
+
 sqlite3_stmt* prepareOne(sqlite3* db, const std::string& sql) {
+    refuseNul(sql);
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size() + 1), SQLITE_PREPARE_PERSISTENT,
@@ -193,6 +199,28 @@ using Value = std::variant<std::monostate, int64_t, double, std::string>;
 
 }  // namespace
 
+std::string sqlLiteral(std::string_view s) {
+    std::string r = "'";
+    bool open = true;   // inside a quoted part
+    for (char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            r += open ? "'||" : "||";
+            r += "char(" + std::to_string(b) + ")";
+            open = false;
+            continue;
+        }
+        if (!open) {
+            r += "||'";
+            open = true;
+        }
+        if (c == '\'') r += '\'';
+        r += c;
+    }
+    r += open ? "'" : "";
+    return r;
+}
+
 struct Database::Cache : StmtCache {};
 
 Database::Database() : cache_(std::make_shared<Cache>()) {}
@@ -235,6 +263,7 @@ bool Database::isOpen() const { return db_ != nullptr; }
 
 void Database::exec(const std::string& sql) {
     if (!db_) throw EDatabaseError("Database is not open");
+    refuseNul(sql);
     char* err = nullptr;
     const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
@@ -245,11 +274,20 @@ void Database::exec(const std::string& sql) {
 }
 
 void Database::beginWork() {
-    if (!inWork()) exec("BEGIN");
+    if (!inWork()) exec("BEGIN IMMEDIATE");
 }
 
 void Database::commitWork() {
     if (inWork()) exec("COMMIT");
+}
+
+void Database::rollbackWork() {
+    if (inWork()) exec("ROLLBACK");
+}
+
+void Database::setBusyTimeout(int ms) {
+    if (!db_) throw EDatabaseError("Database is not open");
+    sqlite3_busy_timeout(db_, ms);
 }
 
 bool Database::inWork() const { return db_ != nullptr && sqlite3_get_autocommit(db_) == 0; }

@@ -13,6 +13,11 @@ struct sqlite3_stmt;
 
 namespace zur {
 
+// The text as an SQL string literal for a statement text built ahead of time: apostrophes
+// doubled, and every control byte written as char(n) joined with || (a NUL would end the
+// statement text where it stands): O'Neil -> 'O''Neil', "a<NUL>b" -> 'a'||char(0)||'b'.
+std::string sqlLiteral(std::string_view s);
+
 // One open database file. Opening never creates the file: a missing file raises
 // EDBEngineError. The connection runs in WAL mode with synchronous=NORMAL and a busy
 // timeout; every statement commits on its own. Failures raise EDBEngineError carrying
@@ -35,13 +40,20 @@ public:
     // Runs one or more statements without parameters or results.
     void exec(const std::string& sql);
 
-    // Work groups: the conversion stores a return's rows in one commit instead of one per
-    // statement. beginWork() starts a group when none is open; commitWork() ends the open
-    // group (nothing when none is open). A program that ends inside a group loses only
-    // that group's rows, which belong to a return that was not finished anyway.
+    // Work groups: the conversion stores many rows in one commit instead of one per
+    // statement. beginWork() starts a group when none is open; it takes the write lock at
+    // once, so that another program's lock makes it wait the busy timeout instead of
+    // failing the first write of the group. commitWork() ends the open group (nothing when
+    // none is open), rollbackWork() discards it. A program that ends inside a group loses
+    // only that group's rows.
     void beginWork();
     void commitWork();
+    void rollbackWork();
     bool inWork() const;
+
+    // How long a statement waits for another program's lock before it fails with
+    // SQLITE_BUSY (10 seconds unless set).
+    void setBusyTimeout(int ms);
 
     // A prepared statement for this text, taken from the cache (prepared once per text).
     // The statement is reset and its bindings cleared before it is handed out. It stays

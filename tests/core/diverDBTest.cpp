@@ -65,6 +65,22 @@ TEST_F(DataModuleTest, ErrorStatementCarriesTheKeyQuotedAndInsertsRows) {
               "o'neil|1|12|20240610|메시지");
 }
 
+TEST_F(DataModuleTest, ErrorStatementKeepsControlBytesOfTheKey) {
+    // A NUL in the statement text would cut it short and the row would be lost.
+    const std::string id = std::string("a\0b", 3) + "'\t";
+    const std::string sql = DataModule1.UDF_InsertErrSQL("A101", keys("0001", id));
+    EXPECT_NE(sql.find("'a'||char(0)||'b'''||char(9)"), std::string::npos) << sql;
+    int seq = 0;
+    ASSERT_TRUE(DataModule1.UDF_InsertErrData(1, seq, "83", "A101", sql, "1", "m"));
+    EXPECT_EQ(scalar("select hex(user_id) from bnak2457"), "6100622709");
+    EXPECT_FALSE(DataModule1.ErrRowLost);
+
+    // A statement text that holds a NUL itself is refused, and the loss is noted.
+    EXPECT_FALSE(DataModule1.UDF_InsertErrData(1, seq, "83", "A101", sql + std::string(1, '\0'), "1", "m"));
+    EXPECT_TRUE(DataModule1.ErrRowLost);
+    DataModule1.ErrRowLost = false;
+}
+
 TEST_F(DataModuleTest, DocumentCodeWithoutErrorLayoutGivesNoStatement) {
     exec("delete from DataElement where data_gb = '99' and docum_cd = 'A101'");
     EXPECT_EQ(DataModule1.UDF_InsertErrSQL("A101", keys()), "");

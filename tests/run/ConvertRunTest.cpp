@@ -252,19 +252,27 @@ TEST_F(ConvertTest, StockStatementLines)
         EXPECT_EQ(errors[i].rfind(kinds[i], 0), 0u) << errors[i];
 }
 
-TEST_F(ConvertTest, CancelNeverLeavesAPartialOutputFile)
+TEST_F(ConvertTest, CancelKeepsFinishedReturnsAndRefusesTheOneCutShort)
 {
     struct Case {
         int after;        // lines read before the cancel button is pressed
-        size_t outFiles;
+        size_t outFiles;  // a return cut short gets no output file
         GridRow counts;
+        Rows states;
+        Rows errors;
     };
-    // Lines 1-3 are the first return, 4-6 the second. A cancel right after a header leaves
-    // the file stopped at that header: no counts, as after any such file.
-    const GridRow counted{"a.A250", "0", "0", "0", "6"};
-    for (const Case& c : {Case{3, 1, counted}, Case{2, 0, counted}, Case{4, 1, GridRow{"a.A250", "", "", "", ""}}}) {
+    // Lines 1-3 are the first return, 4-6 the second.
+    const char* cut = "A250|1|변환이 취소되어 신고서를 끝까지 읽지 못했습니다(";
+    const Case cases[] = {
+        {3, 1, {"a.A250", "1", "0", "1", "6"}, {"1000000001:2"}, {}},
+        {2, 0, {"a.A250", "1", "1", "0", "6"}, {"1000000001:1"}, {std::string(cut) + "2라인까지 변환)."}},
+        {4, 1, {"a.A250", "2", "1", "1", "6"}, {"1000000001:2", "1000000002:1"},
+         {std::string(cut) + "4라인까지 변환)."}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.after);
         fs::remove_all(out());
+        exec("delete from bnak1750");
         writeFile("a.A250", fullReturn("1000000001") + fullReturn("1000000002"));
         writeFile("b.A250", fullReturn("1000000003"));
         script.cancelAfterLines = c.after;
@@ -272,18 +280,23 @@ TEST_F(ConvertTest, CancelNeverLeavesAPartialOutputFile)
         EXPECT_EQ(filesIn(out()).size(), c.outFiles);
         EXPECT_EQ(r.grid.rows[0], c.counts);
         EXPECT_EQ(r.grid.rows[1][1], "") << "no further file is read";
+        EXPECT_EQ(column("select resid_busnid || ':' || data_flag from bnak1750 order by 1"), c.states);
+        const Rows errors = errorRows();
+        ASSERT_EQ(errors.size(), c.errors.size()) << ::testing::PrintToString(errors);
+        for (size_t i = 0; i < errors.size(); ++i)
+            EXPECT_EQ(errors[i].rfind(c.errors[i], 0), 0u) << errors[i];
         EXPECT_EQ(r.closeDelay, 1);
     }
 }
 
-TEST_F(ConvertTest, FileStoppedAtHeaderKeepsItsOwnName)
+TEST_F(ConvertTest, FileStoppedAtHeaderIsStampedAndCounted)
 {
     writeFile("a.A250", fullReturn("1000000001") + Rows{header("1000000002")});
     writeFile("b.A250", fullReturn("1000000003"));
     const THarnessResult r = run({"a.A250", "b.A250"});
     EXPECT_EQ(column("select resid_busnid || ':' || file_nm || ':' || ifnull(data_flag, '') from bnak1750 order by 1"),
-              (Rows{"1000000001:a.A250:", "1000000002:a.A250:", "1000000003:b.A250:2"}));
-    EXPECT_EQ(r.grid.rows[0][1], "");
+              (Rows{"1000000001:a.A250:2", "1000000002:a.A250:2", "1000000003:b.A250:2"}));
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "2", "0", "2", "4"}));
     EXPECT_TRUE(filesIn(org()).empty()) << "the run is no longer clean";
 }
 
@@ -291,7 +304,9 @@ TEST_F(ConvertTest, RequiredFormAfterTheRun)
 {
     // A regular return whose only form is one that it may file but not alone: its records
     // pass, the database pass finds the main forms missing.
-    writeFile("a.A100", {header("1018100001", CleanHeader, "81A100"), line("83A174")});
+    writeFile("a.A100", {header("1018100001", CleanHeader, "81A100"),
+                         line("83A174", {{"estb_dt", "20200101"}, {"first_incm_yymm", "202001"},
+                                         {"curr_employ_cnt", "1"}})});
     const THarnessResult r = run({"a.A100"}, 0);
     EXPECT_EQ(errorRows(), Rows{"A100|2|해당 사업자의 A100(법인세과세표준및세액신고서) 서식과 "
                                 "A101(법인세과세표준및세액조정계산서) 서식은 필수 신고서식입니다."});

@@ -21,6 +21,8 @@ THarnessResult UDF_HarnessRun(const THarnessRun& run, bool keepStatuses)
     DataModule1.UDF_DBClose();
     if (!DataModule1.UDF_DBOpenFile(db))
         throw std::runtime_error("cannot open the database " + db);
+    if (run.busyTimeoutMs > 0)
+        DataModule1.DB_dIver.setBusyTimeout(run.busyTimeoutMs);
 
     TScriptedUI ui(run.script);
     ui.keepStatuses = keepStatuses;

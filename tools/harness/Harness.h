@@ -14,6 +14,7 @@ struct THarnessRun {
     std::string dataPath;               // folder of the input files
     std::vector<std::string> files;     // file names in that folder, in list order
     TScript script;
+    int busyTimeoutMs = 0;              // wait for another program's lock; 0 keeps the default
 };
 
 struct THarnessResult {
@@ -25,8 +26,8 @@ struct THarnessResult {
 };
 
 // Points the program at the root (ZUR_ROOT, paths, database), runs the conversion and
-// returns what the person would have seen. Throws std::runtime_error when the database
-// cannot be opened.
+// returns what the person would have seen. Throws std::runtime_error, saying why, when the
+// database cannot be opened.
 THarnessResult UDF_HarnessRun(const THarnessRun& run, bool keepStatuses = true);
 
 // The result grid as tab-separated lines.

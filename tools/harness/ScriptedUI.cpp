@@ -37,6 +37,8 @@ void TScriptedUI::gaugeStatus(const std::string& status, double, double)
 {
     if (keepStatuses)
         statuses.push_back(status);
+    if (script_.onStatus)
+        script_.onStatus(status);
     if (status.rfind(" 변환 및 기본점검 수행", 0) == 0) {
         ++lines_;
         if (script_.cancelAfterLines >= 0 && lines_ >= script_.cancelAfterLines)

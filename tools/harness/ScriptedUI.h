@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct TScript {
     bool answerYes = true;          // every Yes/No question
     int cancelAfterLines = -1;      // the cancel button is pressed after this many lines
     std::time_t now = 0;            // fixed clock; 0 uses the system clock
+    // Called with every progress status, so that a test can act as another program would
+    // at that moment of the run.
+    std::function<void(const std::string&)> onStatus = {};
 };
 
 struct TShownBox {

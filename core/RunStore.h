@@ -1,0 +1,53 @@
+// How a conversion run stores what it converts: the returns of a file go into the database
+// in batches, one transaction each, with a savepoint per return, so that a cancel or a
+// fault keeps exactly the returns that finished and the disk is not synced once per
+// return. Output files are written aside and moved into place only when the batch that
+// holds their returns is committed.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TRunStore {
+public:
+    // Returns per commit within one file; the end of a file always commits.
+    static constexpr int BatchSize = 500;
+
+    // Opens the batch when none is open, then the savepoint of a new return. Raises the
+    // database's error when the batch cannot be opened (another program's lock beyond the
+    // busy timeout among others).
+    void beginReturn();
+    // Keeps the open return's rows in the batch.
+    void endReturn();
+    // Discards the open return's rows.
+    void dropReturn();
+    bool returnOpen() const { return returnOpen_; }
+    bool batchFull() const { return inBatch_ >= BatchSize; }
+
+    // A file written aside (Temp) that becomes Dest when the batch is committed; a later
+    // file for the same Dest replaces an earlier one. Without an open batch it is moved at
+    // once. False when it cannot be moved.
+    bool addFile(const std::string& Temp, const std::string& Dest);
+
+    // Ends the open return, runs Stamp inside the batch and commits; then moves the batch's
+    // files into place. On a failure the batch is rolled back, its files are removed, and
+    // the fault is noted in the data module (UDF_DBFaultText) and raised again. Failed lists
+    // the files that could not be moved.
+    void commit(const std::function<void()>& Stamp, std::vector<std::string>& Failed);
+    // Discards the whole batch and its files.
+    void rollback();
+
+    // Returns committed since the last reset (the counts of a file).
+    int committed() const { return committed_; }
+    void resetCount() { committed_ = 0; }
+
+private:
+    struct Pending {
+        std::string temp, dest;
+    };
+    std::vector<Pending> files_;
+    bool returnOpen_ = false;
+    int inBatch_ = 0;
+    int committed_ = 0;
+};

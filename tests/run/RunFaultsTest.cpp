@@ -1,0 +1,201 @@
+// Hostile input and a busy machine: a return that should not pass never ends passed, and
+// nothing that was read is silently lost.
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/run/ConvertFixture.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+using GridRow = std::array<std::string, 5>;
+
+Rows operator+(Rows a, const Rows& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class RunFaultsTest : public ConvertTest {
+protected:
+    Rows states() { return column("select resid_busnid || ':' || ifnull(data_flag, '') from bnak1750 order by 1"); }
+
+    THarnessResult run(const std::vector<std::string>& files, int busyTimeoutMs = 0)
+    {
+        THarnessRun r;
+        r.root = root_.root().string();
+        r.docSelMode = 1;
+        r.dataPath = in().string();
+        r.files = files;
+        r.script = script;
+        r.busyTimeoutMs = busyTimeoutMs;
+        return UDF_HarnessRun(r);
+    }
+};
+
+// Another program's connection to the same database, holding its write lock.
+class OtherProgram {
+public:
+    explicit OtherProgram(const fs::path& db) { sqlite3_open(db.c_str(), &h_); }
+    ~OtherProgram()
+    {
+        if (waiter_.joinable())
+            waiter_.join();
+        sqlite3_close(h_);
+    }
+    void lock() { sqlite3_exec(h_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); }
+    void releaseAfter(std::chrono::milliseconds ms)
+    {
+        waiter_ = std::thread([this, ms] {
+            std::this_thread::sleep_for(ms);
+            sqlite3_exec(h_, "COMMIT", nullptr, nullptr, nullptr);
+        });
+    }
+
+private:
+    sqlite3* h_ = nullptr;
+    std::thread waiter_;
+};
+
+const char* const LockedBox = "데이터베이스에 저장할 수 없어 변환을 중단합니다.\r\n"
+                              "다른 프로그램이 데이터베이스를 사용하고 있어 잠겨 있습니다.";
+
+TEST_F(RunFaultsTest, ControlBytesInAnItemGiveItsTypeRow)
+{
+    struct Case {
+        const char* name;
+        Rows first;          // the faulty return; a clean one follows it in the file
+        std::string state;   // the faulty return in bnak1750
+        std::string row;     // start of its error row
+        std::string item;    // the item as the message shows it
+    };
+    const std::string nulBusnid = std::string("10\0", 3) + "00000001";
+    const Case cases[] = {
+        {"NUL in the business number", Rows{header(nulBusnid), line("83A250")}, std::string("10\0", 3) + "00000001:1",
+         "A250|1|81A250(", "사업자등록번호(10?00000001)항목의 데이타 형식을 확인하십시오."},
+        {"tab in a form's text", Rows{header("1000000001"), line("83A250", {{"raw_data", "금액\t1"}})},
+         "1000000001:1", "A250|1|83A250(", "서식내용(금액?1)항목의 데이타 형식을 확인하십시오."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from bnak1750");
+        writeFile("a.A250", c.first + fullReturn("1000000002"));
+        const THarnessResult r = run({"a.A250"});
+        const Rows errors = errorRows();
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_EQ(errors[0].rfind(c.row, 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(c.item), std::string::npos) << errors[0];
+        EXPECT_EQ(states(), (Rows{c.state, "1000000002:2"}));
+        EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "2", "1", "1", "5"}));
+    }
+}
+
+TEST_F(RunFaultsTest, ReturnWhoseErrorRowCannotBeWrittenIsRefused)
+{
+    exec("create trigger no_rows before insert on bnak2457 begin select raise(abort, 'no room'); end");
+    Rows lines = fullReturn("1000000001") + fullReturn("1000000002");
+    lines[1].pop_back();   // one byte short: its length rule fails
+    writeFile("a.A250", lines);
+
+    const THarnessResult r = run({"a.A250"});
+
+    EXPECT_TRUE(shown(r, "알림 : \rdiverDB.UDF_InsertErrData "));
+    EXPECT_TRUE(errorRows().empty());
+    EXPECT_EQ(states(), (Rows{"1000000001:1", "1000000002:2"}));
+}
+
+}  // namespace
+
+TEST_F(RunFaultsTest, ShortLockOfAnotherProgramIsWaitedFor)
+{
+    writeFile("a.A250", fullReturn("1000000001") + fullReturn("1000000002"));
+    OtherProgram other(root_.dbPath());
+    other.lock();
+    other.releaseAfter(std::chrono::milliseconds(300));
+    const THarnessResult r = run({"a.A250"}, 5000);
+    EXPECT_TRUE(r.boxes.empty()) << r.boxes.front().text;
+    EXPECT_EQ(states(), (Rows{"1000000001:2", "1000000002:2"}));
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "2", "0", "2", "6"}));
+    EXPECT_EQ(filesIn(out()).size(), 2u);
+}
+
+TEST_F(RunFaultsTest, LockHeldTooLongStopsTheRunAndClaimsOnlyWhatWasStored)
+{
+    writeFile("a.A250", fullReturn("1000000001") + fullReturn("1000000002"));
+    writeFile("b.A250", fullReturn("1000000003"));
+    writeFile("c.A250", fullReturn("1000000004"));
+    // The other program takes the lock once the first file is stored and keeps it.
+    OtherProgram other(root_.dbPath());
+    script.onStatus = [&](const std::string& status) {
+        if (status.find("b.A250]") != std::string::npos)
+            other.lock();
+    };
+    const THarnessResult r = run({"a.A250", "b.A250", "c.A250"}, 200);
+
+    size_t faultBoxes = 0;
+    for (const TShownBox& b : r.boxes)
+        faultBoxes += b.text.rfind(LockedBox, 0) == 0;
+    EXPECT_EQ(faultBoxes, 1u) << "one message that names the cause";
+    EXPECT_EQ(r.boxes.size(), 1u) << r.boxes.back().text;
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "2", "0", "2", "6"}));
+    EXPECT_EQ(r.grid.rows[1], (GridRow{"b.A250", "", "", "", ""}));
+    EXPECT_EQ(r.grid.rows[2], (GridRow{"c.A250", "", "", "", ""}));
+    EXPECT_EQ(filesIn(out()).size(), 2u) << "output files only for the returns stored";
+    EXPECT_EQ(filesIn(org()).size(), 1u) << "the first file was converted whole";
+    // The database pass could not run: the stored returns wait unpassed for the next run.
+    EXPECT_EQ(states(), (Rows{"1000000001:3", "1000000002:3"}));
+}
+
+TEST_F(RunFaultsTest, LockAtTheStartStoresNothing)
+{
+    writeFile("a.A250", fullReturn("1000000001"));
+    OtherProgram other(root_.dbPath());
+    other.lock();
+    const THarnessResult r = run({"a.A250"}, 200);
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].text.rfind(LockedBox, 0), 0u) << r.boxes[0].text;
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "", "", "", ""}));
+    EXPECT_TRUE(filesIn(out()).empty());
+}
+
+TEST_F(RunFaultsTest, ReturnsAnEarlierRunLeftUnfinishedAreRefused)
+{
+    writeFile("a.A250", fullReturn("1000000001") + fullReturn("1000000002"));
+    run({"a.A250"});
+    // What a run that was ended before it stamped its file leaves behind.
+    exec("update bnak1750 set file_nm = '', data_flag = null where resid_busnid = '1000000002'");
+
+    writeFile("b.A250", fullReturn("1000000003"));
+    const THarnessResult r = run({"b.A250"});
+
+    EXPECT_EQ(column("select resid_busnid || ':' || file_nm || ':' || data_flag from bnak1750 order by 1"),
+              (Rows{"1000000001:a.A250:2", "1000000002:(중단된 변환):1", "1000000003:b.A250:2"}));
+    EXPECT_EQ(errorRows(), (Rows{"A250|1|이전 변환이 끝나지 않아 신고서가 모두 저장되었는지 알 수 없습니다. "
+                                 "신고파일을 다시 변환하여 주십시오."}));
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"b.A250", "1", "0", "1", "3"})) << "the run claims only its own returns";
+}
+
+TEST_F(RunFaultsTest, OutputAndArchiveFilesAreWholeOrAbsent)
+{
+    const Rows lines = fullReturn("1000000001");
+    writeFile("a.A250", lines);
+    const std::string original = slurp(in() / "a.A250");
+    // The output folder cannot be made; the input file is cut short once it was read.
+    fs::remove_all(out());
+    std::ofstream(out()) << "not a folder";
+    script.onStatus = [&](const std::string& status) {
+        if (status.rfind(" 변환 및 기본점검 수행 (1/", 0) == 0)
+            fs::resize_file(in() / "a.A250", 10);
+    };
+    const THarnessResult r = run({"a.A250"});
+
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].text.rfind(out().string() + "/", 0), 0u) << r.boxes[0].text;
+    EXPECT_NE(r.boxes[0].text.find(".zur 파일을 만들 수 없습니다.\r\n("), std::string::npos) << r.boxes[0].text;
+    EXPECT_EQ(states(), (Rows{"1000000001:2"})) << "the return itself is stored";
+    const auto orgs = filesIn(org());
+    ASSERT_EQ(orgs.size(), 1u);
+    EXPECT_EQ(slurp(orgs[0]), original) << "the archive holds the bytes that were converted";
+}
