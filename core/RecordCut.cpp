@@ -173,6 +173,10 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
                     bool ok = false;
                     try {
                         ok = UDF_IsNumField(v, "-");
+                        // An integer item is stored by the strict whole-number conversion: a
+                        // value that only reads as a decimal number ("1.0", "0e5", twenty
+                        // digits) is refused here, not by the store.
+                        if (ok && type == "I") zur::StrToInt64(v);
                     } catch (const std::exception&) {
                         ok = false;
                     }
