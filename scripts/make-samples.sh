@@ -58,6 +58,7 @@ clean() {  # busnid name k
     "$lb" "$db" 83A111 seqno=$seq busn_cond=제조업 busn_item=기계부품 std_incm_rt_no_b=292100 \
       revn_tot_b="$revn" revn_country_in_goods_b="$revn"
   done
+  "$lb" "$db" 84A111 vat_gen="$revn" vat_tot="$revn" vat_revn="$revn"
   "$lb" "$db" 83A112
   "$lb" "$db" 83A113
   "$lb" "$db" 83A115 b_s1amt00="$revn" b_s1amt01="$revn" b_s1amt19="$revn" b_s1amt20=$((revn - net)) \

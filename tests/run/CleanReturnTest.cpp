@@ -113,6 +113,7 @@ protected:
             r.push_back(line("83A111", {{"seqno", seqno}, {"busn_cond", "제조업"}, {"busn_item", "기계부품"},
                                         {"std_incm_rt_no_b", "292100"}, {"revn_tot_b", amt(revenue)},
                                         {"revn_country_in_goods_b", amt(revenue)}}));
+        r.push_back(line("84A111", {{"vat_gen", amt(revenue)}, {"vat_tot", amt(revenue)}, {"vat_revn", amt(revenue)}}));
         r.push_back(line("83A112"));
         r.push_back(line("83A113"));
         // Sales less salaries give the net income of the computation, without corporate tax.
