@@ -32,6 +32,12 @@ struct TYearRow {
     std::string year;  // busn_year_to_dt as stored
     std::string seqno;
     bool seqnoNull = false;
+
+    void read(const zur::Query& q) {
+        year = stored::text(q, "busn_year_to_dt");
+        seqno = stored::text(q, "seqno");
+        seqnoNull = q.fieldIsNull("seqno");
+    }
 };
 
 const std::string A131 = "A131(주식등변동상황명세서) 서식의 ";
@@ -61,9 +67,7 @@ std::vector<TShareRow> shareRows(sum::TSumCheck& c) {
     c.open(q, " select * from bnak1982 where" + ReturnKeyCondition + " order by rowid ");
     for (; !q.eof(); q.next()) {
         TShareRow r;
-        r.year = stored::text(q, "busn_year_to_dt");
-        r.seqno = stored::text(q, "seqno");
-        r.seqnoNull = q.fieldIsNull("seqno");
+        r.read(q);
         r.holder = stored::text(q, "stk_busnid_resid");
         for (size_t i = 0; i < ShareColumns.size(); ++i) r.shares[i] = stored::amount(q, ShareColumns[i]);
         rows.push_back(std::move(r));
@@ -206,9 +210,7 @@ std::vector<TTransferRow> transferRows(sum::TSumCheck& c) {
                   " order by rowid ");
     for (; !q.eof(); q.next()) {
         TTransferRow r;
-        r.year = stored::text(q, "busn_year_to_dt");
-        r.seqno = stored::text(q, "seqno");
-        r.seqnoNull = q.fieldIsNull("seqno");
+        r.read(q);
         r.taker = stored::text(q, "busnid_taker");
         r.takerNull = q.fieldIsNull("busnid_taker");
         r.shares = stored::amount(q, "trns_stk_cnt");
