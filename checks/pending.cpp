@@ -164,27 +164,6 @@ bool UDF_RecSum201_83A116(int, int&, const std::string&, const std::string&, con
 
 // ---- Database-pass placeholders (sum and relation checks) below this line ----
 // Each answers True and writes nothing until its family replaces it.
-bool UDF_DBSum_A135(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A136(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A137(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A144(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A146(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A148(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A148_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A149(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A150(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A150_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A150_3(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A153(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A153_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A154(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A155(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A158(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A159(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A160(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A163(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A163_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A168(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A179(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A180(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A181(int&, const std::string&, const TKeys&) { return true; }

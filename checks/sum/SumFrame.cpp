@@ -108,7 +108,7 @@ void pageTotalRule(TSumCheck& c, const TPageTotalRule& Rule) {
         std::vector<Page> pages;
         c.open(q, Sql);
         for (; !q.eof(); q.next()) {
-            Page p{pageKey(q, page), {}};
+            Page p{Rule.PagesAsStored ? stored::text(q, page) : pageKey(q, page), {}};
             for (const TTotalColumn& col : Rule.Columns) p.amounts.push_back(stored::amount(q, col.Column));
             pages.push_back(std::move(p));
         }
@@ -125,6 +125,8 @@ void pageTotalRule(TSumCheck& c, const TPageTotalRule& Rule) {
                   ReturnKeyCondition + " and seqno = '999999' order by rowid ");
 
     for (const Page& p : sums) {
+        if (Rule.SkipZeroPages && std::all_of(p.amounts.begin(), p.amounts.end(), [](int64_t a) { return a == 0; }))
+            continue;
         const auto total =
             std::find_if(totals.begin(), totals.end(), [&](const Page& t) { return t.no == p.no; });
         if (total == totals.end()) {
@@ -136,6 +138,7 @@ void pageTotalRule(TSumCheck& c, const TPageTotalRule& Rule) {
                 c.fail(rowCode(c, Rule.DataGb), Rule.Head + p.no + Rule.PageClose + Rule.Columns[i].First +
                                                     stored::amountText(p.amounts[i]) + Rule.Join +
                                                     stored::amountText(total->amounts[i]) + Rule.Close);
+        if (Rule.AfterPage) Rule.AfterPage(p.no, total->amounts);
     }
 }
 

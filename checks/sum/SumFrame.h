@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,6 +101,11 @@ struct TPageTotalRule {
     std::string MissingClose{};            // after the page number when the page has no total row
     std::string Join = ")과 계('999999') 금액(";
     std::string Close = ")이 일치하지 않습니다.";
+    bool SkipZeroPages = false;  // a page whose sums are all 0 is not tested, not even for its total row
+    bool PagesAsStored = false;  // pages are texts: "001" and "1" are two pages, shown as stored
+    // Runs after the comparison of a page that has its total row, with the page as shown and
+    // the total row's amounts (a rule that tests the page further).
+    std::function<void(const std::string& Page, const std::vector<int64_t>& Totals)> AfterPage{};
 };
 
 // Pages are the page numbers of the detail rows in ascending order; a page whose rows are
