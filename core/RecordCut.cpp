@@ -98,6 +98,11 @@ bool UDF_ChkLineLen(const std::string& Line, int LineNo, int& ErrSeq, const std:
     return false;
 }
 
+std::string UDF_ShownBytes(std::string_view Bytes) {
+    bool bad = false;
+    return shown(itemText(Bytes, false, bad));
+}
+
 bool UDF_IsNumField(const std::string& Value, const std::string& Allowed) {
     if (Value.empty() || zur::trim(Value).empty()) return false;
     const char last = Value.back();

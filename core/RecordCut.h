@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/comdef.h"
 
@@ -34,6 +35,10 @@ bool UDF_ChkLineLen(const std::string& Line, int LineNo, int& ErrSeq, const std:
 
 // True when Value is a number whose last character is a digit or Allowed.
 bool UDF_IsNumField(const std::string& Value, const std::string& Allowed);
+
+// Bytes of a line as a message shows them: the text of code page 949 bytes, with every
+// byte that cannot be shown (a control byte, a byte that is not code page 949) as '?'.
+std::string UDF_ShownBytes(std::string_view Bytes);
 
 // The document name of the kind from RecLenTable; "" when it has no row.
 std::string UDF_GetDocName(const std::string& RecCode, const std::string& DocCode);

@@ -32,7 +32,8 @@ void TDataModule1::DataModuleCreate() {
         return;
     }
     if (!UDF_DBOpen(DBAlias)) {
-        ui().information("DB Open 오류!", "확인");
+        // Why it failed (a missing file, no permission, not a database) on a line of its own.
+        ui().information("DB Open 오류!" + (DBOpenError.empty() ? std::string() : "\r\n" + DBOpenError), "확인");
         UDP_ProgramEnd(1);
         return;
     }
@@ -56,17 +57,20 @@ bool TDataModule1::UDF_DBOpen(const std::string& AliasName) {
         DBParams.add("USER NAME=" + UDF_DBAdminUser());
         DBParams.add("PASSWORD=" + UDF_DBPassword());
         return UDF_DBOpenFile(UDF_DataBaseFile(AliasName));
-    } catch (...) {
+    } catch (const std::exception& E) {
+        DBOpenError = E.what();
         return false;
     }
 }
 
 bool TDataModule1::UDF_DBOpenFile(const std::string& Path) {
+    DBOpenError.clear();
     try {
         UDF_DBClose();
         DB_dIver.open(Path);
         return true;
-    } catch (...) {
+    } catch (const std::exception& E) {
+        DBOpenError = E.what();
         return false;
     }
 }

@@ -36,8 +36,10 @@ public:
 
     bool UDF_DBAliasSch(const std::string& Name);
     bool UDF_DBOpen(const std::string& AliasName);
-    // Opens the database file at Path directly (tests, tools); False on any failure.
+    // Opens the database file at Path directly (tests, tools); False on any failure, with
+    // the engine's reason in DBOpenError.
     bool UDF_DBOpenFile(const std::string& Path);
+    std::string DBOpenError;
     void UDF_DBClose();
 
     // Loads the layout of one record kind; the last kind loaded is kept and not read again.

@@ -398,7 +398,7 @@ void TSelFileRun::UDP_RefuseLostRows()
 
 bool TSelFileRun::UDF_AskUserId(const std::string& Line)
 {
-    const std::string id = zur::trim(Line.size() > 37 ? Line.substr(37, 20) : std::string());
+    const std::string id = UDF_ShownBytes(zur::trim(Line.size() > 37 ? Line.substr(37, 20) : std::string()));
     if (id.empty()) {
         ui().error(NoIdMsg, CapError);
         return false;
@@ -455,17 +455,24 @@ TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, i
             RunClean = false;
             return LineResult::Stop;
         }
-        const std::string T = fileName + " 화일의 신고서식 중 서식 [" + Cut.CurRecCode + Cut.CurDocCode + "(" + docName +
-                              ")]" + "에서 중요 오류가 발생했습니다.";
+        // The codes of a broken line are shown as far as they can be; an empty line is said
+        // to be one.
+        const bool empty = Cut.CurLine.find_first_not_of(' ') == std::string::npos;
+        const std::string rec = empty ? "" : UDF_ShownBytes(Cut.CurRecCode);
+        const std::string doc = empty ? "" : UDF_ShownBytes(Cut.CurDocCode);
+        const std::string T = empty ? fileName + " 화일의 " + std::to_string(i) + "번째 라인이 비어 있습니다."
+                                    : fileName + " 화일의 신고서식 중 서식 [" + rec + doc + "(" + docName + ")]" +
+                                          "에서 중요 오류가 발생했습니다.";
         ui().information(T + "\r" +
-                             " 대상 서식이 아니거나 사용하시는 세무회계프로그램의 오류일 수 있으므로 "
-                             "정상설치여부,최신버전을 확인하시고" +
+                             (empty ? std::string()
+                                    : " 대상 서식이 아니거나 사용하시는 세무회계프로그램의 오류일 수 있으므로 "
+                                      "정상설치여부,최신버전을 확인하시고") +
                              " 신고파일을 다시 확인하신 후 변환하여 주시기 바랍니다.",
                          CapInfo);
         RunClean = false;
         // Before the run's first record there is no return to hold the row.
         if (!Cut.ErrInsertSQLText.empty())
-            DataModule1.UDF_InsertErrData(i, ErrSeqNo, Cut.CurRecCode, Cut.CurDocCode, Cut.ErrInsertSQLText, "1", T);
+            DataModule1.UDF_InsertErrData(i, ErrSeqNo, rec, doc, Cut.ErrInsertSQLText, "1", T);
         return LineResult::Stop;
     }
 

@@ -113,7 +113,8 @@ TEST_F(DataModuleTest, CreationChecksTheAliasThenOpens) {
     DataModule1.UDF_DBClose();
     ASSERT_TRUE(UDF_RegWriteString(TRegRoot::CurrentUser, DataSourceKey, "DataBaseFile", "c:\\zur\\none.db"));
     EXPECT_THROW(DataModule1.DataModuleCreate(), ProgramEnded);
-    EXPECT_EQ(ui_.infos.back().text, "DB Open 오류!");
+    EXPECT_EQ(ui_.infos.back().text.rfind("DB Open 오류!\r\nunable to open database file: ", 0), 0u)
+        << "the box says why" << ui_.infos.back().text;
     EXPECT_FALSE(std::filesystem::exists(root_.root() / "none.db"));
 }
 

@@ -199,3 +199,54 @@ TEST_F(RunFaultsTest, OutputAndArchiveFilesAreWholeOrAbsent)
     ASSERT_EQ(orgs.size(), 1u);
     EXPECT_EQ(slurp(orgs[0]), original) << "the archive holds the bytes that were converted";
 }
+
+TEST_F(RunFaultsTest, BrokenAndEmptyLinesAreSaidPlainly)
+{
+    struct Case {
+        const char* name;
+        std::string bad;   // the line after the first record of the return
+        std::string box;   // start of the box, and of the error row after "A250|1|" or the codes
+        std::string row;
+    };
+    const std::string q4(4, '?');
+    const Case cases[] = {
+        {"codes that are no text", std::string("83\x01\xff\x90\xee") + std::string(40, ' '),
+         "a.A250 화일의 신고서식 중 서식 [83" + q4 + "()]에서 중요 오류가 발생했습니다.\r 대상 서식이",
+         q4 + "|1|a.A250 화일의 신고서식 중 서식 [83" + q4 + "()]에서 중요 오류가 발생했습니다."},
+        {"empty line", "", "a.A250 화일의 3번째 라인이 비어 있습니다.\r 신고파일을 다시 확인하신 후",
+         "|1|a.A250 화일의 3번째 라인이 비어 있습니다."},
+        {"blank line", "   ", "a.A250 화일의 3번째 라인이 비어 있습니다.\r 신고파일을 다시 확인하신 후",
+         "|1|a.A250 화일의 3번째 라인이 비어 있습니다."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from bnak1750");
+        writeFile("a.A250", {header("1000000001"), line("83A250"), c.bad, line("83A250")});
+        const THarnessResult r = run({"a.A250"});
+        ASSERT_EQ(r.boxes.size(), 1u);
+        EXPECT_EQ(r.boxes[0].text.rfind(c.box, 0), 0u) << r.boxes[0].text;
+        EXPECT_EQ(errorRows(), Rows{c.row});
+        EXPECT_EQ(states(), Rows{"1000000001:1"}) << "the return was not read to its end";
+    }
+}
+
+TEST_F(RunFaultsTest, EmptyLinesAtTheEndOfAFileAreNotLines)
+{
+    writeFile("a.A250", fullReturn("1000000001"));
+    std::ofstream(in() / "a.A250", std::ios::app | std::ios::binary) << "\r\n\r\n";
+    const THarnessResult r = run({"a.A250"});
+    EXPECT_TRUE(r.boxes.empty()) << r.boxes.front().text;
+    EXPECT_EQ(states(), Rows{"1000000001:2"});
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "1", "0", "1", "3"}));
+}
+
+TEST_F(RunFaultsTest, HarnessSaysWhyTheDatabaseCannotBeOpened)
+{
+    fs::remove(root_.dbPath());
+    try {
+        run({"a.A250"});
+        FAIL() << "no database, no run";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(": unable to open database file"), std::string::npos) << e.what();
+    }
+}

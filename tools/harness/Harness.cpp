@@ -20,7 +20,7 @@ THarnessResult UDF_HarnessRun(const THarnessRun& run, bool keepStatuses)
     const std::string db = run.root + "/zov_ovev/dedoz_oru_ro.db";
     DataModule1.UDF_DBClose();
     if (!DataModule1.UDF_DBOpenFile(db))
-        throw std::runtime_error("cannot open the database " + db);
+        throw std::runtime_error("cannot open the database " + db + ": " + DataModule1.DBOpenError);
     if (run.busyTimeoutMs > 0)
         DataModule1.DB_dIver.setBusyTimeout(run.busyTimeoutMs);
 
