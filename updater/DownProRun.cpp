@@ -65,10 +65,8 @@ mode_t modeFor(const std::string& target, const std::string& staged) {
     char head[4] = {};
     std::ifstream in(staged, std::ios::binary);
     in.read(head, sizeof head);
-    const bool program = (in.gcount() == 4 && std::memcmp(head,
-                                                          "\x7F"
-                                                          "ELF",
-                                                          4) == 0) ||
+    static constexpr char kElf[4] = {'\x7F', 'E', 'L', 'F'};
+    const bool program = (in.gcount() == 4 && std::memcmp(head, kElf, 4) == 0) ||
                          (in.gcount() >= 2 && head[0] == '#' && head[1] == '!');
     return program ? 0755 : 0644;
 }
