@@ -14,6 +14,23 @@ bool mandatory(TRecCheck& r, int n, std::string_view ending) {
     return false;
 }
 
+namespace {
+bool dateRule(TRecCheck& r, int n, std::string_view notValid, std::string_view suffix) {
+    if (UDF_ChkDate(r.V(n) + std::string(suffix)) == 0) return true;
+    valueRow(r, n, notValid);
+    return false;
+}
+}  // namespace
+
+bool givenDate(TRecCheck& r, int n, std::string_view notEntered, std::string_view notValid,
+               std::string_view suffix) {
+    return mandatory(r, n, notEntered) && dateRule(r, n, notValid, suffix);
+}
+
+bool optionalDate(TRecCheck& r, int n, std::string_view notValid, std::string_view suffix) {
+    return r.T(n).empty() || dateRule(r, n, notValid, suffix);
+}
+
 bool givenWith(TRecCheck& r, int first, int second, std::string_view ending) {
     if (r.T(first).empty() || !r.T(second).empty()) return true;
     r.fail(r.C(first) + "(" + r.V(first) + ")" + "에 대한 " + r.C(second) + std::string(ending));

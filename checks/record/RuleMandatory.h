@@ -18,6 +18,14 @@ class TRecCheck;
 // like). True when the item is given.
 bool mandatory(TRecCheck& r, int n, std::string_view ending);
 
+// Date items (yyyymmdd; `suffix` "01" completes a year-month): the given one writes
+// Cn + notEntered when the trimmed value is empty, else Cn(Vn) + notValid when Vn + suffix
+// is no date; the optional one only the latter, and only when the item is given. True when
+// the rule held.
+bool givenDate(TRecCheck& r, int n, std::string_view notEntered, std::string_view notValid,
+               std::string_view suffix = "");
+bool optionalDate(TRecCheck& r, int n, std::string_view notValid, std::string_view suffix = "");
+
 // "Given together": when Tfirst is given and Tsecond is empty, one row
 // Cfirst + "(" + Vfirst + ")" + "에 대한 " + Csecond + ending. True when the rule held.
 bool givenWith(TRecCheck& r, int first, int second, std::string_view ending);

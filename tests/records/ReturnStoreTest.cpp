@@ -8,6 +8,10 @@
 
 namespace {
 
+// A reduction statement that passes its own check: the dates and this year's staff.
+const zur::linebuilder::Values StartupReduction{
+    {"estb_dt", "20200101"}, {"first_incm_yymm", "202001"}, {"curr_employ_cnt", "1"}};
+
 class ReturnStore : public RecordsTest {
 protected:
     // The record steps of the conversion for one return's lines, in file order.
@@ -57,10 +61,10 @@ protected:
 
 TEST_F(ReturnStore, HeaderAndRecordsOfThreeKinds) {
     convert({{"81A100", line("81A100", header())},
-             {"83A174", line("83A174", {})},
+             {"83A174", line("83A174", StartupReduction)},
              {"84A176", line("84A176", {})},
              {"83A221", line("83A221", {})},
-             {"83A177", line("83A177", {})}});
+             {"83A177", line("83A177", {{"rpt_tp", "1"}})}});
 
     // The header and the records before the failing one are stored, nothing after it.
     EXPECT_EQ(column("select trade_nm1 from bnak1750", "trade_nm1"), std::vector<std::string>{"가나다상사"});
@@ -98,7 +102,7 @@ TEST_F(ReturnStore, HeaderAndRecordsOfThreeKinds) {
 
 TEST_F(ReturnStore, FailingHeaderIsNeverMarkedPassed) {
     convert({{"81A100", line("81A100", header({{"busn_year_to_dt", "20091232"}}))},
-             {"83A174", line("83A174", {})}});
+             {"83A174", line("83A174", StartupReduction)}});
     EXPECT_EQ(column("select rtn_serial_no || '/' || serial_no as s from bnak1750", "s"),
               std::vector<std::string>{"9999/9999"});
     EXPECT_EQ(column("select rtn_serial_no || '/' || serial_no as s from bnak2457", "s"),
