@@ -3,6 +3,7 @@
 // header items of the case, and the boxes shown during a check.
 #pragma once
 
+#include <algorithm>
 #include <ostream>
 
 #include "checks/DBChecks.h"
@@ -25,6 +26,12 @@ struct RelCase {
 inline Values with(Values v, const Values& over) {
     for (const auto& [k, x] : over) v[k] = x;
     return v;
+}
+
+// Records without those of the given kinds, in their order.
+inline std::vector<TRec> without(std::vector<TRec> Records, const std::vector<std::string>& Kinds) {
+    std::erase_if(Records, [&](const TRec& r) { return std::find(Kinds.begin(), Kinds.end(), r.kind) != Kinds.end(); });
+    return Records;
 }
 
 inline std::ostream& operator<<(std::ostream& os, const RelCase& c) { return os << c.name; }
