@@ -80,11 +80,11 @@ TEST_F(DBPassTest, RegularReturnRunsSumsFormByFormThenRelations)
 
 TEST_F(DBPassTest, MissingRequiredFormsStopTheRelationChecks)
 {
-    storeReturn("1000000001", "A100", {"A100", "A111"});
+    // A106 has a sum check that tests nothing, so the one row is the required-forms row.
+    storeReturn("1000000001", "A100", {"A100", "A106"});
     int seq = 3;
     UDF_CheckDBSum(seq);
-    EXPECT_EQ(checkStatuses(), (std::vector<std::string>{"A100서식 합계 검증.", "A111서식 합계 검증.",
-                                                         "A111서식 합계 검증."}));
+    EXPECT_EQ(checkStatuses(), (std::vector<std::string>{"A100서식 합계 검증.", "A106서식 합계 검증."}));
     ASSERT_EQ(errorRows().size(), 1u);
     EXPECT_EQ(seq, 3) << "required-forms rows are numbered on a copy of the counter";
     EXPECT_EQ(column("select seqno from bnak2457"), std::vector<std::string>{"4"});
