@@ -15,6 +15,10 @@
 
 namespace {
 
+const std::string TypeTail =
+    std::string("항목의 데이타 형식을 확인하십시오.(숫자란에 문자를 넣었을 때,입력 필수 항목을 넣지 않았을 때") +
+    " 발생할 수 있습니다. 세무회계프로그램과 변환프로그램의 최신버전도 확인해주세요.)";
+
 const TRecLen* findRecLen(const std::string& RecCode, const std::string& DocCode) {
     for (const TRecLen& r : RecLenTable)
         if (r.data_gb == RecCode && r.docum_cd == DocCode) return &r;
@@ -103,6 +107,22 @@ std::string UDF_ShownBytes(std::string_view Bytes) {
     return shown(itemText(Bytes, false, bad));
 }
 
+bool UDF_ChkWholeItems(const TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, int& ErrSeq) {
+    const TTransField& tf = Cut.TransField;
+    bool result = true;
+    for (size_t i = 0; i < tf.field_value.size() && i < tf.data_type.size(); ++i) {
+        if (tf.data_type[i] != "I" || tf.rec_pos[i] < 1) continue;
+        try {
+            zur::StrToInt64(tf.field_value[i]);
+        } catch (const std::exception&) {
+            UDF_WriteErrRow(LineNo, ErrSeq, Cut.CurRecCode, Cut.CurDocCode, Cut.ErrInsertSQLText, "1",
+                            MsgPrefix + tf.field_nm[i] + "(" + shown(tf.field_value[i]) + ")" + TypeTail);
+            result = false;
+        }
+    }
+    return result;
+}
+
 bool UDF_IsNumField(const std::string& Value, const std::string& Allowed) {
     if (Value.empty() || zur::trim(Value).empty()) return false;
     const char last = Value.back();
@@ -163,9 +183,7 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
                 const std::string& type = tf.data_type[i];
                 const std::string& v = tf.field_value[i];
                 const std::string head = MsgPrefix + tf.field_nm[i] + "(" + shown(v) + ")";
-                const std::string typeMsg =
-                    head + "항목의 데이타 형식을 확인하십시오.(숫자란에 문자를 넣었을 때,입력 필수 항목을 넣지 않았을 때" +
-                    " 발생할 수 있습니다. 세무회계프로그램과 변환프로그램의 최신버전도 확인해주세요.)";
+                const std::string typeMsg = head + TypeTail;
                 const std::string needMsg =
                     head + "항목을 입력하세요.(입력 필수 항목을 넣지 않았을 때 발생할 수 있습니다. 세무회계프로그램과 변환프로그램의 최신버전도 확인해주세요.)";
                 if (badBytes[i]) {
@@ -178,10 +196,6 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
                     bool ok = false;
                     try {
                         ok = UDF_IsNumField(v, "-");
-                        // An integer item is stored by the strict whole-number conversion: a
-                        // value that only reads as a decimal number ("1.0", "0e5", twenty
-                        // digits) is refused here, not by the store.
-                        if (ok && type == "I") zur::StrToInt64(v);
                     } catch (const std::exception&) {
                         ok = false;
                     }

@@ -27,6 +27,12 @@ struct TRecordCut {
 // rtn_serial_no and serial_no (in field_value and in KeyList) before its rows are written.
 bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, int& ErrSeq);
 
+// An integer item that passed the item check (a decimal number) but is not a whole number
+// ("1.0", "0e5", twenty digits) cannot be stored: one type-error row for each such item
+// cut from the line, and False. The driver asks before it stores a record that passed its
+// checks, so that such a record is refused with the item's row.
+bool UDF_ChkWholeItems(const TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, int& ErrSeq);
+
 // One error row and False when the line's length in bytes differs from the RecLenTable
 // length of its kind; True for a kind without a row.
 bool UDF_ChkLineLen(const std::string& Line, int LineNo, int& ErrSeq, const std::string& MsgPrefix,

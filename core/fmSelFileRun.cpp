@@ -532,6 +532,14 @@ void TSelFileRun::UDP_StoreLine(int i, const std::string& MsgPrefix)
         if (!UDF_CheckRecSum(i, ErrSeqNo, MsgPrefix, Cut.ErrInsertSQLText, Cut.TransField, Cut.KeyList))
             ReturnOK = false;
         if (ReturnOK || header) {
+            // Integer items that are not whole numbers would fail the store: the record is
+            // refused with their rows instead.
+            if (!UDF_ChkWholeItems(Cut, MsgPrefix, i, ErrSeqNo)) {
+                ReturnOK = false;
+                if (header)
+                    UDP_StoreFailedHeader();
+                return;
+            }
             if (!DataModule1.UDF_InsertRecord(Cut.CurRecCode, Cut.CurDocCode, Cut.TransField)) {
                 // A fault of the database is not the file's fault: the run stops and says why.
                 if (DataModule1.DBFault())
@@ -548,14 +556,20 @@ void TSelFileRun::UDP_StoreLine(int i, const std::string& MsgPrefix)
         }
         return;
     }
-    if (header) {
-        if (Cut.TransField.field_value.size() > 7) {
-            Cut.TransField.field_value[6] = "9999";
-            Cut.TransField.field_value[7] = "9999";
-        }
-        DataModule1.UDF_InsertRecord(Cut.CurRecCode, Cut.CurDocCode, Cut.TransField);
-        ReturnOpen = false;
-        RunClean = false;
-    }
+    if (header)
+        UDP_StoreFailedHeader();
     ReturnOK = false;
+}
+
+// A header that failed its items is stored under the serial numbers "9999", so that its
+// rows have a return; the rest of its return is neither tested nor written.
+void TSelFileRun::UDP_StoreFailedHeader()
+{
+    if (Cut.TransField.field_value.size() > 7) {
+        Cut.TransField.field_value[6] = "9999";
+        Cut.TransField.field_value[7] = "9999";
+    }
+    DataModule1.UDF_InsertRecord(Cut.CurRecCode, Cut.CurDocCode, Cut.TransField);
+    ReturnOpen = false;
+    RunClean = false;
 }

@@ -63,6 +63,7 @@ private:
                             const std::string& FileName);
     bool UDF_AskUserId(const std::string& Line);
     void UDP_StoreLine(int LineNo, const std::string& MsgPrefix);
+    void UDP_StoreFailedHeader();
     bool UDF_BeginRun();
     void UDP_RefuseUnfinished();
     void UDP_EndReturn(bool WriteOut);

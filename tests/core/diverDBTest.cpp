@@ -30,7 +30,7 @@ TEST_F(DataModuleTest, LayoutIsReadOnceAndKeptWhenAKindHasNoRows) {
     EXPECT_EQ(f.table_id, "changed");
 
     // A kind without rows: False, and the record still holds the last kind.
-    EXPECT_FALSE(DataModule1.UDF_GetDocElement("84", "A124", f));
+    EXPECT_FALSE(DataModule1.UDF_GetDocElement("84", "A999", f));
     EXPECT_EQ(f.docum_cd, "A100");
     EXPECT_EQ(f.table_id, "changed");
 

@@ -70,7 +70,7 @@ TEST_F(LineBuilder, RefusesWhatTheLayoutCannotHold)
     EXPECT_THROW(header.render({{"no_such_item", "1"}}), std::invalid_argument);
     EXPECT_THROW(header.render({{"txtp_cd", "311"}}), std::invalid_argument);
     EXPECT_THROW(header.render({{"rtn_tp", "가"}}), std::invalid_argument);   // two bytes in one
-    EXPECT_THROW(lb::Layout::load(root.dbPath(), "84A124"), std::runtime_error);
+    EXPECT_THROW(lb::Layout::load(root.dbPath(), "84A999"), std::runtime_error);
 }
 
 TEST_F(LineBuilder, InputFileEndsEveryLineWithCrLf)

@@ -63,8 +63,6 @@ TEST_F(RecordCut, EachItemRuleOnce) {
         {"integer of blanks", "rtn_serial_no", "    ", false, "신고서일련번호", "    ", false},
         {"integer with trailing blank", "rtn_serial_no", "12 ", false, "신고서일련번호", "12  ", false},
         {"integer with leading minus", "rtn_serial_no", "-12", false, "", "", false},
-        {"integer with a decimal point", "rtn_serial_no", "1.0", false, "신고서일련번호", "01.0", false},
-        {"integer with an exponent", "rtn_serial_no", "00e5", false, "신고서일련번호", "00e5", false},
         {"year-month 13", "submit_yymm", "200913", false, "제출년월", "200913", false},
         {"year-month 12", "submit_yymm", "200912", false, "", "", false},
         {"29 February 2009", "busn_year_fr_dt", "20090229", false, "사업연도시작일자", "20090229", false},

@@ -355,4 +355,36 @@ TEST_F(ConvertTest, LineWithoutLayout)
     }
 }
 
+TEST_F(ConvertTest, RelatedPartyLineWithoutALengthIsCutAtAnyLength)
+{
+    // 84A124 has no line length: a line longer than its layout is cut and stored as well.
+    const std::string extra = line("84A124", {{"seqno", "000001"}, {"trade_tot_sal", "1500"}}) + "   tail";
+    writeFile("a.A100", {header("1018100001", CleanHeader, "81A100"), extra});
+    run({"a.A100"}, 0);
+    for (const std::string& row : errorRows())
+        EXPECT_EQ(row.find("A124|1|"), std::string::npos) << row;
+    EXPECT_EQ(column("select dat_tp || ':' || seqno || ':' || trade_tot_sal from bnak1775"), Rows{"84:000001:1500"});
+}
+
+TEST_F(ConvertTest, IntegerItemThatIsNoWholeNumberGetsItsTypeRow)
+{
+    // The check of 84A124 tests nothing, so its amounts reach the store as they were read.
+    const std::string a124 =
+        line("84A124", {{"seqno", "000001"}, {"trade_tot_sal", "1.0"}, {"rest_buy", "0000000000000e5"}});
+    writeFile("a.A100", {header("1018100001", CleanHeader, "81A100"), a124});
+    const THarnessResult r = run({"a.A100"}, 0);
+
+    for (const TShownBox& b : r.boxes)
+        EXPECT_EQ(b.text.find("서식이 중복되었거나"), std::string::npos) << b.text;
+    const std::string tail = "항목의 데이타 형식을 확인하십시오.";
+    Rows mine;
+    for (const std::string& e : errorRows())
+        if (e.rfind("A124|", 0) == 0)
+            mine.push_back(e.substr(0, e.find(tail) + tail.size()));
+    EXPECT_EQ(mine, (Rows{"A124|1|84A124() 서식의 매출거래등_계(0000000000001.0)" + tail,
+                          "A124|1|84A124() 서식의 매입거래등_기타(0000000000000e5)" + tail}));
+    EXPECT_EQ(column("select count(1) from bnak1775"), Rows{"0"});
+    EXPECT_EQ(column("select data_flag from bnak1750"), Rows{"1"});
+}
+
 }  // namespace
