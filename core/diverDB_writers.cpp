@@ -241,13 +241,16 @@ bool TDataModule1::UDF_DeleteDcl(const std::string&, const std::string&, const s
         // The key values are bound, the serial numbers too: the serial columns are numbers,
         // so a bound text compares as the number it spells.
         // The condition starts with the first key line: without one there is no return to
-        // name, and an empty condition would remove every stored return.
+        // name, and an empty condition would remove every stored return. The user takes no
+        // part: a return stored earlier under the same key is replaced whoever converted it
+        // (the key names are compared without regard to case, as the layouts write them in
+        // lower case).
         if (Keys.empty()) throw zur::ERangeError("List index out of bounds (0)");
         std::vector<Bind> binds;
         std::string where;
         for (int i = 0; i < Keys.count(); ++i) {
             const std::string name = Keys.name(i);
-            if (i > 0 && name == "USER_ID") continue;
+            if (i > 0 && zur::equalsNoCase(name, "USER_ID")) continue;
             const std::string param = "k" + std::to_string(i);
             where += (i == 0 ? "  where " : "    and ") + zur::checkedIdentifier(name) + " = :" + param;
             binds.push_back({param, Keys.valueFromIndex(i)});

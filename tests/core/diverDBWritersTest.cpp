@@ -193,23 +193,22 @@ TEST_F(WritersTest, DeletingAReturnEmptiesEveryFormTableWithProgress) {
     EXPECT_NE(ui_.errors[0].text.find("diverDB.UDF_DeleteData "), std::string::npos);
 }
 
-TEST_F(WritersTest, HeaderDeletionComparesKeyNamesExactly) {
-    // The layouts name the keys in lower case: the user is part of the condition, so a
-    // return of the same key stored by another user stays.
+TEST_F(WritersTest, HeaderDeletionRemovesTheReturnWhateverItsUser) {
+    // A return converted again replaces the one stored earlier under the same key, also
+    // when another user converted it; key names count in any case.
     storeHeader(keys("0001", "alice"));
     storeHeader(keys("0001", "bob"));
     storeHeader(keys("0001", "alice", "9999999999"));
-    ASSERT_TRUE(DataModule1.UDF_DeleteDcl("81", "A100", "bnak1750", keys("0001", "alice")));
-    EXPECT_EQ(scalar("select group_concat(user_id || resid_busnid, ',') from bnak1750"),
-              "bob1234567890,alice9999999999");
+    ASSERT_TRUE(DataModule1.UDF_DeleteDcl("81", "A100", "bnak1750", keys("0001", "carol")));
+    EXPECT_EQ(scalar("select group_concat(user_id || resid_busnid, ',') from bnak1750"), "alice9999999999");
 
-    // Upper-case names: the serials go in as numbers and the user is left out.
     TKeys upper;
-    const TKeys k = keys("0001", "carol");
+    const TKeys k = keys("0001", "carol", "9999999999");
     for (int i = 0; i < k.count(); ++i) upper.add(zur::upperAscii(k.name(i)) + "=" + k.valueFromIndex(i));
     ASSERT_TRUE(DataModule1.UDF_DeleteDcl("81", "A100", "bnak1750", upper));
-    EXPECT_EQ(scalar("select group_concat(user_id, ',') from bnak1750"), "alice");
+    EXPECT_EQ(count("bnak1750"), 0);
 
+    storeHeader(keys("0001", "alice"));
     EXPECT_FALSE(DataModule1.UDF_DeleteDcl("81", "A100", "bnak1750 where 1=1 --", keys()));
     EXPECT_EQ(count("bnak1750"), 1);
     // An empty key list names no return: nothing is removed.
