@@ -88,6 +88,8 @@ bool TRelCheck::isA260() {
 
 bool TRelCheck::shipProfit() { return DataModule1.UDF_ExistsBnak1996(keys()); }
 
+int64_t businessYearStart(const TRelCheck& c) { return zur::StrToInt64(DataModule1.UDF_GetBusnYearFrDt(c.keys())); }
+
 std::string num(int64_t v) { return stored::amountText(v); }
 
 std::string amt(int64_t v) { return UDF_FormatAmt(std::to_string(v)); }

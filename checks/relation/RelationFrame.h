@@ -31,6 +31,8 @@ public:
 
     bool found() const { return found_; }
     std::string text(std::string_view column) const;
+    // True for a NULL column and for no row.
+    bool isNull(std::string_view column) const { return !cell(column).has_value(); }
     // An amount in whole won; a stored value that is not a whole number raises EConvertError.
     int64_t amount(std::string_view column) const;
     // The column's text converted strictly: the empty text, and so NULL and no row, raise.
@@ -88,6 +90,10 @@ private:
     std::string documCd_;
     std::string label_;
 };
+
+// The start of the return's business year (UDF_GetBusnYearFrDt) as a number, for the rules
+// that apply from a given year on; a start that is no number raises.
+int64_t businessYearStart(const TRelCheck& c);
 
 // An amount as the messages show it through UDF_FormatNum: "1,234,567", "-5,000".
 std::string num(int64_t v);

@@ -11,7 +11,6 @@
 #include "checks/relation/RelationFrame.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
-#include "core/diverDB.h"
 
 namespace {
 
@@ -137,7 +136,7 @@ void itemRules(rel::TRelCheck& c, const TSheet& s, const TRow& own) {
     std::optional<bool> from2007;
     for (const TItem& i : s.items) {
         if (i.fromYear2007) {
-            if (!from2007) from2007 = zur::StrToInt64(DataModule1.UDF_GetBusnYearFrDt(c.keys())) >= 20070101;
+            if (!from2007) from2007 = rel::businessYearStart(c) >= 20070101;
             if (!*from2007) continue;
         }
         const int64_t mine = own.whole(i.column);
