@@ -3,7 +3,7 @@
 // business-loss reserve (83A180, 84A180), the ship acquisition statement (83A182, 84A182),
 // the social-overhead-capital reserve (83A183, 84A183, 83A184) and the relocation completion
 // report (83A185, 84A185).
-#include "tests/checks/record/RecordChecksFixture.h"
+#include "tests/checks/record/KindChecksFixture.h"
 
 namespace {
 
@@ -14,19 +14,7 @@ const std::string NotValidGa = "가 올바르지 않습니다.";
 const std::string CheckIt = "를 확인하십시오.";
 const std::string NotEqualGwa = "과 일치하지 않습니다.";
 
-class MethodReserveChecks : public RecordChecksTest {
-protected:
-    void use(const std::string& kind) {
-        K = kind;
-        P = prefix(kind);
-    }
-    // Prefix + Cn + ending; prefix + Cn(shown) + ending.
-    std::string row(int n, const std::string& ending) { return P + C(K, n) + ending; }
-    std::string row(int n, const std::string& shown, const std::string& ending) { return P + CV(K, n, shown) + ending; }
-    std::string cv(int n, const std::string& shown) { return CV(K, n, shown); }
-
-    std::string K, P;
-};
+using MethodReserveChecks = KindChecksTest;
 
 TEST_F(MethodReserveChecks, UsefulLives) {
     use("83A176");

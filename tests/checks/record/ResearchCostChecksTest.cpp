@@ -1,23 +1,14 @@
 // The checks of the research and human-resources development costs: the costs of the year
 // (83A181) and their increase and the tax credit (84A181), which follows the corporation kind
 // of the return.
-#include "tests/checks/record/RecordChecksFixture.h"
+#include "tests/checks/record/KindChecksFixture.h"
 
 namespace {
 
 const std::string NotEqualGwa = "과 일치하지 않습니다.";
 const std::string Negative = "은(는) 음수를 입력할 수 없는 항목이므로 '0'보다 크거나 같아야 합니다.";
 
-class ResearchCostChecks : public RecordChecksTest {
-protected:
-    void use(const std::string& kind) {
-        K = kind;
-        P = prefix(kind);
-    }
-    std::string cv(int n, const std::string& shown) { return CV(K, n, shown); }
-
-    std::string K, P;
-};
+using ResearchCostChecks = KindChecksTest;
 
 TEST_F(ResearchCostChecks, CostsOfTheYear) {
     use("83A181");
@@ -46,10 +37,10 @@ TEST_F(ResearchCostChecks, CostsOfTheYear) {
     });
 }
 
-class IncreaseAndCredit : public ResearchCostChecks {
+class IncreaseAndCredit : public KindChecksTest {
 protected:
     void SetUp() override {
-        ResearchCostChecks::SetUp();
+        KindChecksTest::SetUp();
         use("84A181");
     }
 
