@@ -146,22 +146,6 @@ bool UDF_RecSum201_83A116(int, int&, const std::string&, const std::string&, con
 
 // ---- Database-pass placeholders (sum and relation checks) below this line ----
 // Each answers True and writes nothing until its family replaces it.
-bool UDF_DBSum_A179(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A180(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A181(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A181_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A182(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A182_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A183(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A186(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A188(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A189(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A193_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A194_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A195(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A195_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A195_3(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A196_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A207(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A207_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A210(int&, const std::string&, const TKeys&) { return true; }

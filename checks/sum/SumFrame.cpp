@@ -2,7 +2,9 @@
 #include "checks/sum/SumFrame.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "core/StrictNum.h"
 #include "core/comlib.h"
@@ -13,8 +15,8 @@
 namespace sum {
 
 std::string fallbackText(const TSumDef& Def) {
-    return (Def.CodeFirst ? Def.DataGb : std::string()) + Def.FormText + " 서식의" +
-           std::string(static_cast<size_t>(Def.Blanks), ' ') +
+    return (Def.CodeFirst ? Def.DataGb : std::string()) + Def.FormText +
+           (Def.FormWord ? " 서식의" + std::string(static_cast<size_t>(Def.Blanks), ' ') : std::string()) +
            "합계관련 오류점검 중 예외적인 오류가 발생했습니다. 다온원으로 통보한 후 조치를 받으시기 바랍니다.";
 }
 
@@ -50,10 +52,11 @@ void totalRule(TSumCheck& c, const TTotalRule& Rule) {
     const std::string table = zur::checkedIdentifier(Rule.Table);
     zur::Query& q = c.q2();
 
+    const auto read = Rule.TextFirst ? stored::amountTextFirst : stored::amount;
     std::vector<int64_t> sums;
     c.open(q, " select" + columnList(Rule.Columns, true) + " from " + table + " where" + ReturnKeyCondition +
                   Rule.DetailWhere);
-    for (const TTotalColumn& col : Rule.Columns) sums.push_back(stored::amount(q, col.Column));
+    for (const TTotalColumn& col : Rule.Columns) sums.push_back(read(q, col.Column));
     q.close();
     if (Rule.SkipWhenAllZero && std::all_of(sums.begin(), sums.end(), [](int64_t s) { return s == 0; })) return;
 
@@ -65,7 +68,7 @@ void totalRule(TSumCheck& c, const TTotalRule& Rule) {
         return;
     }
     std::vector<int64_t> totals;
-    for (const TTotalColumn& col : Rule.Columns) totals.push_back(stored::amount(q, col.Column));
+    for (const TTotalColumn& col : Rule.Columns) totals.push_back(read(q, col.Column));
     q.close();
 
     for (size_t i = 0; i < Rule.Columns.size(); ++i) {
@@ -130,7 +133,8 @@ void pageTotalRule(TSumCheck& c, const TPageTotalRule& Rule) {
         const auto total =
             std::find_if(totals.begin(), totals.end(), [&](const Page& t) { return t.no == p.no; });
         if (total == totals.end()) {
-            c.fail(rowCode(c, Rule.DataGb), Rule.Head + p.no + Rule.MissingClose);
+            c.fail(rowCode(c, Rule.DataGb),
+                   (Rule.MissingHead.empty() ? Rule.Head : Rule.MissingHead) + p.no + Rule.MissingClose);
             continue;
         }
         for (size_t i = 0; i < Rule.Columns.size(); ++i)
@@ -142,20 +146,62 @@ void pageTotalRule(TSumCheck& c, const TPageTotalRule& Rule) {
     }
 }
 
-void pageCountRule(TSumCheck& c, const TPageCountRule& Rule) {
+int sheetRows(TSumCheck& c, const std::string& Table) {
     zur::Query& q = c.q2();
-    c.open(q, " select page from " + zur::checkedIdentifier(Rule.FirstTable) + " where" + ReturnKeyCondition);
-    const int first = q.recordCount();
+    c.open(q, " select page from " + zur::checkedIdentifier(Table) + " where" + ReturnKeyCondition);
+    const int rows = q.recordCount();
     q.close();
+    return rows;
+}
+
+int sheetPages(TSumCheck& c, const std::string& Table) {
+    zur::Query& q = c.q2();
     std::set<std::string> pages;
-    c.open(q,
-           " select page from " + zur::checkedIdentifier(Rule.SecondTable) + " where" + ReturnKeyCondition);
+    c.open(q, " select page from " + zur::checkedIdentifier(Table) + " where" + ReturnKeyCondition);
     for (; !q.eof(); q.next()) pages.insert(pageKey(q, "page"));
     q.close();
-    const int second = static_cast<int>(pages.size());
+    return static_cast<int>(pages.size());
+}
+
+void pageCountRule(TSumCheck& c, const TPageCountRule& Rule) {
+    const int first = sheetRows(c, Rule.FirstTable);
+    const int second = sheetPages(c, Rule.SecondTable);
     if (Rule.OnlySecondGreater ? second > first : second != first)
         c.fail(rowCode(c, Rule.DataGb), Rule.First + std::to_string(first) + ")와 " + Rule.Second +
                                             std::to_string(second) + ")가 일치하지 않습니다.");
+}
+
+std::vector<TKindGroup> kindGroups(TSumCheck& c, const std::string& Table, const std::vector<std::string>& Columns) {
+    std::string list;
+    for (const std::string& col : Columns) list += ", " + zur::checkedIdentifier(col);
+    const std::string select =
+        " select page, gubun" + list + " from " + zur::checkedIdentifier(Table) + " where" + ReturnKeyCondition;
+    using TKey = std::pair<int32_t, int32_t>;
+    zur::Query& q = c.q2();
+    auto readRows = [&](const std::string& Where, const std::function<void(TKey, std::vector<int64_t>)>& take) {
+        c.open(q, select + Where + " order by rowid ");
+        for (; !q.eof(); q.next()) {
+            std::vector<int64_t> amounts;
+            for (const std::string& col : Columns) amounts.push_back(stored::amount(q, col));
+            take({stored::integer(q, "page"), stored::integer(q, "gubun")}, std::move(amounts));
+        }
+        q.close();
+    };
+
+    std::map<TKey, TKindGroup> groups;
+    readRows(" and seqno <> '999999' ", [&](TKey key, std::vector<int64_t> amounts) {
+        TKindGroup& g = groups.try_emplace(key, TKindGroup{key.first, key.second, std::vector<int64_t>(Columns.size()), {}})
+                            .first->second;
+        for (size_t i = 0; i < amounts.size(); ++i) g.Sums[i] = zur::checkedAdd(g.Sums[i], amounts[i]);
+    });
+    readRows(" and seqno = '999999' ", [&](TKey key, std::vector<int64_t> amounts) {
+        const auto g = groups.find(key);
+        if (g != groups.end() && !g->second.Totals) g->second.Totals = std::move(amounts);
+    });
+
+    std::vector<TKindGroup> ordered;
+    for (auto& [key, group] : groups) ordered.push_back(std::move(group));
+    return ordered;
 }
 
 }  // namespace sum

@@ -25,6 +25,7 @@ struct TSumDef {
         FormText{};  // form code and name as its fallback label gives them: "A102(소득금액조정 합계표)"
     int Blanks = 1;          // blanks after " 서식의" in the fallback label: 0, 1 or 2
     bool CodeFirst = false;  // the record code stands before the form code in the label (forms A235 to A262)
+    bool FormWord = true;    // " 서식의" and the blanks follow the form text; false: the form text alone
 };
 
 // The fallback message of a routine: its label and the fixed request to report the failure.
@@ -84,6 +85,7 @@ struct TTotalRule {
     std::string TotalWhere = " and seqno = '999999' ";
     bool OnlyNonZeroSum = false;  // compare a column only when its detail sum is not 0
     bool SkipWhenAllZero = false;  // nothing at all, not even a missing total, when every sum is 0
+    bool TextFirst = false;  // amounts read text first: an empty text reads 0 like NULL
 };
 
 // Sums each column over the detail rows, reads the total row as a plain row (its first row,
@@ -99,6 +101,7 @@ struct TPageTotalRule {
     std::string Head{};  // form text ending in "[": "A193(현물출자명세서) 서식의 ["
     std::string PageClose = "]페이지의 ";  // after the page number, before the column label
     std::string MissingClose{};            // after the page number when the page has no total row
+    std::string MissingHead{};  // before the page number of a missing total row where it is not Head
     std::string Join = ")과 계('999999') 금액(";
     std::string Close = ")이 일치하지 않습니다.";
     bool SkipZeroPages = false;  // a page whose sums are all 0 is not tested, not even for its total row
@@ -125,6 +128,24 @@ struct TPageCountRule {
 };
 
 void pageCountRule(TSumCheck& c, const TPageCountRule& Rule);
+
+// The sheets of a part as the page-count rule counts them: every row of Table (total rows
+// included), or the distinct page numbers of Table.
+int sheetRows(TSumCheck& c, const std::string& Table);
+int sheetPages(TSumCheck& c, const std::string& Table);
+
+// The detail rows of a part whose sheets carry one total row per kind (a "gubun" column with
+// numbers: 1 and 2 the two sides of a pair): the sums of Columns per page and kind, pages and
+// kinds compared as numbers, in the order of page then kind, each with the amounts of its
+// first total row ("999999" of the same page and kind) when it has one.
+struct TKindGroup {
+    int32_t Page = 0;
+    int32_t Kind = 0;
+    std::vector<int64_t> Sums{};
+    std::optional<std::vector<int64_t>> Totals{};
+};
+
+std::vector<TKindGroup> kindGroups(TSumCheck& c, const std::string& Table, const std::vector<std::string>& Columns);
 
 // "sum(a) a, sum(b) b" or "a, b" over checked column names.
 std::string columnList(const std::vector<TTotalColumn>& Columns, bool Summed);
