@@ -99,8 +99,8 @@ bool UDF_RecSum_84A181(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         const bool sme = isSme(K);
 
         periodRules(r, 4, 2, 3);
-        const bool months17 = r.W(4) != 0 ? r.I(17) != 0 : r.F(17) != 0;
-        if (r.W(14) == 0 && months17)
+        // The months of the year are read whole when the first year has an amount.
+        if (r.W(14) == 0 && (r.W(4) != 0 ? r.I(17) != 0 : r.F(17) != 0))
             r.fail(r.C(14) + "(" + std::to_string(r.W(14)) + ")가 '0' 이면  " + r.C(17) + "(" +
                    std::to_string(r.W(17)) + ")가 '0' 이어야 합니다.  ");
         periodRules(r, 7, 5, 6);
