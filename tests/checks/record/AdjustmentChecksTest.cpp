@@ -30,7 +30,7 @@ TEST_F(AdjustmentChecks, IncomeAdjustmentLines) {
          with(detail, {{"gubun", "3"}, {"income_disp_cd", "300"}}), false,
          {P + "손익구분(3)은 '1(익금산입및손금불산입)' 또는, '2(손금산입및익금불산입)' 입니다.",
           line1 + "손익구분이 '2(손금산입및익금불산입)'인 경우 소득처분(300)은 '100(유보)', '200(기타)'중 하나 입니다."}},
-        {"amount with a fraction", with(detail, {{"amt", "1.5"}}), false, {exceptionRow(P)}},
+        {"amount with a fraction", detail, false, {exceptionRow(P)}, {{"amt", "1.5"}}},
     });
 }
 
@@ -70,7 +70,7 @@ TEST_F(AdjustmentChecks, RuralTaxReturn) {
          {P + "국세환급금충당신청_충당할농어촌특별세(-5)는 '0'보다 크거나 같아야 합니다."}},
         {"negative refund", with(clean, {{"rfnd_corptx", "-1"}}), false,
          {P + "국세환급금충당신청_환급법인세(-1)는 '0'보다 크거나 같아야 합니다."}},
-        {"amount with a fraction", with(clean, {{"tot_tx", "1.5"}}), false, {exceptionRow(P)}},
+        {"amount with a fraction", clean, false, {exceptionRow(P)}, {{"tot_tx", "1.5"}}},
     });
 }
 

@@ -53,7 +53,7 @@ TEST_F(CreditSummaryChecks, SummaryA) {
         {"negative reductions add with their sign", {{9, "-3"}, {146, "-3"}, {39, "-3"}, {121, "-3"}}, true, {}},
         {"grand total off", {{121, "1"}}, false,
          {P + cv(C, 121, "1") + "가 " + cv(C, 39, "0") + " + " + cv(C, 120, "0") + "와 일치하지 않습니다."}},
-        {"amount with a fraction at the first rule", {{38, "1.5"}, {146, "9"}}, false, {plainExceptionRow(P)}},
+        {"amount with a fraction at the first rule", {{146, "9"}}, false, {plainExceptionRow(P)}, {}, {{38, "1.5"}}},
     });
 }
 
@@ -73,7 +73,7 @@ TEST_F(CreditSummaryChecks, SummaryB) {
         {"additional tax total shows item 101", {{95, "5"}, {112, "5"}}, false,
          {P + cv(C, 104, "0") + " 은 " + terms(C, {95, 97, 99, 101, 103}, {{95, "5"}}) + " 값과 일치하지 않습니다.",
           P + cv(C, 112, "5") + " 은 " + cv(C, 104, "0") + " + " + cv(C, 111, "0") + " 값과 일치하지 않습니다."}},
-        {"amount with a fraction at the first rule", {{36, "1.5"}, {9, "4"}}, false, {plainExceptionRow(P)}},
+        {"amount with a fraction at the first rule", {{9, "4"}}, false, {plainExceptionRow(P)}, {}, {{36, "1.5"}}},
     });
 }
 
@@ -148,7 +148,7 @@ TEST_F(CreditSummaryChecks, MainAccounts) {
          {P + cv(C, 4, "1") + " 은 " + cv(C, 2, "0") + " - " + cv(C, 3, "0") + " 값과 일치하지 않습니다."}},
         {"item that must be 0", {{38, "1"}}, false, {P + cv(C, 38, "1") + "은 '0'이어야 합니다."}},
         {"untested items", {{57, "9"}, {40, "1"}, {44, "2"}, {45, "3"}, {46, "4"}}, true, {}},
-        {"amount with a fraction", {{2, "1.5"}}, false, {plainExceptionRow(P)}},
+        {"amount with a fraction", {}, false, {plainExceptionRow(P)}, {}, {{2, "1.5"}}},
     });
     replaceRow("bnak1750", {{"busn_year_fr_dt", "20060101"}});
     runItemCases("83A110", UDF_RecSum_83A110, {

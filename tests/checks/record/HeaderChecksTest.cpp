@@ -61,8 +61,8 @@ TEST_F(HeaderChecks, GeneralCorporationHeader) {
         {"optional dates that are no calendar dates",
          with(clean, {{"occa_ass_fr", "20230230"}, {"occa_ass_to", "20231301"}}), false,
          {P + "수시부과기간시작일자(20230230)이 올바르지 않습니다.", P + "수시부과기간종료일자(20231301)이 올바르지 않습니다."}},
-        {"serial with a fraction after a failed rule", with(clean, {{"txtp_cd", "32"}, {"serial_no", "1.5"}}), false,
-         {P + "세목구분(32)는 '31'이어야 합니다.", exceptionRow(P)}},
+        {"serial with a fraction after a failed rule", with(clean, {{"txtp_cd", "32"}}), false,
+         {P + "세목구분(32)는 '31'이어야 합니다.", exceptionRow(P)}, {{"serial_no", "1.5"}}},
     });
 }
 
@@ -146,7 +146,7 @@ TEST_F(MainReturnCheck, MainReturn) {
          {P + "국세환급금_계좌번호(12-34)에 대한 국세환급금_입금은행가 입력되지 않았습니다."}},
         {"media flag", with(clean, {{"file_fg", "y"}}), false,
          {P + "주식등변동상황명세서전산매체제출여부(y)는 'Y' 나 'N' 이어야 합니다."}},
-        {"amount with a fraction", with(clean, {{"calcul_tx", "1.5"}}), false, {exceptionRow(P)}},
+        {"amount with a fraction", clean, false, {exceptionRow(P)}, {{"calcul_tx", "1.5"}}},
     });
 }
 

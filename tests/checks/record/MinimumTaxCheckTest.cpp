@@ -33,8 +33,9 @@ protected:
         store("bnak1752", {{"ship_std_prof", "0"}});
     }
     void shipProfit(const std::string& amount) { replaceRow("bnak1752", {{"ship_std_prof", amount}}); }
-    bool run(const Values& v) {
-        const TTransField rec = cut("83A140", v);
+    bool run(const Values& v, const Values& replaced = {}) {
+        TTransField rec = cut("83A140", v);
+        replaceItems(rec, replaced);
         int seq = 0;
         return UDF_RecSum_83A140(1, seq, P, "", rec, keys());
     }
@@ -200,7 +201,7 @@ TEST_F(MinimumTaxCheck, RatesLeftForLaterChecks) {
     EXPECT_EQ(MinTaxRateUpper, 13);
     // A record that raises in the table's rules writes no rate.
     businessYear("20050101", "20051231");
-    EXPECT_FALSE(run(with(v, {{"profamt_exmpt_aft", "1.5"}})));
+    EXPECT_FALSE(run(v, {{"profamt_exmpt_aft", "1.5"}}));
     EXPECT_EQ(MinTaxRateLower, 10);
 }
 

@@ -51,7 +51,7 @@ TEST_F(NonProfitChecks, NonProfitReturn) {
           P + "국세환급금_입금은행(001)에 대한 국세환급금_계좌번호가 입력되지 않았습니다."}},
         {"account of letters without bank", with(CleanReturn, {{"rfnd_acnt_no", "AB"}}), false,
          {P + "국세환급금_계좌번호(AB)에 대한 국세환급금_입금은행가 입력되지 않았습니다."}},
-        {"amount with a fraction", with(CleanReturn, {{"corp_notx_incm", "1.5"}}), false, {exceptionRow(P)}},
+        {"amount with a fraction", CleanReturn, false, {exceptionRow(P)}, {{"corp_notx_incm", "1.5"}}},
     });
     businessYear("20090101", "20091231");
     runCases("83A138", UDF_RecSum_83A138, {
@@ -86,7 +86,7 @@ TEST_F(NonProfitChecks, DividendLines) {
           P + "배당금액(-00000000000001)는 '0'보다 커야 합니다 ", P + "배당일자(20230231)이 올바르지 않습니다.",
           P + "원천징수세액계(154,001)가 법인세원천징수세액(140,000) + 지방소득세원천징수세액(14,000) + "
               "농어촌특별세원천징수세액(0)와 일치하지 않습니다."}},
-        {"guard amount with a fraction", with(clean, {{"withhd_tot", "1.5"}}), false, {exceptionRow(P)}},
+        {"guard amount with a fraction", clean, false, {exceptionRow(P)}, {{"withhd_tot", "1.5"}}},
     });
 }
 
@@ -98,8 +98,8 @@ TEST_F(NonProfitChecks, ShareAndRealEstateDisposals) {
         {"dates tested once an amount is given",
          {{"seqno", "000001"}, {"acqs_dt", "20231301"}, {"trns_dt", ""}, {"trns_amt", "5"}}, false,
          {P84 + "취득일자(20231301)이 올바르지 않습니다.", P84 + "양도일자()이 올바르지 않습니다."}},
-        {"a guard amount that is no number, checked before any rule", {{"trns_amt", "5"}, {"disp_gain", "0.5"}}, false,
-         {exceptionRow(P84)}},
+        {"a guard amount that is no number, checked before any rule", {{"trns_amt", "5"}}, false,
+         {exceptionRow(P84)}, {{"disp_gain", "0.5"}}},
     });
     const std::string P85 = prefix("85A139");
     const Values clean{{"seqno", "000002"}, {"location", "서울시 중구"}, {"area", "120"}, {"acqs_dt", "20100301"},

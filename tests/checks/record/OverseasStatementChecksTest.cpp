@@ -41,8 +41,8 @@ TEST_F(OverseasStatementChecks, SubsidiaryFinancialStatus) {
         {"rate 0 and unknown currency", with(clean, {{62, "0"}, {63, "ZZZ"}}), false,
          {P + C[62] + "을 확인하십시오.", P + cv(C, 63, "ZZZ") + "를 확인하십시오."}},
         {"invalid end date", with(clean, {{67, "20231301"}}), false, {P + cv(C, 67, "20231301") + "를 확인하십시오."}},
-        {"amount with a fraction keeps the rows before it", with(clean, {{3, ""}, {6, "1.5"}}), false,
-         {P + C[3] + "이 입력되지 않았습니다 ", plainExceptionRow(P)}},
+        {"amount with a fraction keeps the rows before it", with(clean, {{3, ""}}), false,
+         {P + C[3] + "이 입력되지 않았습니다 ", plainExceptionRow(P)}, {}, {{6, "1.5"}}},
     });
 }
 
@@ -96,8 +96,8 @@ TEST_F(OverseasStatementChecks, OverseasBranches) {
         {"unknown country", with(clean, {{7, "ZZ"}}), false, {P + cv(C, 7, "ZZ") + "을 확인하십시오."}},
         {"deleted item", with(clean, {{28, "3"}}), false,
          {P + cv(C, 28, "3") + ", " + cv(C, 29, "0") + " 는 삭제된 항목이므로 '0'이 아니면 오류입니다."}},
-        {"staff with a fraction keeps the rows before it", with(clean, {{12, ""}, {14, "1.5"}}), false,
-         {P + C[12] + "이 입력되지 않았습니다.", plainExceptionRow(P)}},
+        {"staff with a fraction keeps the rows before it", with(clean, {{12, ""}}), false,
+         {P + C[12] + "이 입력되지 않았습니다.", plainExceptionRow(P)}, {}, {{14, "1.5"}}},
     });
 }
 
@@ -121,7 +121,7 @@ TEST_F(OverseasStatementChecks, Donations) {
         {"month 13 and no donee", with(clean, {{5, "202313"}, {7, ""}}), false,
          {P + line + cv(C, 5, "202313") + "를 확인하십시오.", P + line + C[7] + "이 입력되지 않았습니다."}},
         {"serial of five digits", with(clean, {{2, "00001"}}), false, {P + cv(C, 2, "00001") + "를 확인하십시오."}},
-        {"amount with a fraction", with(clean, {{9, "1.5"}}), false, {plainExceptionRow(P)}},
+        {"amount with a fraction", clean, false, {plainExceptionRow(P)}, {}, {{9, "1.5"}}},
     });
 }
 

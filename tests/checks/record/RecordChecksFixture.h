@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -42,10 +43,12 @@ struct CheckCase {
     Values values;
     bool result;
     std::vector<std::string> rows;
+    Values replaced = {};   // items by field name replaced after cutting
 };
 
-// The same with the values by item number; items may be blanked or replaced after cutting
-// (values the item checks of the cutting would refuse, or that no layout width holds).
+// The same with the values by item number. Items may be blanked or replaced after cutting:
+// values the item checks of the cutting refuse (a fraction in a whole-number item), or that
+// no layout width holds, still reach a check that is called directly.
 struct ItemCase {
     std::string name;
     Items items;
@@ -148,11 +151,22 @@ protected:
         }
     }
 
+    // Sets items by field name after cutting.
+    static void replaceItems(TTransField& rec, const Values& replaced) {
+        for (const auto& [field, value] : replaced) {
+            const auto it = std::find(rec.field_id.begin(), rec.field_id.end(), field);
+            ASSERT_NE(it, rec.field_id.end()) << field;
+            rec.field_value.at(size_t(it - rec.field_id.begin())) = value;
+        }
+    }
+
     // Runs check on the cut record of each case and compares the result and the rows.
     void runCases(const std::string& kind, TRecordCheck* check, const std::vector<CheckCase>& cases) {
         for (const auto& tc : cases) {
             SCOPED_TRACE(kind + ": " + tc.name);
-            expectCheck(kind, check, cut(kind, tc.values), tc.result, tc.rows);
+            TTransField rec = cut(kind, tc.values);
+            replaceItems(rec, tc.replaced);
+            expectCheck(kind, check, rec, tc.result, tc.rows);
         }
     }
 

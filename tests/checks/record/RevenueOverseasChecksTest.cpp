@@ -28,8 +28,8 @@ TEST_F(RevenueOverseasChecks, RevenueByIndustry) {
         {"detail line without revenue needs no texts", {{2, "000001"}}, true, {}},
         {"code 999999 for an ordinary corporation", with(detail, {{5, "999999"}}), false, {unknown}},
         {"totals line is tested for serial and sum only", {{2, "999999"}, {5, "ABC"}, {6, "100"}, {8, "100"}}, true, {}},
-        {"amount with a fraction keeps the rows before it", with(detail, {{2, "1"}, {9, "1.5"}}), false,
-         {P + cv(C, 2, "1") + "를 확인하십시오.", plainExceptionRow(P)}},
+        {"amount with a fraction keeps the rows before it", with(detail, {{2, "1"}}), false,
+         {P + cv(C, 2, "1") + "를 확인하십시오.", plainExceptionRow(P)}, {}, {{9, "1.5"}}},
     });
     store("bnak1751", {{"corp_kd_cd", "70"}});
     runItemCases("83A111", UDF_RecSum_83A111, {
@@ -48,7 +48,7 @@ TEST_F(RevenueOverseasChecks, VatBaseReview) {
          {P + cv(C, 5, "0") + "가 " + cv(C, 2, "1") + " + " + cv(C, 3, "0") + " + " + cv(C, 4, "0") +
               "과 일치하지 않습니다.",
           P + cv(C, 7, "5") + "이 " + cv(C, 5, "0") + " - " + cv(C, 6, "0") + "과 일치하지 않습니다."}},
-        {"amount with a fraction", {{2, "1.5"}}, false, {plainExceptionRow(P)}},
+        {"amount with a fraction", {}, false, {plainExceptionRow(P)}, {}, {{2, "1.5"}}},
     });
 }
 
@@ -88,7 +88,7 @@ TEST_F(RevenueOverseasChecks, RelatedPartyTransactions) {
         {"purchases off their parts", with(detail, {{12, "5"}}), false,
          {P + cv(C, 12, "5") + "가 " + cv(C, 13, "0") + " + " + cv(C, 14, "0") + " + " + cv(C, 15, "0") + " + " +
           cv(C, 16, "0") + " + " + cv(C, 17, "0") + " + " + cv(C, 18, "0") + "와 일치하지 않습니다."}},
-        {"amount with a fraction", with(detail, {{18, "1.5"}}), false, {plainExceptionRow(P)}},
+        {"amount with a fraction", detail, false, {plainExceptionRow(P)}, {}, {{18, "1.5"}}},
     });
 }
 
@@ -171,8 +171,8 @@ TEST_F(RevenueOverseasChecks, SubsidiaryShareholders) {
         {"no investment amount", with(other, {{5, ""}}), false,
          {P + C[5] + "합계레코드가 아닌경우 출자금액()이 될수 없습니다."}},
         {"serial 000000", with(own, {{3, "000000"}}), false, {P + cv(C, 3, "000000") + "를 확인하십시오."}},
-        {"loans with a fraction on another shareholder's line", with(other, {{8, "1.5"}}), false,
-         {plainExceptionRow(P)}},
+        {"loans with a fraction on another shareholder's line", other, false, {plainExceptionRow(P)}, {},
+         {{8, "1.5"}}},
     });
 }
 

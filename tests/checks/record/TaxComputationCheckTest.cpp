@@ -68,7 +68,7 @@ TEST_F(TaxComputationCheck, ChainsSignsAndInstalments) {
               "분납세액계산범위액(47) x 50% 보다 작거나 같아야 합니다."}},
         {"negative amount that must not be", with(Clean, {{"recirc_incm", "-1"}}), false,
          {P + "미환류소득(-1)은(는) '0'보다 크거나 같아야 합니다."}},
-        {"amount with a fraction", with(Clean, {{"incm_adj_prof", "1.5"}}), false, {exceptionRow(P)}},
+        {"amount with a fraction", Clean, false, {exceptionRow(P)}, {{"incm_adj_prof", "1.5"}}},
     });
 }
 
