@@ -6,31 +6,6 @@
 // Record checks, forms A100 to A173.
 
 // Record checks, forms A174 to A263.
-bool UDF_RecSum_83A206(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A207(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A207(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A208(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A209(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A210(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A210(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A211(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A212(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A213(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A214(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A214(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A215(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A215(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A216(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A217(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A217(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A218(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A218(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A219(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A220(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A220(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A222(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A223(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A223(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum_83A224(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum_84A224(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum_83A225(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }

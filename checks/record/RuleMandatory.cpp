@@ -31,6 +31,12 @@ bool optionalDate(TRecCheck& r, int n, std::string_view notValid, std::string_vi
     return r.T(n).empty() || dateRule(r, n, notValid, suffix);
 }
 
+bool validDate(TRecCheck& r, int n, std::string_view notValid) {
+    if (UDF_ChkDate(r.T(n)) == 0) return true;
+    valueRow(r, n, notValid);
+    return false;
+}
+
 bool givenWith(TRecCheck& r, int first, int second, std::string_view ending) {
     if (r.T(first).empty() || !r.T(second).empty()) return true;
     r.fail(r.C(first) + "(" + r.V(first) + ")" + "에 대한 " + r.C(second) + std::string(ending));

@@ -25,6 +25,9 @@ bool mandatory(TRecCheck& r, int n, std::string_view ending);
 bool givenDate(TRecCheck& r, int n, std::string_view notEntered, std::string_view notValid,
                std::string_view suffix = "");
 bool optionalDate(TRecCheck& r, int n, std::string_view notValid, std::string_view suffix = "");
+// A date item tested given or not: Cn(Vn) + notValid when the trimmed value, an empty one
+// included, is no date. True when it is one.
+bool validDate(TRecCheck& r, int n, std::string_view notValid);
 
 // "Given together": when Tfirst is given and Tsecond is empty, one row
 // Cfirst + "(" + Vfirst + ")" + "에 대한 " + Csecond + ending. True when the rule held.

@@ -31,6 +31,8 @@ bool withinBand(int64_t value, int64_t expected, int64_t lo, int64_t hi) {
     return diff >= lo && diff <= hi;
 }
 
+bool computedOrZero(int64_t value, int64_t computed) { return value == computed || (computed < 0 && value == 0); }
+
 bool sumRule(TRecCheck& r, const SumRule& s) {
     const int64_t total = r.W(s.total);
     const int64_t sum = signedSum(r, s.summed);

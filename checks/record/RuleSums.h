@@ -32,6 +32,10 @@ std::string termList(const TRecCheck& r, std::span<const Term> terms, Fmt f,
 // True when lo <= value - expected <= hi, computed without overflow.
 bool withinBand(int64_t value, int64_t expected, int64_t lo, int64_t hi);
 
+// A computed amount that may also be entered as 0 when it is below 0: true when value is the
+// computed amount, or 0 while the computed amount is negative.
+bool computedOrZero(int64_t value, int64_t computed);
+
 // A sum rule: Wtotal against the signed sum of `summed`. It holds when
 // lo <= Wtotal - sum <= hi (0, 0 for an exact rule). The message, written when it fails, is
 // Ct(Xt) + particle + termList(shown terms) + ending; `shown` defaults to the summed terms

@@ -16,15 +16,19 @@ class TRecCheck;
 // caption it follows.
 inline constexpr char NotEqualGwa[] = "과 일치하지 않습니다.";
 inline constexpr char NotEqualWa[] = "와 일치하지 않습니다.";
+inline constexpr char NotEqualGwaSpaced[] = " 과 일치하지 않습니다.";
 inline constexpr char NotEqualValue[] = " 값과 일치하지 않습니다.";   // the statement sums
 inline constexpr char NotEnteredI[] = "이 입력되지 않았습니다.";
 inline constexpr char NotEnteredGa[] = "가 입력되지 않았습니다.";
+inline constexpr char NotEnteredIBlank[] = "이 입력되지 않았습니다 ";    // a blank for the full stop
+inline constexpr char NotEnteredGaBlank[] = "가 입력되지 않았습니다 ";
 inline constexpr char NotValidI[] = "이 올바르지 않습니다.";
 inline constexpr char NotValidGa[] = "가 올바르지 않습니다.";
 inline constexpr char CheckEul[] = "을 확인하십시오.";
 inline constexpr char CheckReul[] = "를 확인하십시오.";
 inline constexpr char NoCodeNeun[] = "는 없는 코드입니다.";
 inline constexpr char NoCodeGa[] = "가 없는 코드입니다.";
+inline constexpr char NoCodeEun[] = "은 없는 코드입니다.";
 inline constexpr char NotInputEul[] = "을 입력하지 않았습니다.";
 inline constexpr char NotInputReul[] = "를 입력하지 않았습니다.";
 inline constexpr char InputError[] = "입력 오류입니다.";
