@@ -107,12 +107,13 @@ int Layout::length() const
 std::string Layout::render(const Values& values) const
 {
     std::map<std::string, std::string> byName;
-    for (const auto& [name, value] : values) {
+    for (const auto& item : values) {
+        const std::string& name = item.first;
         auto it = std::find_if(fields_.begin(), fields_.end(),
                                [&](const Field& f) { return equalsNoCase(f.field_id, name); });
         if (it == fields_.end())
             throw std::invalid_argument(kind() + ": no item '" + name + "' is cut from the line");
-        byName[lowerAscii(name)] = value;
+        byName[lowerAscii(name)] = item.second;
     }
     std::string line(size_t(length()), ' ');
     for (const auto& f : fields_) {
