@@ -15,7 +15,6 @@
 #include "checks/record/RuleTexts.h"
 #include "core/ExactNum.h"
 #include "core/StrictNum.h"
-#include "core/comlib.h"
 
 using rec::capVal;
 using rec::cv;
