@@ -83,19 +83,6 @@ bool UDF_RecSum201_83A116(int, int&, const std::string&, const std::string&, con
 
 // ---- Database-pass placeholders (sum and relation checks) below this line ----
 // Each answers True and writes nothing until its family replaces it.
-bool UDF_DBSum_A207(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A207_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A210(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A211(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A212(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A213(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A214(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A219(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A220(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A220_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A221(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A222(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A223(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A224(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A228(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A231(int&, const std::string&, const TKeys&) { return true; }

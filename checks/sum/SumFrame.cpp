@@ -40,6 +40,13 @@ std::string columnList(const std::vector<TTotalColumn>& Columns, bool Summed) {
     return list + " ";
 }
 
+std::vector<TTotalColumn> labelledColumns(const std::string& Head, const std::vector<TLabelledColumn>& Columns,
+                                          const std::string& Tail) {
+    std::vector<TTotalColumn> columns;
+    for (const TLabelledColumn& col : Columns) columns.push_back({col.Column, Head + col.Label + Tail});
+    return columns;
+}
+
 namespace {
 
 std::string rowCode(const TSumCheck& c, const std::string& DataGb) {
@@ -169,6 +176,19 @@ void pageCountRule(TSumCheck& c, const TPageCountRule& Rule) {
     if (Rule.OnlySecondGreater ? second > first : second != first)
         c.fail(rowCode(c, Rule.DataGb), Rule.First + std::to_string(first) + ")와 " + Rule.Second +
                                             std::to_string(second) + ")가 일치하지 않습니다.");
+}
+
+bool pageCountCheck(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys, const char* DataGb,
+                    const char* DocumCd, const std::string& Label, const char* FirstTable, const char* SecondTable,
+                    const std::string& First, const std::string& Second, bool OnlySecondGreater) {
+    TSumCheck c(ErrSeq, ErrInsertSQL, Keys, {DataGb, DocumCd, Label, 2});
+    return c.run([&] {
+        pageCountRule(c, {.FirstTable = FirstTable,
+                          .SecondTable = SecondTable,
+                          .First = Label + " 서식의 " + First,
+                          .Second = Second,
+                          .OnlySecondGreater = OnlySecondGreater});
+    });
 }
 
 std::vector<TKindGroup> kindGroups(TSumCheck& c, const std::string& Table, const std::vector<std::string>& Columns) {

@@ -72,6 +72,16 @@ struct TTotalColumn {
     std::string First{};   // form and column, ending in "(": "A103(...) 서식의 기초잔액합계금액("
 };
 
+// The columns of a rule whose first pieces differ only in the column's label: each first
+// piece is Head + label + Tail.
+struct TLabelledColumn {
+    const char* Column;
+    const char* Label;
+};
+
+std::vector<TTotalColumn> labelledColumns(const std::string& Head, const std::vector<TLabelledColumn>& Columns,
+                                          const std::string& Tail);
+
 struct TTotalRule {
     std::string DataGb{};  // record code of the rows; "" for the routine's
     std::string Table{};
@@ -128,6 +138,12 @@ struct TPageCountRule {
 };
 
 void pageCountRule(TSumCheck& c, const TPageCountRule& Rule);
+
+// A routine that is one page-count rule and nothing else. Label is the form text: the first
+// piece is Label + " 서식의 " + First, the fallback label Label + " 서식의" and two blanks.
+bool pageCountCheck(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys, const char* DataGb,
+                    const char* DocumCd, const std::string& Label, const char* FirstTable, const char* SecondTable,
+                    const std::string& First, const std::string& Second, bool OnlySecondGreater = false);
 
 // The sheets of a part as the page-count rule counts them: every row of Table (total rows
 // included), or the distinct page numbers of Table.

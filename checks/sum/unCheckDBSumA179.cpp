@@ -10,19 +10,14 @@
 
 namespace {
 
-// A column of a line table and the label its message names it by.
-struct TLabelled {
-    const char* Column;
-    const char* Label;
-};
-
 // The totals line of a line table against its lines, as these forms word it: Head, the
 // column's label and Tail name the column; a missing totals line reads 0.
-sum::TTotalRule lineTotal(const char* Table, const std::vector<TLabelled>& Columns, const std::string& Head,
-                          const std::string& Tail) {
-    sum::TTotalRule rule{.Table = Table, .Join = ")가 계(999999) 금액(", .Close = ")과 일치하지 않습니다."};
-    for (const TLabelled& col : Columns) rule.Columns.push_back({col.Column, Head + col.Label + Tail});
-    return rule;
+sum::TTotalRule lineTotal(const char* Table, const std::vector<sum::TLabelledColumn>& Columns,
+                          const std::string& Head, const std::string& Tail) {
+    return {.Table = Table,
+            .Columns = sum::labelledColumns(Head, Columns, Tail),
+            .Join = ")가 계(999999) 금액(",
+            .Close = ")과 일치하지 않습니다."};
 }
 
 }  // namespace
@@ -59,18 +54,19 @@ bool UDF_DBSum_A180(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& K
 bool UDF_DBSum_A181(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
     sum::TSumCheck c(ErrSeq, ErrInsertSQL, Keys, {"83", "A181", "A181(연구및인력개발비 명세서)", 1});
     return c.run([&] {
-        sum::totalRule(c, lineTotal("bnak1864",
-                                    {{"amt6", "(6)"},
-                                     {"amt7", "(7)"},
-                                     {"amt8", "(8)"},
-                                     {"amt9", "(9)"},
-                                     {"amt10", "(10)"},
-                                     {"amt_tot", "(6+7+8+9+10+11의 합)"},
-                                     {"amt_sub_tot", "(소계의 합)"},
-                                     {"sm_amt", "(중소기업위탁비용의 합)"},
-                                     {"match_edu_cost", "(맞춤형교육비용의 합)"}},
-                                    "A181(연구및인력개발비 명세서) 서식 당해연도의연구및인력개발비발생명세의 금액",
-                                    "의 합계("));
+        sum::totalRule(
+            c, lineTotal("bnak1864",
+                         {{"amt6", "(6)"},
+                          {"amt7", "(7)"},
+                          {"amt8", "(8)"},
+                          {"amt9", "(9)"},
+                          {"amt10", "(10)"},
+                          {"amt_tot", "(6+7+8+9+10+11의 합)"},
+                          {"amt_sub_tot", "(소계의 합)"},
+                          {"sm_amt", "(중소기업위탁비용의 합)"},
+                          {"match_edu_cost", "(맞춤형교육비용의 합)"}},
+                         "A181(연구및인력개발비 명세서) 서식 당해연도의연구및인력개발비발생명세의 금액",
+                         "의 합계("));
     });
 }
 
@@ -81,8 +77,8 @@ const std::string A181Increase = "A181(연구및인력개발비 명세서) 서�
 // The increase of one kind of expenses: the year's subtotal less the average of the previous
 // four years, or 0 when that average is 0. Kind names the expenses ("일반비용"), Item the
 // subtotal of the year's lines ("금액(11)소계").
-void increase(sum::TSumCheck& c, const std::string& Kind, int64_t Increase, const std::string& Item, int64_t Subtotal,
-              int64_t Average) {
+void increase(sum::TSumCheck& c, const std::string& Kind, int64_t Increase, const std::string& Item,
+              int64_t Subtotal, int64_t Average) {
     const std::string head = A181Increase + "증가발생금액_" + Kind + "(" + stored::amountText(Increase);
     if (Average != 0) {
         if (Increase != zur::checkedSub(Subtotal, Average))
@@ -106,10 +102,13 @@ bool UDF_DBSum_A181_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys&
         const int64_t t13 = stored::amount(q, "amt_tot"), t11 = stored::amount(q, "amt_sub_tot"),
                       t12 = stored::amount(q, "sm_amt");
         q.close();
-        c.open(q, " select incr_occur_amt, incr_occur_gen_amt, bf_busn_year_gen_avg_amt, incr_occur_sm_amt, "
-                  "        bf_busn_year_sm_avg_amt, af_tot_entpri_exmpt_ass "
-                  "   from bnak1865 where" + ReturnKeyCondition + " order by rowid ");
-        const int64_t total = stored::amount(q, "incr_occur_amt"), general = stored::amount(q, "incr_occur_gen_amt"),
+        c.open(q,
+               " select incr_occur_amt, incr_occur_gen_amt, bf_busn_year_gen_avg_amt, incr_occur_sm_amt, "
+               "        bf_busn_year_sm_avg_amt, af_tot_entpri_exmpt_ass "
+               "   from bnak1865 where" +
+                   ReturnKeyCondition + " order by rowid ");
+        const int64_t total = stored::amount(q, "incr_occur_amt"),
+                      general = stored::amount(q, "incr_occur_gen_amt"),
                       generalAverage = stored::amount(q, "bf_busn_year_gen_avg_amt"),
                       entrusted = stored::amount(q, "incr_occur_sm_amt"),
                       entrustedAverage = stored::amount(q, "bf_busn_year_sm_avg_amt"),
@@ -121,55 +120,63 @@ bool UDF_DBSum_A181_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys&
         if (zur::checkedAdd(general, entrusted) != total)
             c.fail(A181Increase + "증가발생금액_합계(" + stored::amountText(total) + ")는 " +
                    " 항목(20)증가발생금액_일반비용(" + stored::amountText(general) + ")" + " + " +
-                   "항목(21)증가발생금액_중소위탁비용(" + stored::amountText(entrusted) + ")과 일치하지 않습니다.");
+                   "항목(21)증가발생금액_중소위탁비용(" + stored::amountText(entrusted) +
+                   ")과 일치하지 않습니다.");
         if (target > 0 && target != t13)
-            c.fail(A181Increase + "해당연도총발생금액공제_중소기업외_대상금액(" + stored::amountText(target) + ")이 " +
-                   "당해연도의연구및인력개발비발생명세의 금액(13)의 합계(" + stored::amountText(t13) +
-                   ")와 일치하지 않습니다.");
+            c.fail(A181Increase + "해당연도총발생금액공제_중소기업외_대상금액(" + stored::amountText(target) +
+                   ")이 " + "당해연도의연구및인력개발비발생명세의 금액(13)의 합계(" +
+                   stored::amountText(t13) + ")와 일치하지 않습니다.");
     });
 }
 
 // The former ships are not tested while none of their amounts is entered.
 bool UDF_DBSum_A182(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
-    sum::TSumCheck c(ErrSeq, ErrInsertSQL, Keys, {"83", "A182", "A182(선박취득명세(계획)서_종전선박양도내용)", 2});
+    sum::TSumCheck c(ErrSeq, ErrInsertSQL, Keys,
+                     {"83", "A182", "A182(선박취득명세(계획)서_종전선박양도내용)", 2});
     return c.run([&] {
-        sum::TTotalRule rule = lineTotal(
-            "bnak1866",
-            {{"old_trns_amt", "종전선박_양도가액"}, {"old_ledger_amt", "종전선박_장부가액"}, {"old_trns_gain", "종전선박_양도차익"}},
-            "A182(선박취득명세(계획)서) 서식 종전선박양도내용의 금액(6)의 ", "의 합계(");
+        sum::TTotalRule rule =
+            lineTotal("bnak1866",
+                      {{"old_trns_amt", "종전선박_양도가액"},
+                       {"old_ledger_amt", "종전선박_장부가액"},
+                       {"old_trns_gain", "종전선박_양도차익"}},
+                      "A182(선박취득명세(계획)서) 서식 종전선박양도내용의 금액(6)의 ", "의 합계(");
         rule.SkipWhenAllZero = true;
         sum::totalRule(c, rule);
     });
 }
 
 bool UDF_DBSum_A182_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
-    sum::TSumCheck c(ErrSeq, ErrInsertSQL, Keys, {"83", "A182", "A182(선박취득명세(계획)서_종전선박양도내용)", 2});
+    sum::TSumCheck c(ErrSeq, ErrInsertSQL, Keys,
+                     {"83", "A182", "A182(선박취득명세(계획)서_종전선박양도내용)", 2});
     return c.run([&] {
-        sum::totalRule(c, lineTotal("bnak1867", {{"new_take_amt", ""}},
-                                    "A182(선박취득명세(계획)서) 서식 _새로운선박취득내용의 취득(할)금액의  합계(", ""));
+        sum::totalRule(
+            c, lineTotal("bnak1867", {{"new_take_amt", ""}},
+                         "A182(선박취득명세(계획)서) 서식 _새로운선박취득내용의 취득(할)금액의  합계(", ""));
     });
 }
 
 bool UDF_DBSum_A183(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
-    sum::TSumCheck c(ErrSeq, ErrInsertSQL, Keys, {"84", "A183", "A183(사회간접자본투자준비금 명세서_익금산입액 조정)", 2});
+    sum::TSumCheck c(ErrSeq, ErrInsertSQL, Keys,
+                     {"84", "A183", "A183(사회간접자본투자준비금 명세서_익금산입액 조정)", 2});
     return c.run([&] {
-        sum::totalRule(c, lineTotal("bnak1869",
-                                    {{"setup_amt", "설정액"},
-                                     {"book_resv_basic_remaind", "장부상준비금기초잔액"},
-                                     {"resv_returned", "기중준비금환입액"},
-                                     {"resv_denial_tot", "준비금부인누계액"},
-                                     {"bal_duedt_in_invest_amt", "차감액_3년미경과_투자금액상당액"},
-                                     {"bal_duedt_in_use_not", "차감액_3년미경과_미사용분"},
-                                     {"bal_duedt_after_invest_amt", "차감액_3년경과_투자금액상당액"},
-                                     {"bal_duedt_after_resv", "차감액_3년경과_기타준비금"},
-                                     {"revn_inc_adj_tot", "익금산입액조정_계"},
-                                     {"invest_amt_returned_1", "투자금액_환입할금액_1차연도"},
-                                     {"invest_amt_returned_2", "투자금액_환입할금액_2차연도"},
-                                     {"invest_amt_returned_3", "투자금액_환입할금액_3차연도"},
-                                     {"invest_amt_returned_tot", "투자금액_환입할금액_계_합"},
-                                     {"returned_tot", "환입할금액계_합"},
-                                     {"corp_returned", "회사환입액_합"},
-                                     {"little_over_returned", "과소환입액과다환입_합"}},
-                                    "A183(사회간접자본투자준비금 명세서) 서식 _익금산입액 조정의 ", "의  합계("));
+        sum::totalRule(
+            c, lineTotal("bnak1869",
+                         {{"setup_amt", "설정액"},
+                          {"book_resv_basic_remaind", "장부상준비금기초잔액"},
+                          {"resv_returned", "기중준비금환입액"},
+                          {"resv_denial_tot", "준비금부인누계액"},
+                          {"bal_duedt_in_invest_amt", "차감액_3년미경과_투자금액상당액"},
+                          {"bal_duedt_in_use_not", "차감액_3년미경과_미사용분"},
+                          {"bal_duedt_after_invest_amt", "차감액_3년경과_투자금액상당액"},
+                          {"bal_duedt_after_resv", "차감액_3년경과_기타준비금"},
+                          {"revn_inc_adj_tot", "익금산입액조정_계"},
+                          {"invest_amt_returned_1", "투자금액_환입할금액_1차연도"},
+                          {"invest_amt_returned_2", "투자금액_환입할금액_2차연도"},
+                          {"invest_amt_returned_3", "투자금액_환입할금액_3차연도"},
+                          {"invest_amt_returned_tot", "투자금액_환입할금액_계_합"},
+                          {"returned_tot", "환입할금액계_합"},
+                          {"corp_returned", "회사환입액_합"},
+                          {"little_over_returned", "과소환입액과다환입_합"}},
+                         "A183(사회간접자본투자준비금 명세서) 서식 _익금산입액 조정의 ", "의  합계("));
     });
 }

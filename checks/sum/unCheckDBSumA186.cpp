@@ -24,9 +24,10 @@ bool UDF_DBSum_A186(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& K
         if (!((article >= 1 && article <= 3) || (article == 4 && transferred > 0))) return;
         const int assets = sum::sheetPages(c, "bnak1874");
         if (plans != assets)
-            c.fail("A186(이전계획서) 서식의 이전계획 페이지 수(" + std::to_string(plans) + ")와 " + "양도자산 페이지 수(" +
-                   std::to_string(assets) + ")가 일치하지 않습니다." +
-                   "(관련법조항이 1,2,3 또는, 4이면서 양도가액 합계가 있으면 양도자산명세를 입력하셔야 합니다.)");
+            c.fail(
+                "A186(이전계획서) 서식의 이전계획 페이지 수(" + std::to_string(plans) + ")와 " +
+                "양도자산 페이지 수(" + std::to_string(assets) + ")가 일치하지 않습니다." +
+                "(관련법조항이 1,2,3 또는, 4이면서 양도가액 합계가 있으면 양도자산명세를 입력하셔야 합니다.)");
     });
 }
 
@@ -47,7 +48,8 @@ bool UDF_DBSum_A189(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& K
     sum::TSumCheck c(ErrSeq, ErrInsertSQL, Keys, {"83", "A189", "A189(자구계획이행보고서)", 1});
     return c.run([&] {
         zur::Query& q = c.q2();
-        c.open(q, " select negt_tot, use_not_amt from bnak1877 where" + ReturnKeyCondition + " order by rowid ");
+        c.open(q,
+               " select negt_tot, use_not_amt from bnak1877 where" + ReturnKeyCondition + " order by rowid ");
         const int64_t proceeds = stored::amount(q, "negt_tot"), unused = stored::amount(q, "use_not_amt");
         q.close();
         c.open(q, " select sum(use_amt_tot) use_amt_tot from bnak1878 where" + ReturnKeyCondition +
@@ -55,9 +57,10 @@ bool UDF_DBSum_A189(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& K
         const int64_t used = stored::amount(q, "use_amt_tot");
         q.close();
         if (zur::checkedSub(proceeds, used) != unused)
-            c.fail("A189(자구계획이행보고서) 서식 자구계획이행보고서_보고내용의 미사용액(" + stored::amountText(unused) +
-                   ")이 " + "양도수증대금_누계 (" + stored::amountText(proceeds) + ") - " + "사용계획.실적_누계(" +
-                   stored::amountText(used) + ")" + "과 일치하지 않습니다.");
+            c.fail("A189(자구계획이행보고서) 서식 자구계획이행보고서_보고내용의 미사용액(" +
+                   stored::amountText(unused) + ")이 " + "양도수증대금_누계 (" +
+                   stored::amountText(proceeds) + ") - " + "사용계획.실적_누계(" + stored::amountText(used) +
+                   ")" + "과 일치하지 않습니다.");
     });
 }
 
@@ -85,14 +88,18 @@ const std::string Missing = "]페이지의 합계(999999)가 없습니다.";
 
 bool UDF_DBSum_A193_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
     return sheetTotals(ErrSeq, ErrInsertSQL, Keys, {"84", "A193", "A193(현물출자명세서)", 1}, "bnak1886",
-                       {{"cprice", "시가 ("}, {"bf_ivst_ledger_amt", "출자일전일의장부가액 ("}, {"incm_adj_loss", "손금산입액 ("}},
+                       {{"cprice", "시가 ("},
+                        {"bf_ivst_ledger_amt", "출자일전일의장부가액 ("},
+                        {"incm_adj_loss", "손금산입액 ("}},
                        "A193(현물출자명세서)서식 [", "A193(현물출자명세서) 서식의 [", Missing);
 }
 
 bool UDF_DBSum_A194_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
-    return sheetTotals(ErrSeq, ErrInsertSQL, Keys, {"84", "A194", "A194(합병법인 주식취득명세서)", 1}, "bnak1888",
+    return sheetTotals(ErrSeq, ErrInsertSQL, Keys, {"84", "A194", "A194(합병법인 주식취득명세서)", 1},
+                       "bnak1888",
                        {{"cnt", "수량 ("}, {"take_price", "취득가액 ("}, {"incm_adj_loss", "손금산입액 ("}},
-                       "A194(합병법인 주식취득명세서)서식 [", "A194(합병법인 주식취득명세서) 서식의 [", "]페이지가 없습니다.");
+                       "A194(합병법인 주식취득명세서)서식 [", "A194(합병법인 주식취득명세서) 서식의 [",
+                       "]페이지가 없습니다.");
 }
 
 // The merger sheets must match the sheets of at least one of the two further parts.
@@ -103,9 +110,9 @@ bool UDF_DBSum_A195(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& K
         const int transfers = sum::sheetPages(c, "bnak1890");
         const int debts = sum::sheetPages(c, "bnak1891");
         if (mergers != transfers && mergers != debts)
-            c.fail("A195(법인양도양수에관한명세서) 서식의 합병내역 페이지 수(" + std::to_string(mergers) + ")가 " +
-                   "양도양수내역 페이지 수(" + std::to_string(transfers) + ") 또는, " + "채무인수(변제)내역 페이지 수(" +
-                   std::to_string(debts) + ")와 일치하지 않습니다.");
+            c.fail("A195(법인양도양수에관한명세서) 서식의 합병내역 페이지 수(" + std::to_string(mergers) +
+                   ")가 " + "양도양수내역 페이지 수(" + std::to_string(transfers) + ") 또는, " +
+                   "채무인수(변제)내역 페이지 수(" + std::to_string(debts) + ")와 일치하지 않습니다.");
     });
 }
 

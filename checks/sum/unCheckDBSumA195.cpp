@@ -28,7 +28,8 @@ void sideTotal(sum::TSumCheck& c, const std::string& Side, int32_t Page, const s
 bool UDF_DBSum_A195_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
     sum::TSumCheck c(ErrSeq, ErrInsertSQL, Keys, {"84", "A195", Form + "_양도자.양수자)", 0});
     return c.run([&] {
-        const std::vector<sum::TKindGroup> groups = sum::kindGroups(c, "bnak1890", {"own_stk_qty", "negt_stk_cnt"});
+        const std::vector<sum::TKindGroup> groups =
+            sum::kindGroups(c, "bnak1890", {"own_stk_qty", "negt_stk_cnt"});
         // The transferor waiting for its transferee: its sheet (0 for none) and the shares its
         // totals line gives.
         int32_t pendingPage = 0;
@@ -36,8 +37,8 @@ bool UDF_DBSum_A195_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys&
         zur::Query& q = c.q2();
         for (size_t i = 0; i < groups.size(); ++i) {
             const sum::TKindGroup& g = groups[i];
-            const std::string unpaired =
-                sheet("_양수자", g.Page) + "양도양수내역(" + std::to_string(g.Kind) + ")이 일치하지 않습니다.";
+            const std::string unpaired = sheet("_양수자", g.Page) + "양도양수내역(" + std::to_string(g.Kind) +
+                                         ")이 일치하지 않습니다.";
             if (!g.Totals) {
                 c.fail(sheet("_양도자.양수자", g.Page) + "구분(" + std::to_string(g.Kind) +
                        ")의 계('999999') 금액이 없습니다.");
@@ -61,7 +62,8 @@ bool UDF_DBSum_A195_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys&
                             c.fail(unpaired);
                         else if (shares != pendingShares)
                             c.fail(sheet("_양수자", g.Page) + "양도주식수 (" + stored::amountText(shares) +
-                                   ")과 양수주식수 (" + stored::amountText(pendingShares) + ")이 일치하지 않습니다.");
+                                   ")과 양수주식수 (" + stored::amountText(pendingShares) +
+                                   ")이 일치하지 않습니다.");
                         pendingPage = 0;
                     }
                     sideTotal(c, "_양수자", g.Page, "양수자_보유주식수", ownSum, own);
@@ -70,8 +72,9 @@ bool UDF_DBSum_A195_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys&
                 if (groups.size() < 2) c.fail(unpaired);
             }
 
-            c.open(q, " select count(*) cnt from bnak1890 where" + ReturnKeyCondition +
-                          " and seqno = '999999' and page = :page ",
+            c.open(q,
+                   " select count(*) cnt from bnak1890 where" + ReturnKeyCondition +
+                       " and seqno = '999999' and page = :page ",
                    {{"page", int64_t{g.Page}}});
             const int32_t totalLines = stored::integer(q, "cnt");
             q.close();
