@@ -65,14 +65,12 @@ TRow recordA(rel::TRelCheck& c, const char* Table) {
                   " order by rowid ");
 }
 
-// One share count of a year, and its ratio, against the C totals line. Start: the start of
-// the year (기초) or its end (기말).
-void yearShares(rel::TRelCheck& c, const TRow& b, const TRow& t, bool Start) {
+// One share count of a year, and its ratio, against the C totals line (Shares and Rate, 0
+// without one). Start: the start of the year (기초) or its end (기말).
+void yearShares(rel::TRelCheck& c, const TRow& b, int64_t shares, int64_t rate, bool Start) {
     const std::string end = b.text("busn_year_to_dt");
     const int64_t ordinary = b.amount(Start ? "tot_stk_qty_init_ord" : "tot_stk_qty_end_ord");
     const int64_t preferred = b.amount(Start ? "tot_stk_qty_init_pre" : "tot_stk_qty_end_pre");
-    const int64_t shares = t.amount(Start ? "gicho_jusik" : "gimal_jusik");
-    const int64_t rate = t.amount(Start ? "gicho_rate_t" : "gimal_rate_t");
     const int64_t issued = zur::checkedAdd(ordinary, preferred);
     const std::string when = A131Capital + "사업연도_종료일자(" + end + ")일때의 ";
     if (issued != shares)
@@ -119,10 +117,10 @@ bool UDF_RepRel_A131(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& 
                 ofYear(c, " select gicho_jusik, gicho_rate_t, gimal_jusik, gimal_rate_t, busn_year_to_dt from bnak1982 where" +
                               ReturnKeyCondition + " and seqno = '000001' order by rowid ",
                        b.text("busn_year_to_dt"));
-            const TRow t = totals.empty() ? TRow() : totals.front();
             if (totals.empty()) c.fail("85", A131 + "C레코드(85A131)가 입력되지 않았습니다.");
-            yearShares(c, b, t, true);
-            yearShares(c, b, t, false);
+            auto value = [&](const char* column) { return totals.empty() ? 0 : totals.front().amount(column); };
+            yearShares(c, b, value("gicho_jusik"), value("gicho_rate_t"), true);
+            yearShares(c, b, value("gimal_jusik"), value("gimal_rate_t"), false);
         }
     });
 }

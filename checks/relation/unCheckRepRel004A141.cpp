@@ -15,35 +15,63 @@ using rel::TRow;
 
 const std::string A142 = "A142(이익잉여금처분계산서) 서식의 ";
 
+// An amount of A142 that is entered either as a positive item (profit, surplus) or as a
+// negative one (loss, deficit), against the amount of a statement of the corporation's kind.
+struct TSigned {
+    const char* sql;              // the statement amount as "amt", up to the key condition
+    const char* positive;         // "코드06.당기순이익("
+    const char* negative;         // "( 코드35.당기순손실("
+    const char* piece;            // the statement amount's label, up to the amount
+    const char* missingPiece;     // the same where A142 has neither item
+    const char* missingClosing;
+};
+
 // What A142 is compared with: the income statement and the balance sheet of a financial or a
 // general corporation.
 struct TKindForms {
-    const char* netSql;
-    const char* netPiece;
-    const char* retainedSql;
-    const char* retainedPiece;
-    const char* missingPiece;
-    const char* missingClosing;
+    TSigned net;
+    TSigned retained;
     bool netAsAmt;   // the A142 amounts of the net-income messages through UDF_FormatAmt
 };
 
+constexpr const char* NoNet = "A142(이익잉여금처분계산서) 서식의 당기순이익 또는, 당기순손실이 입력되지 않았습니다.";
+
 constexpr TKindForms Financial = {
-    " select b_s2amt73 as amt from bnak1768 where",
-    "A116(표준손익계산서(금융법인)) 서식의 당기순이익(순손실)(",
-    " select b_d3amt78 as amt from bnak1766 where",
-    "A114(표준대차대조표(금융법인)) 서식의 처분전이익잉여금또는처리전결손금(",
-    "A114(표준대차대조표(금융법인)) 서식의 처분전이익잉여금또는처리전결손금(",
-    "A142(이익잉여금처분계산서) 서식의 처분전이익잉여금 또는 처리전결손금이 입력되지 않았습니다.",
+    {" select b_s2amt73 as amt from bnak1768 where", "코드06.당기순이익(", "( 코드35.당기순손실(",
+     "A116(표준손익계산서(금융법인)) 서식의 당기순이익(순손실)(", "A116(표준손익계산서(금융법인)) 서식의 당기순이익(순손실)(", NoNet},
+    {" select b_d3amt78 as amt from bnak1766 where", "코드01.처분전이익잉여금(", "( 코드30.처리전결손금(",
+     "A114(표준대차대조표(금융법인)) 서식의 처분전이익잉여금또는처리전결손금(",
+     "A114(표준대차대조표(금융법인)) 서식의 처분전이익잉여금또는처리전결손금(",
+     "A142(이익잉여금처분계산서) 서식의 처분전이익잉여금 또는 처리전결손금이 입력되지 않았습니다."},
     false};
 
 constexpr TKindForms General = {
-    " select b_s1amt82 as amt from bnak1767 where",
-    "A115(표준손익계산서(일반법인)) 서식의 당기순이익(순손실)(",
-    " select b_d2amt56 as amt from bnak1765 where",
-    "A113(표준대차대조표(일반법인)) 서식의 미처분이익잉여금 또는 미처리결손금(",
-    "A113(표준대차대조표(일반법인)) 서식의 처분전이익잉여금또는처리전결손금(",
-    "A142(이익잉여금처분계산서) 서식의 미처분이익잉여금 또는 미처리결손금이 입력되지 않았습니다.",
+    {" select b_s1amt82 as amt from bnak1767 where", "코드06.당기순이익(", "( 코드35.당기순손실(",
+     "A115(표준손익계산서(일반법인)) 서식의 당기순이익(순손실)(", "A115(표준손익계산서(일반법인)) 서식의 당기순이익(순손실)(", NoNet},
+    {" select b_d2amt56 as amt from bnak1765 where", "코드01.처분전이익잉여금(", "( 코드30.처리전결손금(",
+     "A113(표준대차대조표(일반법인)) 서식의 미처분이익잉여금 또는 미처리결손금(",
+     "A113(표준대차대조표(일반법인)) 서식의 처분전이익잉여금또는처리전결손금(",
+     "A142(이익잉여금처분계산서) 서식의 미처분이익잉여금 또는 미처리결손금이 입력되지 않았습니다."},
     true};
+
+// Exactly one of: the positive item against the statement, the negative item times -1 against
+// it, or, with neither item, a statement amount that A142 lacks. The statement amount must
+// convert; Own formats the A142 amounts.
+template <typename Own>
+void signedRule(rel::TRelCheck& c, int64_t Positive, int64_t Negative, const TSigned& s, Own&& own) {
+    const TRow r = c.read(s.sql + ReturnKeyCondition);
+    const int64_t theirs = r.whole("amt");
+    const std::string shown = UDF_FormatAmt(r.text("amt"));
+    if (Positive != 0) {
+        if (theirs != Positive)
+            c.fail("83", A142 + s.positive + own(Positive) + ")이 " + s.piece + shown + ")과 일치하지 않습니다.");
+    } else if (Negative != 0) {
+        if (zur::checkedSub(0, Negative) != theirs)
+            c.fail("83", A142 + s.negative + own(Negative) + ") * -1 )이 " + s.piece + shown + ")" + "과 일치하지 않습니다.");
+    } else if (theirs != 0) {
+        c.fail("83", s.missingPiece + shown + ")과 일치하는 " + s.missingClosing);
+    }
+}
 
 // A dividend amount of A142 against the appropriation booked on A110 (form code "A110").
 void appropriationRule(rel::TRelCheck& c, int64_t Amount, const std::string& Head) {
@@ -75,38 +103,10 @@ bool UDF_RepRel_A142(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& 
                               "        div_tot, middle_divd_amt_2, prof_disp_reward from bnak1801 where" + ReturnKeyCondition);
         const std::string busntp = c.read(" select main_busntp_cd from bnak1750 where" + ReturnKeyCondition).text("main_busntp_cd");
         const TKindForms& k = TDataModule1::UDF_ChkCodePrefix(busntp) ? Financial : General;
-        auto own = [&](int64_t v) { return k.netAsAmt ? rel::amt(v) : num(v); };
-        // 2 net income
-        const TRow n = c.read(k.netSql + ReturnKeyCondition);
-        const int64_t net = n.whole("amt");
-        const int64_t profit = a.amount("term_net_prof"), loss = a.amount("term_net_prof_loss");
-        if (profit != 0) {
-            if (net != profit)
-                c.fail("83", A142 + "코드06.당기순이익(" + own(profit) + ")이 " + k.netPiece + UDF_FormatAmt(n.text("amt")) +
-                                 ")과 일치하지 않습니다.");
-        } else if (loss != 0) {
-            if (zur::checkedSub(0, loss) != net)
-                c.fail("83", A142 + "( 코드35.당기순손실(" + own(loss) + ") * -1 )이 " + k.netPiece + UDF_FormatAmt(n.text("amt")) + ")" +
-                                 "과 일치하지 않습니다.");
-        } else if (net != 0) {
-            c.fail("83", k.netPiece + UDF_FormatAmt(n.text("amt")) + ")과 일치하는 " +
-                             "A142(이익잉여금처분계산서) 서식의 당기순이익 또는, 당기순손실이 입력되지 않았습니다.");
-        }
-        // 3 retained earnings before appropriation
-        const TRow r = c.read(k.retainedSql + ReturnKeyCondition);
-        const int64_t retained = r.whole("amt");
-        const int64_t surplus = a.amount("disp_bef_prof_surp"), deficit = a.amount("disp_bef_defic_amt");
-        if (surplus != 0) {
-            if (retained != surplus)
-                c.fail("83", A142 + "코드01.처분전이익잉여금(" + num(surplus) + ")이 " + k.retainedPiece + UDF_FormatAmt(r.text("amt")) +
-                                 ")과 일치하지 않습니다.");
-        } else if (deficit != 0) {
-            if (zur::checkedSub(0, deficit) != retained)
-                c.fail("83", A142 + "( 코드30.처리전결손금(" + num(deficit) + ") * -1 )이 " + k.retainedPiece +
-                                 UDF_FormatAmt(r.text("amt")) + ")" + "과 일치하지 않습니다.");
-        } else if (retained != 0) {
-            c.fail("83", k.missingPiece + UDF_FormatAmt(r.text("amt")) + ")과 일치하는 " + k.missingClosing);
-        }
+        // 2 net income, 3 retained earnings before appropriation
+        signedRule(c, a.amount("term_net_prof"), a.amount("term_net_prof_loss"), k.net,
+                   [&](int64_t v) { return k.netAsAmt ? rel::amt(v) : num(v); });
+        signedRule(c, a.amount("disp_bef_prof_surp"), a.amount("disp_bef_defic_amt"), k.retained, num);
         // 4 dividends and bonuses against A110, on a regular return
         if (c.isA260()) return;
         const int64_t middle = a.amount("middle_divd_amt_1"), dividends = a.amount("div_tot"), bonus = a.amount("prof_disp_reward");
