@@ -53,6 +53,10 @@ std::string rowCode(const TSumCheck& c, const std::string& DataGb) {
     return DataGb.empty() ? c.def().DataGb : DataGb;
 }
 
+const std::string& joinOf(const TTotalColumn& Column, const std::string& RuleJoin) {
+    return Column.Join.empty() ? RuleJoin : Column.Join;
+}
+
 }  // namespace
 
 void totalRule(TSumCheck& c, const TTotalRule& Rule) {
@@ -81,8 +85,9 @@ void totalRule(TSumCheck& c, const TTotalRule& Rule) {
     for (size_t i = 0; i < Rule.Columns.size(); ++i) {
         if (Rule.OnlyNonZeroSum && sums[i] == 0) continue;
         if (sums[i] != totals[i])
-            c.fail(rowCode(c, Rule.DataGb), Rule.Columns[i].First + stored::amountText(sums[i]) + Rule.Join +
-                                                stored::amountText(totals[i]) + Rule.Close);
+            c.fail(rowCode(c, Rule.DataGb), Rule.Columns[i].First + stored::amountText(sums[i]) +
+                                                joinOf(Rule.Columns[i], Rule.Join) + stored::amountText(totals[i]) +
+                                                Rule.Close);
     }
 }
 
@@ -147,7 +152,8 @@ void pageTotalRule(TSumCheck& c, const TPageTotalRule& Rule) {
         for (size_t i = 0; i < Rule.Columns.size(); ++i)
             if (p.amounts[i] != total->amounts[i])
                 c.fail(rowCode(c, Rule.DataGb), Rule.Head + p.no + Rule.PageClose + Rule.Columns[i].First +
-                                                    stored::amountText(p.amounts[i]) + Rule.Join +
+                                                    stored::amountText(p.amounts[i]) +
+                                                    joinOf(Rule.Columns[i], Rule.Join) +
                                                     stored::amountText(total->amounts[i]) + Rule.Close);
         if (Rule.AfterPage) Rule.AfterPage(p.no, total->amounts);
     }

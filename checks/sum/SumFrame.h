@@ -70,6 +70,7 @@ private:
 struct TTotalColumn {
     std::string Column{};  // amount column of the table
     std::string First{};   // form and column, ending in "(": "A103(...) 서식의 기초잔액합계금액("
+    std::string Join{};    // between sum and total where this column's differs from the rule's
 };
 
 // The columns of a rule whose first pieces differ only in the column's label: each first
