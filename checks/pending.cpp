@@ -83,14 +83,6 @@ bool UDF_RecSum201_83A116(int, int&, const std::string&, const std::string&, con
 
 // ---- Database-pass placeholders (sum and relation checks) below this line ----
 // Each answers True and writes nothing until its family replaces it.
-bool UDF_DBSum_A235(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A236(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A236_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A237(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A238(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A238_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A239(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A239_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A240(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A241(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A242(int&, const std::string&, const TKeys&) { return true; }
