@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(g++ cmake make pkg-config libsqlite3-dev sqlite3 libgtest-dev libgmock-dev
       qt6-base-dev qt6-translations-l10n libcurl4-openssl-dev libssl-dev openssl iso-codes fonts-nanum poppler-utils
-      xvfb xauth)
+      xvfb xauth clang libclang-rt-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

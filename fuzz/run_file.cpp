@@ -1,0 +1,209 @@
+// Fuzz target: a whole conversion run over one input file, through the headless harness. A
+// return that ends passed must hold every line the file has for it and have no error row;
+// otherwise the fuzzer stops.
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ConvertFiles.h"
+#include "core/StrictNum.h"
+#include "core/diverDB.h"
+#include "fuzz/FuzzSupport.h"
+#include "platform/Cp949.h"
+#include "platform/Text.h"
+#include "tests/support/TestRoot.h"
+#include "tools/harness/Harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The seven key columns that tell stored returns apart within one user's conversion.
+const char* const KeyColumns[] = {"txtp_cd", "ass_yymm_fr", "resid_busnid", "rtn_tp",
+                                  "rtn_serial_no", "serial_no", "txpayer_tp"};
+
+std::string keyCondition()
+{
+    std::string where;
+    for (const char* k : KeyColumns)
+        where += std::string(where.empty() ? " where " : " and ") + k + " = :" + k;
+    return where;
+}
+
+// The key of a header line as the run stores it, "" when the line cannot give one (such a
+// header fails its items and never passes).
+std::string headerKey(const std::string& line, const std::string& doc)
+{
+    TTransField f;
+    if (!DataModule1.UDF_GetDocElement("81", doc, f))
+        return "";
+    std::string key;
+    for (const char* k : KeyColumns) {
+        size_t i = 0;
+        while (i < f.field_id.size() && f.field_id[i] != k)
+            ++i;
+        if (i == f.field_id.size() || f.rec_pos[i] < 1)
+            return "";
+        const auto text = zur::cp949::toUtf8(zur::cp949::slice(line, size_t(f.rec_pos[i] - 1), size_t(f.field_len[i])));
+        if (!text)
+            return "";
+        std::string v = f.data_type[i] == "I" ? *text : zur::trimRight(*text);
+        if (f.data_type[i] == "I") {
+            try {
+                v = std::to_string(zur::StrToInt64(v));
+            } catch (const std::exception&) {
+                return "";
+            }
+        }
+        key += v + '\x1f';
+    }
+    return key;
+}
+
+// Lines per return key, the last header of a key counting (a later one replaces it).
+std::map<std::string, int> linesPerReturn(const std::vector<std::string_view>& lines)
+{
+    std::map<std::string, int> count;
+    std::string current;
+    for (const std::string_view l : lines) {
+        std::string rec, doc;
+        UDF_LineCodes(std::string(l), rec, doc);
+        if (rec == "81") {
+            current = headerKey(std::string(l), doc);
+            if (!current.empty())
+                count[current] = 0;
+        }
+        if (!current.empty())
+            ++count[current];
+    }
+    return count;
+}
+
+struct TState {
+    std::unique_ptr<TestRoot> root;
+    std::vector<std::string> tables;
+    int runs = 0;
+
+    void fresh()
+    {
+        DataModule1.UDF_DBClose();
+        root.reset();
+        root = std::make_unique<TestRoot>();
+        fs::create_directories(root->root() / "in");
+    }
+
+    // The tables the records of the forms are stored in.
+    void readTables()
+    {
+        zur::Query q(DataModule1.DB_dIver);
+        q.setSql("select distinct table_id from DataElement where data_gb <> '99'");
+        for (q.open(); !q.eof(); q.next())
+            tables.push_back(q.fieldStr("table_id"));
+    }
+};
+
+int modeOf(std::string_view input)
+{
+    const std::string_view doc = input.substr(0, std::min<size_t>(input.size(), 6));
+    return doc.size() == 6 && doc.substr(2) == "A250" ? 1 : doc.size() == 6 && doc.substr(2) == "A350" ? 2 : 0;
+}
+
+void checkPassed(TState& s, const std::string& file, const std::string& bytes)
+{
+    std::string why;
+    const auto input = UDF_ReadInput((s.root->root() / "in" / file).string(), why);
+    if (!input)
+        fuzzFail("the input file cannot be read back: " + why, bytes);
+    const std::map<std::string, int> expected = linesPerReturn(input->lines);
+
+    zur::Query q(DataModule1.DB_dIver);
+    q.setSql("select " + std::string("txtp_cd, ass_yymm_fr, resid_busnid, rtn_tp, rtn_serial_no, serial_no, txpayer_tp") +
+             " from bnak1750 where file_nm = :file_nm and data_flag = '2'");
+    q.setText("file_nm", file);
+    std::vector<std::vector<std::string>> passed;
+    for (q.open(); !q.eof(); q.next()) {
+        std::vector<std::string> key;
+        for (const char* k : KeyColumns)
+            key.push_back(q.fieldStr(k));
+        passed.push_back(std::move(key));
+    }
+    q.close();
+    for (const auto& key : passed) {
+        std::string joined;
+        for (const std::string& v : key)
+            joined += v + '\x1f';
+        const auto it = expected.find(joined);
+        if (it == expected.end())
+            fuzzFail("a passed return that the file does not hold", bytes);
+        int stored = 0;
+        for (const std::string& table : s.tables) {
+            zur::Query c(DataModule1.DB_dIver);
+            c.setSql("select count(1) n from " + table + keyCondition());
+            for (size_t k = 0; k < key.size(); ++k)
+                c.setText(KeyColumns[k], key[k]);
+            c.open();
+            stored += c.fieldInt("n");
+        }
+        if (stored != it->second)
+            fuzzFail("a passed return holds " + std::to_string(stored) + " of its " + std::to_string(it->second) +
+                         " lines",
+                     bytes);
+        zur::Query e(DataModule1.DB_dIver);
+        e.setSql("select count(1) n from bnak2457" + keyCondition());
+        for (size_t k = 0; k < key.size(); ++k)
+            e.setText(KeyColumns[k], key[k]);
+        e.open();
+        if (e.fieldInt("n") > 0)
+            fuzzFail("a passed return has error rows", bytes);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static TState state;
+    // A fresh database now and then keeps every run as fast as the first.
+    if (!state.root || state.runs % 200 == 0)
+        state.fresh();
+    ++state.runs;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string file = "f" + std::to_string(state.runs) + ".A100";
+    const fs::path in = state.root->root() / "in";
+    {
+        std::string why;
+        if (!UDF_WriteBytes((in / file).string(), bytes, why))
+            fuzzFail("cannot write the input file: " + why, bytes);
+    }
+
+    THarnessRun run;
+    run.root = state.root->root().string();
+    run.docSelMode = modeOf(bytes);
+    run.dataPath = in.string();
+    run.files = {file};
+    std::tm tm{};
+    tm.tm_year = 2026 - 1900;
+    tm.tm_mon = 2;
+    tm.tm_mday = 16;
+    tm.tm_hour = 10;
+    tm.tm_isdst = -1;
+    run.script.now = std::mktime(&tm);
+    UDF_HarnessRun(run, false);
+    if (state.tables.empty())
+        state.readTables();
+
+    checkPassed(state, file, bytes);
+
+    std::error_code ec;
+    fs::remove(in / file, ec);
+    for (const char* dir : {"pe_data", "pedata_org"}) {
+        fs::remove_all(state.root->client() / dir, ec);
+        fs::create_directories(state.root->client() / dir, ec);
+    }
+    return 0;
+}
