@@ -52,8 +52,11 @@ clean() {  # busnid name k
   "$lb" "$db" 83A103 seqno=000001 subj_nm=감가상각비 basic_bal=0 curr_middle_de=0 \
     curr_middle_inc="$reserve" remain_amt="$reserve"
   "$lb" "$db" 83A103 seqno=999999 basic_bal=0 curr_middle_de=0 curr_middle_inc="$reserve" remain_amt="$reserve"
-  "$lb" "$db" 83A240
-  "$lb" "$db" 83A241
+  "$lb" "$db" 83A240 seqno=000001 acct_nm=기업업무추진비한도초과액 amt=$((15000000 * k)) disp_cd=500
+  "$lb" "$db" 83A240 seqno=000002 acct_nm=감가상각비한도초과액 amt="$reserve" disp_cd=400
+  "$lb" "$db" 83A240 seqno=999999 amt="$plus"
+  "$lb" "$db" 83A241 seqno=000001 acct_nm=미수이자 amt="$minus" disp_cd=200
+  "$lb" "$db" 83A241 seqno=999999 amt="$minus"
   for seq in 000001 999999; do
     "$lb" "$db" 83A111 seqno=$seq busn_cond=제조업 busn_item=기계부품 std_incm_rt_no_b=292100 \
       revn_tot_b="$revn" revn_country_in_goods_b="$revn"

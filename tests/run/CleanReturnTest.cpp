@@ -104,9 +104,15 @@ protected:
                                     {"remain_amt", amt(5'000'000 * k)}}));
         r.push_back(line("83A103", {{"seqno", "999999"}, {"basic_bal", "0"}, {"curr_middle_de", "0"},
                                     {"curr_middle_inc", amt(5'000'000 * k)}, {"remain_amt", amt(5'000'000 * k)}}));
-        // The statements behind the adjustment totals.
-        r.push_back(line("83A240"));
-        r.push_back(line("83A241"));
+        // The statements behind the adjustment totals, line by line as in A102.
+        auto byAccount = [&](const char* kind, const char* seq, const char* subject, int64_t won, const char* disp) {
+            r.push_back(line(kind, {{"seqno", seq}, {"acct_nm", subject}, {"amt", amt(won)}, {"disp_cd", disp}}));
+        };
+        byAccount("83A240", "000001", "기업업무추진비한도초과액", 15'000'000 * k, "500");
+        byAccount("83A240", "000002", "감가상각비한도초과액", 5'000'000 * k, "400");
+        byAccount("83A240", "999999", "", plus, "");
+        byAccount("83A241", "000001", "미수이자", minus, "200");
+        byAccount("83A241", "999999", "", minus, "");
         // The other forms every general corporation files.
         const int64_t revenue = 1'200'000'000 * k;
         for (const char* seqno : {"000001", "999999"})
