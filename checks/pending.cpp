@@ -93,7 +93,6 @@ bool UDF_DBSum_A257_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A258(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A258_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A258_3(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A260_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A262(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A262_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum201_A350(int&, const std::string&, const TKeys&) { return true; }

@@ -126,13 +126,15 @@ protected:
 };
 
 // One case of a check: the return's records, a statement run on the stored rows before the
-// check (a value no line can carry, a changed layout), and the rows the check must write.
+// check (a value no line can carry, a changed layout), the rows the check must write, and
+// the header of the return's kind.
 struct TSumCase {
     const char* name;
     SumTest::Check check;
     std::vector<TRec> records;
     Rows rows;
     const char* afterStore = "";
+    const char* headerKind = "81A100";
 };
 
 inline std::ostream& operator<<(std::ostream& os, const TSumCase& c) { return os << c.name; }
@@ -154,9 +156,9 @@ protected:
 
     void runCase() {
         const TSumCase& c = GetParam();
-        const TKeys keys = store(c.records);
+        const TKeys keys = store(c.records, c.headerKind);
         if (*c.afterStore) exec(c.afterStore);
-        EXPECT_EQ(check(c.check, keys), c.rows.empty());
+        EXPECT_EQ(check(c.check, keys, std::string(c.headerKind).substr(2)), c.rows.empty());
         EXPECT_EQ(errorRows(), c.rows);
         EXPECT_EQ(dataFlag(), c.rows.empty() ? "3" : "1");
     }
