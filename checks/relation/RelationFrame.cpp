@@ -88,6 +88,53 @@ bool TRelCheck::isA260() {
 
 bool TRelCheck::shipProfit() { return DataModule1.UDF_ExistsBnak1996(keys()); }
 
+void repeatedOn(TRelCheck& c, const std::string& Sql, const std::string& Missing, const std::vector<TRepeat>& Amounts) {
+    const TRow r = c.read(Sql);
+    if (!r.found()) {
+        c.fail("83", Missing);
+        return;
+    }
+    for (const TRepeat& a : Amounts) {
+        const int64_t theirs = a.plus ? zur::checkedAdd(r.amount(a.column), r.amount(a.plus)) : r.amount(a.column);
+        if (a.own != theirs) c.fail("83", a.before + num(a.own) + a.middle + num(theirs) + a.after);
+    }
+}
+
+bool anyAbove0(std::initializer_list<int64_t> Amounts) {
+    for (const int64_t a : Amounts)
+        if (a > 0) return true;
+    return false;
+}
+
+namespace {
+
+// The amounts of a reserve statement in pair order, the captions of each side and the
+// particles after each amount.
+constexpr const char* ReserveAmounts[5] = {"comp_addup_amt", "lim_over_amt", "lowest_tx_apply", "loss_no_tot", "incm_adj_loss"};
+constexpr const char* ReserveCaptions[5] = {"회사계상액(", "한도초과액(", "최저한세적용에 따른 손금부인액(", "손금불산입계(", "손금산입액("};
+constexpr const char* A108Captions[5] = {"회사계상액(", "한도초과액(", "최저한세적용손금부인액(", "손금불산입계(", "손금산입계("};
+constexpr const char* ReserveJoins[5] = {")이 ", ")이 ", ")이 ", ")가 ", ")이 "};
+constexpr const char* A108Joins[5] = {")과 ", ")과 ", ")과 ", ")와 ", ")와 "};
+
+}  // namespace
+
+void reserveOnA108(TRelCheck& c, const TReserve& Reserve) {
+    const TRow own = c.read(std::string(" select comp_addup_amt, lim_over_amt, lowest_tx_apply, loss_no_tot, incm_adj_loss from ") +
+                            zur::checkedIdentifier(Reserve.table) + " where" + ReturnKeyCondition + " order by rowid ");
+    std::vector<TRepeat> pairs;
+    bool any = false;
+    std::string sql = " select ";
+    for (size_t i = 0; i < 5; ++i) {
+        const int64_t v = own.amount(ReserveAmounts[i]);
+        any = any || v > 0;
+        pairs.push_back({v, Reserve.columns[i], Reserve.own + ReserveCaptions[i],
+                         ReserveJoins[i] + std::string("A108(특별비용조정명세서) 서식의 ") + Reserve.theirs + A108Captions[i],
+                         A108Joins[i] + std::string("일치하지 않습니다.")});
+        sql += zur::checkedIdentifier(Reserve.columns[i]) + (i < 4 ? ", " : " ");
+    }
+    if (any) repeatedOn(c, sql + "from bnak1759 where" + ReturnKeyCondition + " order by rowid ", Reserve.missing, pairs);
+}
+
 int64_t businessYearStart(const TRelCheck& c) { return zur::StrToInt64(DataModule1.UDF_GetBusnYearFrDt(c.keys())); }
 
 std::string num(int64_t v) { return stored::amountText(v); }

@@ -91,6 +91,40 @@ private:
     std::string label_;
 };
 
+// One amount of the checking form that a counterpart form repeats: the counterpart's column
+// (or the sum of two, Plus, each NULL counting as 0) and the message of a difference, Before +
+// the amount + Middle + the counterpart's amount + After (amounts as num).
+struct TRepeat {
+    int64_t own;
+    const char* column;
+    std::string before;
+    std::string middle;
+    std::string after;
+    const char* plus = nullptr;
+};
+
+// Amounts that one row of a counterpart form repeats: the first row of Sql must exist, else
+// the one row Missing and nothing more; then one row per amount that differs, in order.
+void repeatedOn(TRelCheck& c, const std::string& Sql, const std::string& Missing, const std::vector<TRepeat>& Amounts);
+
+// True when any of the amounts is above 0 (the rules that test only a form that carries one).
+bool anyAbove0(std::initializer_list<int64_t> Amounts);
+
+// A reserve statement whose five amounts (booked, over the limit, disallowed by the minimum
+// tax, not deductible, deductible) A108 repeats in the reserve's own columns: the statement's
+// table, A108's five columns in that order, the statement's label ("A180(...) 서식의 "),
+// A108's caption of the reserve before each amount's caption, and the message of a missing A108.
+struct TReserve {
+    const char* table;
+    const char* columns[5];
+    std::string own;
+    std::string theirs;
+    std::string missing;
+};
+
+// When the statement (its first row) carries any amount above 0, A108 must carry the same five.
+void reserveOnA108(TRelCheck& c, const TReserve& Reserve);
+
 // The start of the return's business year (UDF_GetBusnYearFrDt) as a number, for the rules
 // that apply from a given year on; a start that is no number raises.
 int64_t businessYearStart(const TRelCheck& c);
