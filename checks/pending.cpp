@@ -6,27 +6,6 @@
 // Record checks, forms A100 to A173.
 
 // Record checks, forms A174 to A263.
-bool UDF_RecSum_83A224(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A224(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A225(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A226(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A227(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A228(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A229(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A230(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A231(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A232(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A233(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A234(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A235(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A236(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A236(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A237(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A237(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A238(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A238(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A239(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_84A239(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum_83A249(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum_84A249(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum_83A253(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }

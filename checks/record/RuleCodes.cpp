@@ -97,6 +97,19 @@ bool lookupRule(TRecCheck& r, int n, bool (*known)(const std::string&), std::str
     return false;
 }
 
+bool givenLookup(TRecCheck& r, int n, std::string_view notEntered, bool (*known)(const std::string&)) {
+    return mandatory(r, n, notEntered) && lookupRule(r, n, known);
+}
+
+bool busnTpRule(TRecCheck& r, int n, std::string_view notEntered, std::string_view noCode) {
+    if (!mandatory(r, n, notEntered)) return false;
+    if (UDF_ChkBusnTpCd(r.V(n))) return true;
+    valueRow(r, n, noCode);
+    return false;
+}
+
+bool sortsOutside(std::string_view value, std::string_view lo, std::string_view hi) { return value < lo || value > hi; }
+
 void idRule(TRecCheck& r, int n) {
     if (r.T(n).empty())
         r.fail(r.C(n) + NotEnteredGa);

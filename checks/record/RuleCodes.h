@@ -60,6 +60,16 @@ bool knownCountryCode(const std::string& code);
 // Cn(Vn) + CheckReul + tail (the forms of the foreign statements add the line's serial).
 bool lookupRule(TRecCheck& r, int n, bool (*known)(const std::string&), std::string_view tail = "");
 
+// A code looked up that must be given: Cn + notEntered when the trimmed value is empty, else
+// lookupRule. True when the rule held.
+bool givenLookup(TRecCheck& r, int n, std::string_view notEntered, bool (*known)(const std::string&));
+// A business-type code that must be given: Cn + notEntered when the trimmed value is empty,
+// else Cn(Vn) + noCode when UDF_ChkBusnTpCd does not know the value. True when the rule held.
+bool busnTpRule(TRecCheck& r, int n, std::string_view notEntered, std::string_view noCode);
+// True when value sorts before lo or after hi, byte by byte: a range of two-digit codes that
+// refuses "5" (after "10") and lets "011" through.
+bool sortsOutside(std::string_view value, std::string_view lo, std::string_view hi);
+
 // An identification number of capital letters and digits: Cn + NotEnteredGa when it is
 // empty, else, for any other character, Cn(Vn) + SignsNotAllowed.
 void idRule(TRecCheck& r, int n);

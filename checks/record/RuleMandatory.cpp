@@ -37,6 +37,12 @@ bool validDate(TRecCheck& r, int n, std::string_view notValid) {
     return false;
 }
 
+bool notBeforeRule(TRecCheck& r, int later, int earlier) {
+    if (!(r.V(later) < r.V(earlier))) return true;
+    r.fail(r.C(later) + "(" + r.V(later) + ")" + "은 " + r.C(earlier) + "(" + r.V(earlier) + ") 이후이어야 합니다.");
+    return false;
+}
+
 bool givenWith(TRecCheck& r, int first, int second, std::string_view ending) {
     if (r.T(first).empty() || !r.T(second).empty()) return true;
     r.fail(r.C(first) + "(" + r.V(first) + ")" + "에 대한 " + r.C(second) + std::string(ending));

@@ -29,6 +29,11 @@ bool optionalDate(TRecCheck& r, int n, std::string_view notValid, std::string_vi
 // included, is no date. True when it is one.
 bool validDate(TRecCheck& r, int n, std::string_view notValid);
 
+// Two dates compared as texts, byte by byte: when the later item comes before the earlier,
+// one row Clater(Vlater) + "은 " + Cearlier(Vearlier) + ") 이후이어야 합니다.". True when it
+// held.
+bool notBeforeRule(TRecCheck& r, int later, int earlier);
+
 // "Given together": when Tfirst is given and Tsecond is empty, one row
 // Cfirst + "(" + Vfirst + ")" + "에 대한 " + Csecond + ending. True when the rule held.
 bool givenWith(TRecCheck& r, int first, int second, std::string_view ending);

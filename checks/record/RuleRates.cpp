@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "checks/record/RecordFrame.h"
+#include "checks/record/RuleSums.h"
+#include "checks/record/RuleTexts.h"
 #include "core/StrictNum.h"
 #include "platform/Errors.h"
 
@@ -34,6 +36,12 @@ std::string scaledText(int64_t value, int impliedDecimals) {
 std::string rate(const TRecCheck& r, int n) { return scaledText(r.W(n), 2); }
 
 std::string rateF(const TRecCheck& r, int n) { return shortestText(r.F(n) / 100); }
+
+std::string pointedRate(const TRecCheck& r, int n) { return clip(r.V(n), 1, 3) + "." + clip(r.V(n), 4, 2); }
+
+bool ratioHolds(const TRecCheck& r, int rate, int64_t part, int64_t whole, int64_t tolerance) {
+    return withinBand(r.W(rate), zur::mulDivTrunc(part, 10000, whole), -tolerance, tolerance);
+}
 
 std::string shortestText(double value) {
     if (value == 0) return "0";

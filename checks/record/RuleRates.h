@@ -21,6 +21,13 @@ std::string rate(const TRecCheck& r, int n);
 // The same, read as a decimal number and divided by 100, as the rules of the forms from A174
 // on show "value n as rate" ("12.5" shows as "0.125").
 std::string rateF(const TRecCheck& r, int n);
+// A rate item shown as its digits with a point after the third: "02050" shows as "020.50"
+// (short values give shorter pieces).
+std::string pointedRate(const TRecCheck& r, int n);
+// A ratio item (hundredths of a per cent) against part / whole x 10000, the quotient cut
+// towards zero exactly: true when it lies within tolerance of it, bounds included. A whole
+// of 0 raises EDivByZero, which ends the check in its exception row.
+bool ratioHolds(const TRecCheck& r, int rate, int64_t part, int64_t whole, int64_t tolerance);
 // value as its shortest decimal text, at most 15 significant digits, no exponent for the
 // magnitudes amounts and rates take ("11", "12.5", "-3").
 std::string shortestText(double value);

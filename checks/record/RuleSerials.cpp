@@ -10,10 +10,11 @@ namespace rec {
 
 bool serialOk(const TRecCheck& r, int n, SerialKind kind) {
     const std::string t = r.T(n);
-    if (t.empty() || t.size() != 6) return false;
+    const size_t width = kind == SerialKind::Digits4Positive ? 4 : 6;
+    if (t.empty() || t.size() != width) return false;
     if (kind == SerialKind::Length6) return true;
     if (!UDF_IsNumber(r.V(n))) return false;
-    if (kind == SerialKind::Digits6Positive) return r.W(n) > 0;
+    if (kind == SerialKind::Digits6Positive || kind == SerialKind::Digits4Positive) return r.W(n) > 0;
     return true;
 }
 

@@ -8,8 +8,8 @@ class TRecCheck;
 
 // A six-character serial: the trimmed value is not empty and 6 characters long, and the
 // untrimmed value is all digits (UDF_IsNumber); with Positive also above 0. Length6 asks only
-// for the length.
-enum class SerialKind { Digits6, Digits6Positive, Length6 };
+// for the length; Digits4Positive is the four-character sub-serial, all digits and above 0.
+enum class SerialKind { Digits6, Digits6Positive, Length6, Digits4Positive };
 bool serialOk(const TRecCheck& r, int n, SerialKind kind);
 // The serial rule of a line: a serial that is not of its kind gets the row
 // Cn(Vn) + CheckReul.

@@ -51,15 +51,9 @@ void relocationRate(TRecCheck& r, int rate, int reduction) {
         r.fail(r.V(2) + "페이지의 " + r.C(rate) + "(" + rec::rate(r, rate) + "%)은 50% 또는 100% 입니다.");
 }
 
-// A business-type code that must be given and be known: Cn + notEntered, else
-// Cn(Vn) + NoCodeEun.
-void givenBusinessType(TRecCheck& r, int n, std::string_view notEntered) {
-    if (mandatory(r, n, notEntered) && !UDF_ChkBusnTpCd(r.V(n))) valueRow(r, n, rec::NoCodeEun);
-}
-
 // A two-digit code compared as text with its bounds: "5" comes after "10".
 void codeBetween(TRecCheck& r, int n, const std::string& lo, const std::string& hi) {
-    if (r.V(n) < lo || r.V(n) > hi) valueRow(r, n, "를 확인(" + lo + "~" + hi + ")하십시오.");
+    if (rec::sortsOutside(r.V(n), lo, hi)) valueRow(r, n, "를 확인(" + lo + "~" + hi + ")하십시오.");
 }
 
 // The head of a line of the special-depreciation statements: the serial, the asset code
@@ -239,14 +233,14 @@ bool UDF_RecSum_83A214(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         mandatory(r, 3, rec::NotEnteredIBlank);
         mandatory(r, 4, rec::NotEnteredGaBlank);
         mandatory(r, 5, rec::NotEnteredIBlank);
-        givenBusinessType(r, 6, rec::NotEnteredIBlank);
+        rec::busnTpRule(r, 6, rec::NotEnteredIBlank, rec::NoCodeEun);
         mandatory(r, 7, rec::NotEnteredGaBlank);
         givenDate(r, 8, rec::NotEnteredI, rec::NotValidI);
         mandatory(r, 9, rec::NotEnteredIBlank);
         mandatory(r, 10, rec::NotEnteredGaBlank);
         mandatory(r, 11, rec::NotEnteredIBlank);
         // A creditor with a business registration number has a business type.
-        if (zur::cp949::byteLength(r.T(10)) == 10) givenBusinessType(r, 12, rec::NotEnteredIBlank);
+        if (zur::cp949::byteLength(r.T(10)) == 10) rec::busnTpRule(r, 12, rec::NotEnteredIBlank, rec::NoCodeEun);
         mandatory(r, 13, rec::NotEnteredIBlank);
     });
 }
@@ -274,7 +268,7 @@ bool UDF_RecSum_83A215(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         serialRule(r, 2);
         mandatory(r, 3, rec::NotEnteredIBlank);
-        if (mandatory(r, 4, rec::NotEnteredGa)) rec::lookupRule(r, 4, rec::knownCountryCode);
+        rec::givenLookup(r, 4, rec::NotEnteredGa, rec::knownCountryCode);
         mandatory(r, 5, rec::NotEnteredGaBlank);
         // "999999" stands for a business type the related party does not have.
         if (r.V(6) != "999999" && !UDF_ChkBusnTpCd(r.V(6))) valueRow(r, 6, rec::NoCodeEun);

@@ -41,25 +41,23 @@ void flagRule(TRecCheck& r, int n) {
         valueRow(r, n, " 'Y','N' 형식이 아닙니다.");
 }
 
-// A rate within 1 % (100 in hundredths) of part / whole x 10000, the quotient cut exactly;
-// the bounds belong to the band. The message shows the rate, then `parts` (the caption and
-// amount of the part), then the whole.
+// A rate within 1 % (100 in hundredths) of part / whole x 10000. The message shows the rate,
+// then `parts` (the caption and amount of the part), then the whole.
 void ratioRule(TRecCheck& r, int rate, int64_t part, const std::string& parts, int whole) {
-    const int64_t expected = zur::mulDivTrunc(part, 10000, r.W(whole));
-    if (rec::withinBand(r.W(rate), expected, -100, 100)) return;
+    if (rec::ratioHolds(r, rate, part, r.W(whole), 100)) return;
     r.fail(r.C(rate) + "(" + rec::rateF(r, rate) + "%)이 " + parts + " / " + cv(r, whole) + OnePercent +
            rec::NotEqualWa);
 }
 
-// A country (or currency) code that must be given and known: Cn + notEntered, else
-// Cn(Vn) + CheckReul.
-void givenCode(TRecCheck& r, int n, std::string_view notEntered, bool (*known)(const std::string&)) {
-    if (mandatory(r, n, notEntered)) rec::lookupRule(r, n, known);
-}
-
-// A business-type code that must be given and be known.
-void givenBusinessType(TRecCheck& r, int n) {
-    if (mandatory(r, n, rec::NotEnteredIBlank) && !UDF_ChkBusnTpCd(r.V(n))) valueRow(r, n, rec::NoCodeEun);
+// The particulars of a foreign investor from item `first`: the corporation and its
+// representative, the countries of residence and of location (each looked up) and the
+// address.
+void investorParticulars(TRecCheck& r, int first) {
+    mandatory(r, first, rec::NotEnteredI);
+    mandatory(r, first + 1, rec::NotEnteredI);
+    rec::givenLookup(r, first + 2, rec::NotEnteredI, rec::knownCountry);
+    rec::givenLookup(r, first + 3, rec::NotEnteredGa, rec::knownCountry);
+    mandatory(r, first + 4, rec::NotEnteredGa);
 }
 
 // The numbers of an adjuster from item `first`: the management number (6 capital letters or
@@ -108,12 +106,12 @@ bool UDF_RecSum_83A216(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         validDate(r, 7, rec::NotValidGa);
         // The business year: its end not before its start and at most twelve months after it.
         // A start that is no date ends the check here, after the date row above.
-        if (r.V(7) < r.V(6)) r.fail(r.C(7) + "(" + r.V(7) + ")" + "은 " + r.C(6) + "(" + r.V(6) + ") 이후이어야 합니다.");
+        rec::notBeforeRule(r, 7, 6);
         if (r.V(7) > UDF_PeriodEndDate(r.V(6), 12))
             r.fail(r.C(7) + "(" + r.V(7) + ")은 " + r.C(6) + "(" + r.V(6) + ")로부터 1년을 초과할수 없습니다.");
         mandatory(r, 8, rec::NotEnteredGaBlank);
-        givenCode(r, 9, rec::NotEnteredGa, rec::knownCountry);
-        givenCode(r, 10, rec::NotEnteredGa, rec::knownCurrency);
+        rec::givenLookup(r, 9, rec::NotEnteredGa, rec::knownCountry);
+        rec::givenLookup(r, 10, rec::NotEnteredGa, rec::knownCurrency);
         // Digits only: 0 passes although the messages ask for more.
         if (!UDF_IsNumber(r.V(12))) r.fail(r.C(12) + " (" + r.N(12) + ") 금액이 '0'보다 큰 값이 입력되어야 합니다.");
         for (int n : {13, 14, 15})
@@ -153,13 +151,9 @@ bool UDF_RecSum_83A217(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, rec::exceptWordingOf(Rec));
     return r.run([&] {
         digitsRule(r, 2);
-        mandatory(r, 3, rec::NotEnteredI);
-        mandatory(r, 4, rec::NotEnteredI);
-        givenCode(r, 5, rec::NotEnteredI, rec::knownCountry);
-        givenCode(r, 6, rec::NotEnteredGa, rec::knownCountry);
-        mandatory(r, 7, rec::NotEnteredGa);
+        investorParticulars(r, 3);
         validDate(r, 8, rec::NotValidGa);
-        givenBusinessType(r, 9);
+        rec::busnTpRule(r, 9, rec::NotEnteredIBlank, rec::NoCodeEun);
         rec::sumRule(r, {16, {13, 14}, rec::Fmt::N, " 은 (", rec::NotEqualValue});
     });
 }
@@ -170,15 +164,11 @@ bool UDF_RecSum_84A217(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         digitsRule(r, 2);
         serialRule(r, 3);
-        mandatory(r, 4, rec::NotEnteredI);
-        mandatory(r, 5, rec::NotEnteredI);
-        givenCode(r, 6, rec::NotEnteredI, rec::knownCountry);
-        givenCode(r, 7, rec::NotEnteredGa, rec::knownCountry);
-        mandatory(r, 8, rec::NotEnteredGa);
+        investorParticulars(r, 4);
         mandatory(r, 9, rec::NotEnteredGa);
-        givenBusinessType(r, 10);
+        rec::busnTpRule(r, 10, rec::NotEnteredIBlank, rec::NoCodeEun);
         rec::sumRule(r, {17, {14, 15}, rec::Fmt::N, " 은 (", rec::NotEqualValue});
-        givenCode(r, 23, rec::NotEnteredGa, rec::knownCurrency);
+        rec::givenLookup(r, 23, rec::NotEnteredGa, rec::knownCurrency);
     });
 }
 

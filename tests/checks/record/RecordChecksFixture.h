@@ -204,6 +204,19 @@ protected:
     TestRoot root_;
 };
 
+// The cases of one record kind at a time: K is the kind under test, and the expected
+// messages are built for it.
+class KindChecksTest : public RecordChecksTest {
+protected:
+    std::string P() { return prefix(K); }
+    std::string X(int n, const std::string& v) { return CV(K, n, v); }   // Cn(v)
+    std::string E(int n, const std::string& ending) { return P() + C(K, n) + ending; }
+    std::string VM(int n, const std::string& v, const std::string& ending) { return P() + X(n, v) + ending; }
+    std::string check(int n, const std::string& v) { return VM(n, v, "를 확인하십시오."); }
+
+    std::string K;
+};
+
 // The exception row of the return header and main computation checks.
 inline std::string exceptionRow(const std::string& prefix) {
     return prefix + "입력항목 중에서 예외적인 오류가 발생했습니다. " + "다온원으로 통보한 후 조치를 받으시기 바랍니다.";

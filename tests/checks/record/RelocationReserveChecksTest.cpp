@@ -6,18 +6,7 @@
 
 namespace {
 
-class RelocationReserveChecks : public RecordChecksTest {
-protected:
-    // Prefix + Cn + ending, and prefix + Cn(v) + ending, for the kind under test.
-    std::string E(int n, const std::string& ending) { return prefix(K) + C(K, n) + ending; }
-    std::string VM(int n, const std::string& v, const std::string& ending) { return prefix(K) + CV(K, n, v) + ending; }
-    std::string check(int n, const std::string& v) { return VM(n, v, "를 확인하십시오."); }
-    std::string P() { return prefix(K); }
-    // "Ca(x) + Cb(y)" style pieces of the sum messages.
-    std::string X(int n, const std::string& v) { return CV(K, n, v); }
-
-    std::string K;
-};
+class RelocationReserveChecks : public KindChecksTest {};
 
 const std::string Gwa3 = "   과 일치하지 않습니다.";
 const std::string Wa3 = "   와 일치하지 않습니다.";
