@@ -1,33 +1,94 @@
-// bench_convert: converts a generated corpus through the harness and compares the run with
-// a baseline measured in the same process: the same rows inserted into a fresh database in
-// one transaction with prepared statements.
-//   bench_convert [--returns N] [--records M] [--repeat R] [--keep DIR]
-#include <sqlite3.h>
+// bench_convert: the conversion of a generated corpus against the physical limit of this
+// machine, measured in the same run.
+//   bench_convert [--returns N[,N...]] [--per-file N] [--refused-every K] [--repeat R]
+//                 [--no-window] [--keep DIR]
+// For each size (1,000 and 16,000 returns by default): the whole headless conversion through
+// the harness's core, and the limit (bench/Limit.h) over the same file; both databases must
+// hold the same rows. Then, at the per-file size (the smallest by default), the same returns
+// with one return per file, and the run with the progress dialog on screen (offscreen). Each
+// measurement runs in a child process of its own, so that its peak memory is its own; each
+// time is the best of R repetitions (other work on the machine only makes a run slower).
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "core/comvar.h"
-#include "core/diverDB.h"
-#include "core/unCheckDBSumMain.h"
+#include "bench/Corpus.h"
+#include "bench/Limit.h"
+#include "core/fmSelFileRun.h"
 #include "tools/harness/Harness.h"
-#include "tools/linebuilder/LineBuilder.h"
+#include "widgets/QtUserInterface.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+struct TMeasure {
+    double seconds = 0;
+    long peakKb = 0;
+    std::string info;   // the child's one-line report
+};
 
-fs::path makeRoot(const fs::path& base)
+// Runs Work in a child process: its time and report come back through a pipe, its peak
+// memory from the kernel.
+TMeasure inChild(const std::function<std::string()>& Work)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        throw std::runtime_error("pipe");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        std::string out;
+        int status = 0;
+        try {
+            const auto t0 = Clock::now();
+            const std::string info = Work();
+            const double secs = std::chrono::duration<double>(Clock::now() - t0).count();
+            out = std::to_string(secs) + "\n" + info;
+        } catch (const std::exception& e) {
+            out = "-1\n" + std::string(e.what());
+            status = 1;
+        }
+        if (write(fds[1], out.data(), out.size()) < 0)
+            status = 2;
+        _exit(status);
+    }
+    close(fds[1]);
+    std::string got;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        got.append(buf, size_t(n));
+    close(fds[0]);
+    int status = 0;
+    struct rusage ru {};
+    wait4(pid, &status, 0, &ru);
+    TMeasure m;
+    const size_t nl = got.find('\n');
+    m.seconds = std::atof(got.substr(0, nl).c_str());
+    m.info = nl == std::string::npos ? std::string() : got.substr(nl + 1);
+    m.peakKb = ru.ru_maxrss;
+    if (m.seconds < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("measurement failed: " + m.info);
+    return m;
+}
+
+fs::path freshRoot(const fs::path& base)
 {
     fs::remove_all(base);
     for (const char* d : {"pe_data", "pedata_org", "bmp"})
@@ -37,184 +98,191 @@ fs::path makeRoot(const fs::path& base)
     return base;
 }
 
-// Interim returns on the previous-year basis: a header and records of the form that
-// return files, so that every line is cut, checked, stored and written.
-std::vector<std::string> corpus(const fs::path& db, int returns, int records)
+THarnessRun harnessRun(const fs::path& root, const std::vector<TBenchFile>& files)
 {
-    using zur::linebuilder::Layout;
-    const Layout head = Layout::load(db, "81A250");
-    const Layout a250 = Layout::load(db, "83A250");
-    std::vector<std::string> lines;
-    for (int r = 0; r < returns; ++r) {
-        char busnid[16];
-        std::snprintf(busnid, sizeof busnid, "10181%05d", r);
-        lines.push_back(head.render({{"txtp_cd", "31"}, {"ass_yymm_fr", "202312"}, {"resid_busnid", busnid},
-                                     {"rtn_tp", "1"}, {"rtn_serial_no", "1"}, {"serial_no", "1"},
-                                     {"txpayer_tp", "1"}, {"user_id", "BENCHID1"}, {"trade_nm1", "벤치법인"}}));
-        // Records of the interim form, the one form whose layout is one text item: the
-        // figures then measure the run, not the rules of a form.
-        for (int k = 0; k < records; ++k)
-            lines.push_back(a250.render({{"raw_data", "금액 " + std::to_string(k * 1000 + r)}}));
-    }
-    return lines;
-}
-
-struct TTableRows {
-    std::vector<std::string> columns;
-    std::vector<std::vector<std::string>> rows;
-};
-
-// Every row of the tables the run wrote, as text, to insert again.
-std::map<std::string, TTableRows> storedRows(sqlite3* db)
-{
-    std::map<std::string, TTableRows> out;
-    for (const char* t : {"bnak1750", "bnak1852", "bnak1836", "tabsum01", "bnak2457"}) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, (std::string("select * from ") + t).c_str(), -1, &st, nullptr);
-        TTableRows& tr = out[t];
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            tr.columns.push_back(sqlite3_column_name(st, c));
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::vector<std::string> row;
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                const unsigned char* v = sqlite3_column_text(st, c);
-                row.emplace_back(v ? reinterpret_cast<const char*>(v) : "");
-            }
-            tr.rows.push_back(std::move(row));
-        }
-        sqlite3_finalize(st);
-    }
-    return out;
-}
-
-double baseline(const fs::path& dbFile, const std::map<std::string, TTableRows>& data, size_t& rowCount)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open(dbFile.c_str(), &db) != SQLITE_OK)
-        throw std::runtime_error("cannot open the baseline database");
-    sqlite3_exec(db, "pragma journal_mode=wal; pragma synchronous=normal;", nullptr, nullptr, nullptr);
-    rowCount = 0;
-    const auto t0 = Clock::now();
-    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
-    for (const auto& [table, tr] : data) {
-        std::string sql = "insert into " + table + " (";
-        std::string values;
-        for (size_t c = 0; c < tr.columns.size(); ++c) {
-            sql += (c ? ", " : "") + tr.columns[c];
-            values += c ? ", ?" : "?";
-        }
-        sql += ") values (" + values + ")";
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-        for (const auto& row : tr.rows) {
-            for (size_t c = 0; c < row.size(); ++c)
-                sqlite3_bind_text(st, static_cast<int>(c + 1), row[c].c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-            ++rowCount;
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
-    const auto t1 = Clock::now();
-    sqlite3_close(db);
-    return seconds(t0, t1);
-}
-
-struct TFigures {
-    double whole = 0;      // the conversion run, from the click to the result grid
-    double pass = 0;       // the database pass alone, over the same stored returns
-    double base = 0;       // the baseline
-    size_t baseRows = 0;
-    size_t lines = 0;
-    TResultGrid grid;
-};
-
-// One measurement on a fresh root.
-TFigures measure(const fs::path& base, int returns, int records)
-{
-    TFigures f;
-    const fs::path root = makeRoot(base);
-    const fs::path db = root / "zov_ovev" / "dedoz_oru_ro.db";
-    const std::vector<std::string> lines = corpus(db, returns, records);
-    f.lines = lines.size();
-    zur::linebuilder::writeInputFile(root / "in" / "bench.A250", lines);
-
     THarnessRun run;
     run.root = root.string();
-    run.docSelMode = 1;
+    run.docSelMode = 0;
     run.dataPath = (root / "in").string();
-    run.files = {"bench.A250"};
-    const auto t0 = Clock::now();
-    const THarnessResult r = UDF_HarnessRun(run, false);
-    const auto t1 = Clock::now();
-    f.whole = seconds(t0, t1);
-    f.grid = r.grid;
+    for (const TBenchFile& f : files)
+        run.files.push_back(f.path.filename().string());
+    std::tm tm{};
+    tm.tm_year = 2026 - 1900;
+    tm.tm_mon = 2;
+    tm.tm_mday = 16;
+    tm.tm_hour = 10;
+    tm.tm_isdst = -1;
+    run.script.now = std::mktime(&tm);
+    return run;
+}
 
-    // The database pass once more over the same stored returns, timed on its own.
-    DataModule1.DB_dIver.exec("update bnak1750 set data_flag = '3' where data_flag = '2'");
-    const auto p0 = Clock::now();
-    UDF_CheckDBSum(ErrSeqNo);
-    const auto p1 = Clock::now();
-    f.pass = seconds(p0, p1);
+std::string gridTotals(const TResultGrid& grid)
+{
+    const auto& row = grid.rows.back();
+    return "returns " + row[1] + ", refused " + row[2] + ", passed " + row[3] + ", lines " + row[4];
+}
 
-    const auto data = storedRows(DataModule1.DB_dIver.handle());
-    DataModule1.UDF_DBClose();
-    const fs::path fresh = root / "baseline.db";
-    fs::copy_file(ZUR_SHIPPED_DB, fresh, fs::copy_options::overwrite_existing);
-    f.base = baseline(fresh, data, f.baseRows);
-    return f;
+// The person at the conversion window: every box answered without showing it, the progress
+// dialog on screen as the window shows it.
+class TWindowUI final : public QtUserInterface {
+public:
+    explicit TWindowUI(std::time_t now) : now_(now) {}
+    void information(const std::string&, const std::string&) override {}
+    void error(const std::string&, const std::string&) override {}
+    bool confirm(const std::string&, const std::string&) override { return true; }
+    bool askUserId(std::string&) override { return true; }
+    std::time_t now() override { return now_; }
+
+private:
+    std::time_t now_;
+};
+
+std::string headlessRun(const THarnessRun& run) { return gridTotals(UDF_HarnessRun(run, false).grid); }
+
+std::string windowRun(const THarnessRun& run)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int argc = 1;
+    char name[] = "bench_convert";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    UDF_HarnessOpen(run);
+    TWindowUI ui(run.script.now);
+    setUserInterface(&ui);
+    TSelFileRun selFile;
+    const TResultGrid grid = selFile.img_ConvertClick(run.files);
+    setUserInterface(nullptr);
+    return gridTotals(grid);
+}
+
+// The best of Repeat measurements, each on a fresh copy of the database.
+TMeasure best(int Repeat, const std::function<TMeasure()>& Once)
+{
+    TMeasure b;
+    for (int k = 0; k < Repeat; ++k) {
+        const TMeasure m = Once();
+        if (k == 0 || m.seconds < b.seconds)
+            b = m;
+    }
+    return b;
+}
+
+void printLine(const char* what, const TMeasure& m, size_t lines, int returns)
+{
+    std::printf("  %-22s %8.3f s %10.0f lines/s %9.1f returns/s   peak %6.1f MB   %s\n", what, m.seconds,
+                double(lines) / m.seconds, double(returns) / m.seconds, double(m.peakKb) / 1024.0, m.info.c_str());
+}
+
+std::vector<int> parseSizes(const std::string& s)
+{
+    std::vector<int> sizes;
+    std::stringstream in(s);
+    std::string item;
+    while (std::getline(in, item, ','))
+        if (std::atoi(item.c_str()) > 0)
+            sizes.push_back(std::atoi(item.c_str()));
+    return sizes;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    int returns = 500;
-    int records = 30;
-    int repeat = 3;
+    std::vector<int> sizes = {1000, 16000};
+    int perFile = 0;
+    int refusedEvery = 10;
+    int repeat = 1;
+    bool window = true;
     fs::path base = fs::temp_directory_path() / "zur-bench";
     bool keep = false;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
         if (a == "--returns")
-            returns = std::atoi(argv[i + 1]);
-        else if (a == "--records")
-            records = std::atoi(argv[i + 1]);
+            sizes = parseSizes(next());
+        else if (a == "--per-file")
+            perFile = std::atoi(next().c_str());
+        else if (a == "--refused-every")
+            refusedEvery = std::atoi(next().c_str());
         else if (a == "--repeat")
-            repeat = std::max(1, std::atoi(argv[i + 1]));
+            repeat = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--no-window")
+            window = false;
         else if (a == "--keep") {
-            base = argv[i + 1];
+            base = next();
             keep = true;
+        } else {
+            std::fprintf(stderr, "usage: bench_convert [--returns N[,N...]] [--per-file N] [--refused-every K] "
+                                 "[--repeat R] [--no-window] [--keep DIR]\n");
+            return 2;
         }
     }
+    if (sizes.empty())
+        return 2;
+    if (perFile == 0)
+        perFile = *std::min_element(sizes.begin(), sizes.end());
     try {
-        // Each figure is the best of its repetitions: other work on the machine only ever
-        // makes a measurement slower.
-        TFigures best;
-        for (int k = 0; k < repeat; ++k) {
-            const TFigures f = measure(base, returns, records);
-            if (k == 0) {
-                best = f;
-                continue;
+        for (const int size : sizes) {
+            const fs::path root = freshRoot(base / "run");
+            std::vector<TBenchFile> files;
+            size_t lines = 0;
+            {
+                zur::linebuilder::LineBuilder lb(root / "zov_ovev" / "dedoz_oru_ro.db");
+                const std::vector<TBenchReturn> corpus = UDF_BenchCorpus(lb, 1, size, refusedEvery);
+                files = UDF_WriteBenchFiles(root / "in", corpus, false);
+                for (const TBenchReturn& r : corpus)
+                    lines += r.lines.size();
             }
-            best.whole = std::min(best.whole, f.whole);
-            best.pass = std::min(best.pass, f.pass);
-            best.base = std::min(best.base, f.base);
-        }
+            malloc_trim(0);   // the children start without the corpus
+            const THarnessRun run = harnessRun(root, files);
+            std::printf("%d returns in one file, %zu lines, one in %d refused by its last line\n", size, lines,
+                        refusedEvery);
+            const TMeasure conversion = best(repeat, [&] {
+                fs::copy_file(ZUR_SHIPPED_DB, root / "zov_ovev" / "dedoz_oru_ro.db",
+                              fs::copy_options::overwrite_existing);
+                return inChild([&] { return headlessRun(run); });
+            });
+            printLine("conversion", conversion, lines, size);
+            const fs::path limitDb = base / "limit.db";
+            const TMeasure limit = best(repeat, [&] {
+                fs::copy_file(ZUR_SHIPPED_DB, limitDb, fs::copy_options::overwrite_existing);
+                return inChild([&] { return std::to_string(UDF_LimitRun(limitDb, files, BenchUserId)) + " rows"; });
+            });
+            printLine("limit", limit, lines, size);
+            size_t compared = 0;
+            const size_t diff = UDF_RowDifference((root / "zov_ovev" / "dedoz_oru_ro.db").string(), limitDb, compared);
+            std::printf("  ratio conversion / limit: %.2f; rows: %s (%zu rows compared)\n",
+                        conversion.seconds / limit.seconds,
+                        diff == 0 ? "the same in both databases" : ("DIFFER in " + std::to_string(diff)).c_str(),
+                        compared);
 
-        const double n = static_cast<double>(best.lines);
-        const auto& row = best.grid.rows[0];
-        std::printf("corpus: %d returns, %zu lines, grid: %s %s %s %s (best of %d)\n", returns, best.lines,
-                    row[1].c_str(), row[2].c_str(), row[3].c_str(), row[4].c_str(), repeat);
-        std::printf("whole run:      %8.3f s  %10.0f lines/s  %8.1f returns/s\n", best.whole, n / best.whole,
-                    returns / best.whole);
-        std::printf("database pass:  %8.3f s  %10.0f lines/s  %8.1f returns/s\n", best.pass, n / best.pass,
-                    returns / best.pass);
-        std::printf("baseline:       %8.3f s  %10.0f lines/s  (%zu rows, one transaction)\n", best.base,
-                    n / best.base, best.baseRows);
-        std::printf("ratio whole run / baseline: %.1f\n", best.whole / best.base);
+            if (size != perFile)
+                continue;
+            const fs::path split = freshRoot(base / "split");
+            std::vector<TBenchFile> perFiles;
+            {
+                zur::linebuilder::LineBuilder lb(split / "zov_ovev" / "dedoz_oru_ro.db");
+                perFiles = UDF_WriteBenchFiles(split / "in", UDF_BenchCorpus(lb, 1, size, refusedEvery), true);
+            }
+            malloc_trim(0);
+            const THarnessRun splitRun = harnessRun(split, perFiles);
+            const TMeasure oneEach = best(repeat, [&] {
+                fs::copy_file(ZUR_SHIPPED_DB, split / "zov_ovev" / "dedoz_oru_ro.db",
+                              fs::copy_options::overwrite_existing);
+                return inChild([&] { return headlessRun(splitRun); });
+            });
+            printLine("one return per file", oneEach, lines, size);
+            std::printf("  ratio one return per file / one file: %.2f\n", oneEach.seconds / conversion.seconds);
+            if (!window)
+                continue;
+            const TMeasure onScreen = best(repeat, [&] {
+                fs::copy_file(ZUR_SHIPPED_DB, root / "zov_ovev" / "dedoz_oru_ro.db",
+                              fs::copy_options::overwrite_existing);
+                return inChild([&] { return windowRun(run); });
+            });
+            printLine("with progress dialog", onScreen, lines, size);
+            std::printf("  ratio with progress dialog / headless: %.2f\n", onScreen.seconds / conversion.seconds);
+        }
         if (!keep)
             fs::remove_all(base);
     } catch (const std::exception& e) {

@@ -8,7 +8,7 @@
 #include "core/diverDB.h"
 #include "core/fmSelFileRun.h"
 
-THarnessResult UDF_HarnessRun(const THarnessRun& run, bool keepStatuses)
+void UDF_HarnessOpen(const THarnessRun& run)
 {
     setenv("ZUR_ROOT", run.root.c_str(), 1);
     UDP_ResetComVar();
@@ -23,6 +23,11 @@ THarnessResult UDF_HarnessRun(const THarnessRun& run, bool keepStatuses)
         throw std::runtime_error("cannot open the database " + db + ": " + DataModule1.DBOpenError);
     if (run.busyTimeoutMs > 0)
         DataModule1.DB_dIver.setBusyTimeout(run.busyTimeoutMs);
+}
+
+THarnessResult UDF_HarnessRun(const THarnessRun& run, bool keepStatuses)
+{
+    UDF_HarnessOpen(run);
 
     TScriptedUI ui(run.script);
     ui.keepStatuses = keepStatuses;

@@ -25,6 +25,10 @@ struct THarnessResult {
     int closeDelay = -1;
 };
 
+// Points the program at the root (ZUR_ROOT, paths, DocSelMode, DataPath) and opens its
+// database. Throws std::runtime_error, saying why, when the database cannot be opened.
+void UDF_HarnessOpen(const THarnessRun& run);
+
 // Points the program at the root (ZUR_ROOT, paths, database), runs the conversion and
 // returns what the person would have seen. Throws std::runtime_error, saying why, when the
 // database cannot be opened.
