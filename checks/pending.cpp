@@ -44,23 +44,6 @@ bool UDF_RecSum201_83A116(int, int&, const std::string&, const std::string&, con
 
 // ---- Database-pass placeholders (sum and relation checks) below this line ----
 // Each answers True and writes nothing until its family replaces it.
-bool UDF_DBSum_A240(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A241(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A242(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A242_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A243(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A243_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A243_3(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A243_4(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A243_5(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A243_6(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A244(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A244_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A245(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A245_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A246(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A247(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A247_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A248(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A249(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A249_2(int&, const std::string&, const TKeys&) { return true; }

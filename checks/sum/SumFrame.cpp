@@ -59,28 +59,30 @@ const std::string& joinOf(const TTotalColumn& Column, const std::string& RuleJoi
 
 }  // namespace
 
-void totalRule(TSumCheck& c, const TTotalRule& Rule) {
-    const std::string table = zur::checkedIdentifier(Rule.Table);
+TAmountsRead readAmounts(TSumCheck& c, const std::string& Table, const std::vector<TTotalColumn>& Columns,
+                         bool Summed, const std::string& Where, bool TextFirst) {
     zur::Query& q = c.q2();
-
-    const auto read = Rule.TextFirst ? stored::amountTextFirst : stored::amount;
-    std::vector<int64_t> sums;
-    c.open(q, " select" + columnList(Rule.Columns, true) + " from " + table + " where" + ReturnKeyCondition +
-                  Rule.DetailWhere);
-    for (const TTotalColumn& col : Rule.Columns) sums.push_back(read(q, col.Column));
+    c.open(q, " select" + columnList(Columns, Summed) + " from " + zur::checkedIdentifier(Table) + " where" +
+                  ReturnKeyCondition + Where + (Summed ? "" : " order by rowid "));
+    TAmountsRead read{{}, stored::hasRow(q)};
+    for (const TTotalColumn& col : Columns)
+        read.Values.push_back(TextFirst ? stored::amountTextFirst(q, col.Column) : stored::amount(q, col.Column));
     q.close();
+    return read;
+}
+
+void totalRule(TSumCheck& c, const TTotalRule& Rule) {
+    const std::vector<int64_t> sums =
+        readAmounts(c, Rule.Table, Rule.Columns, true, Rule.DetailWhere, Rule.TextFirst).Values;
     if (Rule.SkipWhenAllZero && std::all_of(sums.begin(), sums.end(), [](int64_t s) { return s == 0; })) return;
 
-    c.open(q, " select" + columnList(Rule.Columns, false) + " from " + table + " where" + ReturnKeyCondition +
-                  Rule.TotalWhere + " order by rowid ");
-    if (Rule.MissingTotal && !stored::hasRow(q)) {
-        q.close();
+    const TAmountsRead total =
+        readAmounts(c, Rule.Table, Rule.Columns, Rule.SumTotalRows, Rule.TotalWhere, Rule.TextFirst);
+    if (Rule.MissingTotal && !total.Found) {
         c.fail(rowCode(c, Rule.DataGb), *Rule.MissingTotal);
         return;
     }
-    std::vector<int64_t> totals;
-    for (const TTotalColumn& col : Rule.Columns) totals.push_back(read(q, col.Column));
-    q.close();
+    const std::vector<int64_t>& totals = total.Values;
 
     for (size_t i = 0; i < Rule.Columns.size(); ++i) {
         if (Rule.OnlyNonZeroSum && sums[i] == 0) continue;
@@ -91,17 +93,14 @@ void totalRule(TSumCheck& c, const TTotalRule& Rule) {
     }
 }
 
-namespace {
-
-// A page number as the rules compare it: a number, also when the column is text ("000003"
-// is page 3, shown as 3). A value that is no number stays as it is, so it still counts as a
-// page of its own.
-std::string pageKey(const zur::Query& q, const std::string& Column) {
+std::string pageNumber(const zur::Query& q, const std::string& Column) {
     const std::string t = zur::trim(stored::text(q, Column));
     if (!UDF_IsNumber(t)) return t;
     const size_t nz = t.find_first_not_of('0');
     return nz == std::string::npos ? "0" : t.substr(nz);
 }
+
+namespace {
 
 // Page keys in page order: numbers by their value.
 bool pageBefore(const std::string& a, const std::string& b) {
@@ -123,7 +122,7 @@ void pageTotalRule(TSumCheck& c, const TPageTotalRule& Rule) {
         std::vector<Page> pages;
         c.open(q, Sql);
         for (; !q.eof(); q.next()) {
-            Page p{Rule.PagesAsStored ? stored::text(q, page) : pageKey(q, page), {}};
+            Page p{Rule.PagesAsStored ? stored::text(q, page) : pageNumber(q, page), {}};
             for (const TTotalColumn& col : Rule.Columns) p.amounts.push_back(stored::amount(q, col.Column));
             pages.push_back(std::move(p));
         }
@@ -171,7 +170,7 @@ int sheetPages(TSumCheck& c, const std::string& Table) {
     zur::Query& q = c.q2();
     std::set<std::string> pages;
     c.open(q, " select page from " + zur::checkedIdentifier(Table) + " where" + ReturnKeyCondition);
-    for (; !q.eof(); q.next()) pages.insert(pageKey(q, "page"));
+    for (; !q.eof(); q.next()) pages.insert(pageNumber(q, "page"));
     q.close();
     return static_cast<int>(pages.size());
 }

@@ -97,11 +97,22 @@ struct TTotalRule {
     bool OnlyNonZeroSum = false;  // compare a column only when its detail sum is not 0
     bool SkipWhenAllZero = false;  // nothing at all, not even a missing total, when every sum is 0
     bool TextFirst = false;  // amounts read text first: an empty text reads 0 like NULL
+    bool SumTotalRows = false;  // the total is the sum over every total row, not the first one
 };
 
 // Sums each column over the detail rows, reads the total row as a plain row (its first row,
 // in stored order), and reports every column whose sum and total differ.
 void totalRule(TSumCheck& c, const TTotalRule& Rule);
+
+// The amounts of Columns of Table under the return key and Where (" and seqno = '999999' "):
+// the sums over the rows when Summed, else the first row in stored order. Found tells whether
+// the statement returned a row (a sum always returns one); a missing row reads 0.
+struct TAmountsRead {
+    std::vector<int64_t> Values{};
+    bool Found = false;
+};
+TAmountsRead readAmounts(TSumCheck& c, const std::string& Table, const std::vector<TTotalColumn>& Columns,
+                         bool Summed, const std::string& Where, bool TextFirst = false);
 
 // The same comparison for every page of a part whose sheets each carry their own total row.
 struct TPageTotalRule {
@@ -163,6 +174,11 @@ struct TKindGroup {
 };
 
 std::vector<TKindGroup> kindGroups(TSumCheck& c, const std::string& Table, const std::vector<std::string>& Columns);
+
+// A page number as the rules compare it: a number, also when the column is text ("000003"
+// is page 3, shown as 3). A value that is no number stays as it is, so it still counts as a
+// page of its own.
+std::string pageNumber(const zur::Query& q, const std::string& Column);
 
 // "sum(a) a, sum(b) b" or "a, b" over checked column names.
 std::string columnList(const std::vector<TTotalColumn>& Columns, bool Summed);
