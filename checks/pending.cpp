@@ -58,11 +58,6 @@ bool UDF_DBSum_A258_3(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A262(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A262_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum201_A350(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A235(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A236(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A237(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A238(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A239(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A240(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A241(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A242(int&, const std::string&, const TKeys&) { return true; }
@@ -76,7 +71,6 @@ bool UDF_RepRel_A249(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A255(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A256(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A258(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A138(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A250(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A350(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel201_A101(int&, const std::string&, const TKeys&) { return true; }

@@ -1,8 +1,13 @@
 // The shape every relation check shares.
 #include "checks/relation/RelationFrame.h"
 
+#include <cmath>
+
+#include "checks/record/RuleRates.h"
 #include "core/StrictNum.h"
+#include "core/TaxRates.h"
 #include "core/comlib.h"
+#include "core/comvar.h"
 #include "core/diverDB.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
@@ -133,6 +138,54 @@ void reserveOnA108(TRelCheck& c, const TReserve& Reserve) {
         sql += zur::checkedIdentifier(Reserve.columns[i]) + (i < 4 ? ", " : " ");
     }
     if (any) repeatedOn(c, sql + "from bnak1759 where" + ReturnKeyCondition + " order by rowid ", Reserve.missing, pairs);
+}
+
+std::optional<TTaxRegime> taxRegimeOfYear(const std::string& S) {
+    if (S >= "20050101") return TTaxRegime{TTaxRegime::RateValues, TaxRateLower, TaxRateUpper, TaxBracketAmt};
+    if (S < "20030101") return std::nullopt;
+    const TRegimeRates r = UDF_RegimeRates(TRateRegime::Before2005);
+    return TTaxRegime{TTaxRegime::Year2003, r.lower, r.upper, r.bracket};
+}
+
+namespace {
+
+// A rate in percent as basis points (11 % is 1100).
+int64_t basisPoints(double percent) { return std::llround(percent * 100); }
+
+}  // namespace
+
+void taxComputationRules(TRelCheck& c, const TTaxCaptions& t, const TTaxRegime& g, int64_t B, int64_t A, int64_t M,
+                         int64_t Rate, int64_t Tax) {
+    const std::string baseHead = t.head + t.base + "(" + amt(B) + ")이 ";
+    const std::string rateIs = t.rate + "(" + rec::scaledText(Rate, 2) + "%)은 '";
+    if (B <= 0) {
+        if (Rate != 0) c.fail("83", baseHead + "'0'이하인 경우 " + rateIs + "0%'이어야 합니다.");
+        if (Tax != 0) c.fail("83", baseHead + "'0'이하인 경우 " + t.tax + "(" + amt(Tax) + ")은 " + "'0'이어야 합니다.");
+        return;
+    }
+    const bool above = g.kind != TTaxRegime::Flat && A > g.bracket;
+    const double r = above ? g.upper : g.lower;
+    const int64_t Y = above ? zur::checkedAdd(zur::mulDivTrunc(zur::checkedSub(A, g.bracket), basisPoints(g.upper), 10000),
+                                              zur::mulDivTrunc(g.bracket, basisPoints(g.lower), 10000))
+                            : zur::mulDivTrunc(A, basisPoints(r), 10000);
+    if (Rate != basisPoints(r)) {
+        if (g.kind == TTaxRegime::Flat) {
+            c.fail("83", baseHead + "'0'보다 큰 경우 " + rateIs + "12%'이어야 합니다.");
+            return;
+        }
+        const std::string annual = t.head + t.base + "(" + amt(B) + ") x " + "12 / 월수(" + std::to_string(M) + ") 의 금액(" + amt(A) + ")이 ";
+        const std::string side = above ? "억 초과인 경우 " : "억 이하인 경우 ";
+        if (g.kind == TTaxRegime::Year2003)
+            c.fail("83", annual + "1" + side + rateIs + (above ? "27" : "15") + "%'이어야 합니다.");
+        else
+            c.fail("83", annual + rec::scaledText(g.bracket, 8) + side + rateIs + rec::scaledText(basisPoints(r), 2) + "%'이어야 합니다.");
+        return;
+    }
+    const int64_t T = zur::mulDivTrunc(M, Y, 12);
+    const int64_t low = zur::checkedSub(T, 1000), high = zur::checkedAdd(T, 1000);
+    if (Tax < low || Tax > high)
+        c.fail("83", t.head + t.tax + "(" + amt(Tax) + ")은 " + "사업년도월수, " + t.base + " 및 세율에 따라 계산된 금액(" + amt(low) + " ~ " +
+                         amt(high) + ")의 " + "범위내에 있어야 합니다.");
 }
 
 int64_t businessYearStart(const TRelCheck& c) { return zur::StrToInt64(DataModule1.UDF_GetBusnYearFrDt(c.keys())); }

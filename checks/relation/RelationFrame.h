@@ -125,6 +125,32 @@ struct TReserve {
 // When the statement (its first row) carries any amount above 0, A108 must carry the same five.
 void reserveOnA108(TRelCheck& c, const TReserve& Reserve);
 
+// The rates of one regime of a corporate-tax computation: the rates below and above the
+// bracket in percent and the bracket in won; Flat taxes the whole base at the lower rate.
+struct TTaxRegime {
+    enum Kind { Flat, Year2003, RateValues } kind;
+    double lower, upper;
+    int64_t bracket;
+};
+
+// The regime of a business year from S (yyyymmdd): from 20050101 the rate values in force
+// (UDP_SetTaxRates applied for the return just before), from 20030101 15 and 27 % at
+// 100,000,000 won, before that none (the computation is not tested).
+std::optional<TTaxRegime> taxRegimeOfYear(const std::string& S);
+
+// How a form names its tax computation: its label ("A101(...) 서식의 ") and the captions of
+// the base, the rate and the computed tax ("과세표준금액", "산출세액계산_세율(코드:11)", ...).
+struct TTaxCaptions {
+    std::string head, base, rate, tax;
+};
+
+// The stated rate (percent x 100) and computed tax against the regime for the base B over M
+// months, A being B annualised: for a base of 0 or below both must be 0; above it the rate
+// must be the bracket's, and only then the tax within 1,000 won of the months' share of the
+// annual tax, computed exactly.
+void taxComputationRules(TRelCheck& c, const TTaxCaptions& t, const TTaxRegime& g, int64_t B, int64_t A, int64_t M,
+                         int64_t Rate, int64_t Tax);
+
 // The start of the return's business year (UDF_GetBusnYearFrDt) as a number, for the rules
 // that apply from a given year on; a start that is no number raises.
 int64_t businessYearStart(const TRelCheck& c);

@@ -1,14 +1,10 @@
 // Relation check of form A101, first half: the tax-rate values of the business year, the
 // months of the business year, the income-statement rules and the tax computation.
-#include <cmath>
-
 #include "checks/DBChecks.h"
-#include "checks/record/RuleRates.h"
 #include "checks/relation/unCheckRepRel001.h"
 #include "core/StrictNum.h"
 #include "core/TaxRates.h"
 #include "core/comlib.h"
-#include "core/comvar.h"
 #include "core/diverDB.h"
 
 namespace rel {
@@ -20,9 +16,6 @@ namespace {
 using rel::A101;
 using rel::amt;
 using rel::TRow;
-
-// A rate in percent as basis points (11 % is 1100).
-int64_t basisPoints(double percent) { return std::llround(percent * 100); }
 
 // The income statement of the return against A101: A116 for a financial corporation, A115
 // otherwise. LawfullyWithout: the corporation may file no income statement at all.
@@ -41,57 +34,6 @@ void incomeStatementRules(rel::TRelCheck& c, const TRow& a, bool Financial, bool
     if (a.amount("ship_std_prof") == 0 && net != a.amount("netpl"))
         c.fail("83", A101 + "결산서상당기순손익(" + amt(a.amount("netpl")) + ")이 " + form + "당기순이익(" +
                          UDF_FormatAmt(is.text("net")) + ")과 일치하지 않습니다.");
-}
-
-// The rates of one regime of the tax computation: the rate below and above the bracket.
-struct TRegime {
-    enum Kind { Flat, Year2003, RateValues } kind;
-    double lower, upper;
-    int64_t bracket;
-};
-
-// The stated rate and the computed tax against what the rates give for the base B over M
-// months, A being B annualised.
-void taxComputationRules(rel::TRelCheck& c, const TRegime& g, int64_t B, int64_t A, int64_t M, int64_t rate,
-                         int64_t tax) {
-    const std::string baseHead = A101 + "과세표준금액(" + amt(B) + ")이 ";
-    const std::string rateText = rec::scaledText(rate, 2);
-    if (B <= 0) {
-        if (rate != 0)
-            c.fail("83", baseHead + "'0'이하인 경우 " + "산출세액계산_세율(코드:11)(" + rateText + "%)은 '0%'이어야 합니다.");
-        if (tax != 0)
-            c.fail("83", baseHead + "'0'이하인 경우 " + "산출세액계산_산출세액(코드:12)(" + amt(tax) + ")은 " + "'0'이어야 합니다.");
-        return;
-    }
-    const bool above = g.kind != TRegime::Flat && A > g.bracket;
-    const double r = g.kind == TRegime::Flat ? g.lower : (above ? g.upper : g.lower);
-    int64_t Y = 0;
-    if (above)
-        Y = zur::checkedAdd(zur::mulDivTrunc(zur::checkedSub(A, g.bracket), basisPoints(g.upper), 10000),
-                            zur::mulDivTrunc(g.bracket, basisPoints(g.lower), 10000));
-    else
-        Y = zur::mulDivTrunc(A, basisPoints(r), 10000);
-
-    if (rate != basisPoints(r)) {
-        const std::string rateIs = "산출세액계산_세율(코드:11)(" + rateText + "%)은 '";
-        if (g.kind == TRegime::Flat) {
-            c.fail("83", baseHead + "'0'보다 큰 경우 " + rateIs + "12%'이어야 합니다.");
-            return;
-        }
-        const std::string annual =
-            A101 + "과세표준금액(" + amt(B) + ") x " + "12 / 월수(" + std::to_string(M) + ") 의 금액(" + amt(A) + ")이 ";
-        if (g.kind == TRegime::Year2003)
-            c.fail("83", annual + (above ? "1억 초과인 경우 " : "1억 이하인 경우 ") + rateIs + (above ? "27" : "15") +
-                             "%'이어야 합니다.");
-        else
-            c.fail("83", annual + rec::scaledText(g.bracket, 8) + (above ? "억 초과인 경우 " : "억 이하인 경우 ") + rateIs +
-                             rec::scaledText(basisPoints(r), 2) + "%'이어야 합니다.");
-        return;
-    }
-    const int64_t T = zur::mulDivTrunc(M, Y, 12);
-    if (tax < T - 1000 || tax > T + 1000)
-        c.fail("83", A101 + "산출세액계산_산출세액(코드:12)(" + amt(tax) + ")은 " + "사업년도월수, 과세표준금액 및 세율에 따라 계산된 금액(" +
-                         amt(T - 1000) + " ~ " + amt(T + 1000) + ")의 " + "범위내에 있어야 합니다.");
 }
 
 }  // namespace
@@ -126,17 +68,15 @@ bool UDF_RepRel_A101(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& 
             incomeStatementRules(c, a, financial, exempt);
         }
 
-        std::optional<TRegime> regime;
+        std::optional<rel::TTaxRegime> regime;
         if (kind == "50") {
-            if (S >= "20030101") regime = TRegime{TRegime::Flat, 12, 12, 0};
-        } else if (S >= "20050101") {
-            regime = TRegime{TRegime::RateValues, TaxRateLower, TaxRateUpper, TaxBracketAmt};
-        } else if (S >= "20030101") {
-            const TRegimeRates r = UDF_RegimeRates(TRateRegime::Before2005);
-            regime = TRegime{TRegime::Year2003, r.lower, r.upper, r.bracket};
+            if (S >= "20030101") regime = rel::TTaxRegime{rel::TTaxRegime::Flat, 12, 12, 0};
+        } else {
+            regime = rel::taxRegimeOfYear(S);
         }
         if (regime)
-            taxComputationRules(c, *regime, B, A, M, a.amount("calcul_tx_rt1_t"), a.amount("calcul_tx1"));
+            rel::taxComputationRules(c, {A101, "과세표준금액", "산출세액계산_세율(코드:11)", "산출세액계산_산출세액(코드:12)"}, *regime, B, A, M,
+                                     a.amount("calcul_tx_rt1_t"), a.amount("calcul_tx1"));
 
         rel::A101CrossFormRules(c, a, corp.text("corp_tp_cd"));
     });
