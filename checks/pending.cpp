@@ -30,12 +30,6 @@ bool UDF_RecSum_84A262(int, int&, const std::string&, const std::string&, const 
 bool UDF_RecSum_83A263(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 
 // Record checks of the interim prepayment returns.
-bool UDF_RecSum_81A250(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A250(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum101_83A165(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_81A350(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum_83A350(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
-bool UDF_RecSum201_83A101(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum201_83A112(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum201_83A113(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }
 bool UDF_RecSum201_83A114(int, int&, const std::string&, const std::string&, const TTransField&, const TKeys&) { return true; }

@@ -3,6 +3,7 @@
 
 #include "checks/record/RecordFrame.h"
 #include "checks/record/RuleCodes.h"
+#include "checks/record/RuleHeader.h"
 #include "checks/record/RuleMandatory.h"
 #include "checks/record/RuleRates.h"
 #include "checks/record/RuleSums.h"
@@ -22,11 +23,7 @@ bool checkHeader(TRecCheck& r, bool full) {
         if (r.T(2) != "31")
             r.fail(r.C(2) + "(" + r.V(2) + (full ? ")는 '31'이어야 합니다." : ")은 '31'이어야 합니다."));
         // 2, 3
-        if (UDF_ChkDate(r.T(3) + "01") != 0)
-            rec::valueRow(r, 3, rec::NotValidI);
-        else if (r.V(3) != rec::clip(r.V(21), 1, 6))
-            r.fail(r.C(3) + "(" + r.V(3) + ")은 " + "현 사업년도의 사업년도 종료년월 (" + rec::clip(r.V(21), 1, 6) +
-                   ") 이어야 합니다.");
+        rec::taxMonthRules(r);
         // 4
         if (!rec::inSet(rec::clip(r.V(4), 4, 2), {"81", "82", "84", "86", "87", "88"}))
             r.fail((full ? r.C(4) + "(" : std::string("사업자등록번호(")) + r.V(4) + ")의 " +
@@ -39,17 +36,9 @@ bool checkHeader(TRecCheck& r, bool full) {
         // 7, 8
         if (r.I(6) != 1) r.fail(r.C(6) + "(" + r.V(6) + ")는 '1'이어야 합니다.");
         if (r.I(7) != 1) r.fail(r.C(7) + "(" + r.V(7) + ")는 '1'이어야 합니다.");
-        // 9 to 15
+        // 9 to 16
         if (r.V(8) != "8") r.fail(r.C(8) + "(" + r.V(8) + ")는 '8'이어야 합니다.");
-        rec::mandatory(r, 9, rec::NotEnteredGa);
-        if (UDF_ChkDate(r.T(10) + "01") != 0) rec::valueRow(r, 10, rec::NotValidI);
-        rec::mandatory(r, 11, rec::NotEnteredGa);
-        rec::mandatory(r, 12, rec::NotEnteredI);
-        rec::mandatory(r, 13, rec::NotEnteredI);
-        rec::mandatory(r, 14, rec::NotEnteredGa);
-        // 16
-        if (!UDF_ChkEmail(r.T(15)))
-            r.fail(r.C(15) + "가 형식에 맞지 않습니다. .와@,-,_이외의 특수문자는 입력불가하고 7자 이상이어야 합니다.");
+        rec::corporationRules(r);
         // 17 to 19
         if (full) {
             rec::mandatory(r, 17, rec::NotEnteredI);

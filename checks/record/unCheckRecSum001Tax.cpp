@@ -7,6 +7,7 @@
 #include "checks/record/RuleRates.h"
 #include "checks/record/RuleReads.h"
 #include "checks/record/RuleSums.h"
+#include "checks/record/RuleTaxChain.h"
 #include "checks/record/RuleTexts.h"
 #include "core/ExactNum.h"
 #include "core/StrictNum.h"
@@ -147,43 +148,16 @@ bool UDF_RecSum_83A101(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                              "값과 일치하지 않습니다.",
                              {{48}, minus(22), minus(31), minus(42), {29}, minus(49)}});
         rec::numSum(r, 53, {51, 52}, "가 ", "값과 일치하지 않습니다.");
-        {
-            const int64_t w50 = r.W(50), w53 = r.W(53);
-            const std::string head = cv(r, 53) + "는 " + "분납세액계산범위액(" + r.N(50) + ")(47)이 ";
-            if (rec::instalExceeds(w50, w53)) {
-                switch (rec::instalBand(w50)) {
-                    case rec::InstalBand::UpTo20M:
-                        r.fail(head + "2천만원 이하이고, 1,000만원 초과 일때 (분납세액계산범위액(47) - 1,000만원)보다 작거나 같아야 합니다.");
-                        break;
-                    case rec::InstalBand::UpTo10M:
-                        r.fail(head + "1,000만원 이하 일때 " + "'0'이어야 합니다.");
-                        break;
-                    case rec::InstalBand::Over20M:
-                        r.fail(head + "2,000만원 초과 일때 " + "분납세액계산범위액(47) x 50% 보다 작거나 같아야 합니다.");
-                        break;
-                }
-            }
-        }
+        rec::instalmentRangeRule(r, 50, 53);
         // 43, 44: the tax to pay
         rec::numSum(r, 56, {48, minus(49), minus(53)}, "가 ", rec::NotEqualWa);
         rec::numSum(r, 56, {54, 55}, "가 ", rec::NotEqualGwa);
         // 45 to 48: the tax base with the ship standard profit
-        if (r.W(12) < 0 && r.W(57) > 0) {
-            if (r.W(58) != r.W(57))
-                r.fail(cv(r, 12) + "가 0보다 작으면 " + cv(r, 58) + "은 " + cv(r, 57) + "과 일치하여야 합니다.");
-        } else {
-            rec::numSum(r, 58, {12, 57}, "가 ", rec::NotEqualGwa);
-        }
-        if (r.W(57) == 0 && r.W(12) != r.W(58))
-            r.fail(cv(r, 57) + "일때 " + cv(r, 12) + "과  " + cv(r, 58) + "가 일치하지 않습니다.");
+        rec::shipProfitBaseRules(r, 12, 57, 58);
         if (r.W(14) > 0 && r.W(58) <= 0)
             r.fail(cv(r, 14) + "이 '0'보다 클 경우 " + cv(r, 58) + "이 '0'보다 작거나 같으면 오류입니다.");
         // 49: amounts that may not be negative
-        static constexpr int signedItems[] = {2, 5, 8, 12, 32, 33, 34, 36, 47, 48, 54, 56, 58};
-        for (int n = 2; n <= 60; ++n) {
-            if (std::find(std::begin(signedItems), std::end(signedItems), n) != std::end(signedItems)) continue;
-            if (r.W(n) < 0) r.fail(cv(r, n) + "은(는) " + notNegative);
-        }
+        rec::notNegativeItems(r, 2, 60, {2, 5, 8, 12, 32, 33, 34, 36, 47, 48, 54, 56, 58});
         // 50
         if (r.W(58) <= 0 && r.W(13) != 0)
             r.fail(cv(r, 58) + "가 '0'보다 작거나 같으면 " + r.C(13) + "(" + rate(r, 13) + "%)은 '0%'이어야 합니다.");

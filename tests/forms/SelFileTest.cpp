@@ -12,6 +12,7 @@
 #include "convmain/frmFileDelete.h"
 #include "platform/Query.h"
 #include "tests/forms/ProgramFixture.h"
+#include "tests/support/InterimReturn.h"
 #include "tools/linebuilder/LineBuilder.h"
 
 #include <QLineEdit>
@@ -89,17 +90,16 @@ TEST_F(SelFileTest, FileListFollowsTheKindOfReturn) {
 
 TEST_F(SelFileTest, ConversionThroughTheWindowFillsTheGridAndItsTotals) {
     zur::linebuilder::LineBuilder lb(root_.dbPath());
+    auto computation = [&lb] { return lb.line("83A250", interimreturn::CreditComputation); };
+    auto credit = [&lb] { return lb.line("83A165", interimreturn::Credit); };
     auto header = [&lb](const std::string& busnid, const std::string& fromDate) {
-        return lb.line("81A250", {{"txtp_cd", "31"}, {"ass_yymm_fr", "202312"}, {"resid_busnid", busnid},
-                                  {"rtn_tp", "1"}, {"rtn_serial_no", "1"}, {"serial_no", "1"},
-                                  {"txpayer_tp", "1"}, {"user_id", "FILEID01"}, {"main_busntp_cd", "111111"},
-                                  {"busn_year_fr_dt", fromDate}, {"busn_year_to_dt", "20231231"}});
+        return lb.line("81A250", interimreturn::with(interimreturn::Header,
+                                                     {{"resid_busnid", busnid}, {"busn_year_fr_dt", fromDate}}));
     };
     zur::linebuilder::writeInputFile(
-        data() / "two.A250", {header("1234567890", "20230101"), lb.line("83A250", {}), lb.line("83A165", {}),
-                              header("2234567890", "20231399"), lb.line("83A250", {}), lb.line("83A165", {})});
-    zur::linebuilder::writeInputFile(data() / "one.250",
-                                     {header("3234567890", "20230101"), lb.line("83A250", {}), lb.line("83A165", {})});
+        data() / "two.A250", {header("1238167890", "20230101"), computation(), credit(),
+                              header("2238167890", "20231399"), computation(), credit()});
+    zur::linebuilder::writeInputFile(data() / "one.250", {header("3238167890", "20230101"), computation(), credit()});
     DocSelMode = 1;
 
     TfmSelFile w;

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "tests/run/RunFixture.h"
+#include "tests/support/InterimReturn.h"
 #include "tools/harness/Harness.h"
 #include "tools/linebuilder/LineBuilder.h"
 
@@ -45,12 +46,21 @@ protected:
         return it->second;
     }
 
+    // A line of a kind. The lines of an interim return on the previous-year basis start from
+    // values that pass their record checks (tests/support/InterimReturn.h), so that these
+    // tests follow the run and not the rules of the forms; the values given replace them.
     std::string line(const std::string& kind, const zur::linebuilder::Values& v = {})
     {
-        return layout(kind).render(v);
+        zur::linebuilder::Values all = kind == "81A250" ? interimreturn::Header
+                                       : kind == "83A250" ? interimreturn::Computation
+                                                          : zur::linebuilder::Values{};
+        for (const auto& [k, val] : v)
+            all[k] = val;
+        return layout(kind).render(all);
     }
 
-    // A return header of a general corporation; extra values replace the defaults.
+    // A return header, of an interim return on the previous-year basis unless another kind is
+    // named; extra values replace the defaults.
     std::string header(const std::string& busnid, zur::linebuilder::Values extra = {},
                        const std::string& kind = "81A250")
     {
@@ -58,14 +68,16 @@ protected:
                                       {"rtn_tp", "1"},          {"rtn_serial_no", "1"},    {"serial_no", "1"},
                                       {"txpayer_tp", "1"},      {"user_id", "FILEID01"},  {"main_busntp_cd", "111111"},
                                       {"busn_year_fr_dt", "20230101"}, {"busn_year_to_dt", "20231231"}};
+        if (kind == "81A250")
+            v = interimreturn::Header;
+        v["resid_busnid"] = busnid;
         for (auto& [k, val] : extra)
             v[k] = val;
         return line(kind, v);
     }
 
     // An interim return on the previous-year basis holding two records of the form it must
-    // file. That form's layout is a plain placeholder and its checks answer True, so these
-    // tests follow the run and not the rules of the forms.
+    // file, every line passing its checks.
     std::vector<std::string> fullReturn(const std::string& busnid)
     {
         return {header(busnid), line("83A250"), line("83A250")};

@@ -24,7 +24,7 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 
 TEST_F(ConvertTest, TwoReturnsInOneFile)
 {
-    const std::vector<std::string> lines = fullReturn("1000000001") + fullReturn("1000000002");
+    const std::vector<std::string> lines = fullReturn("1018100001") + fullReturn("1018100002");
     writeFile("two.A250", lines);
 
     const THarnessResult r = run({"two.A250"});
@@ -35,16 +35,16 @@ TEST_F(ConvertTest, TwoReturnsInOneFile)
     EXPECT_EQ(r.grid.rows[0], (GridRow{"two.A250", "2", "0", "2", "6"}));
     EXPECT_EQ(column("select resid_busnid || ':' || data_flag || ':' || file_nm || ':' || cfile_trans_dt || ':' || "
                      "create_seqno from bnak1750 order by resid_busnid"),
-              (Rows{"1000000001:2:two.A250:20240610:123456_0000001", "1000000002:2:two.A250:20240610:123456_0000001"}));
+              (Rows{"1018100001:2:two.A250:20240610:123456_0000001", "1018100002:2:two.A250:20240610:123456_0000001"}));
     EXPECT_EQ(column("select resid_busnid || docum_cd from tabsum01 order by 1"),
-              (Rows{"1000000001A250", "1000000002A250"}));
+              (Rows{"1018100001A250", "1018100002A250"}));
     EXPECT_TRUE(errorRows().empty());
 
     // One output file per return: the header rewritten with the confirmed ID and the stamp.
     const auto outs = filesIn(out());
     ASSERT_EQ(outs.size(), 2u);
     const std::string name1 =
-        UDF_MakeFileName("31_A250_1000000001ccc_1_202312_0001_FILEID01_202406", FileNameKey) + ".zur";
+        UDF_MakeFileName("31_A250_1018100001ccc_3_202312_0001_FILEID01_202406", FileNameKey) + ".zur";
     const std::string first = slurp(out() / name1);
     const std::string expected = lines[0].substr(0, 37) + "FILEID01            " + lines[0].substr(57) +
                                  "20240610123456_0000001\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n";
@@ -62,7 +62,7 @@ TEST_F(ConvertTest, TwoReturnsInOneFile)
 
 TEST_F(ConvertTest, ConfirmedIdReplacesTheFilesId)
 {
-    writeFile("a.A250", fullReturn("1000000001"));
+    writeFile("a.A250", fullReturn("1018100001"));
     script.idAnswer = "NEWID999";
     run({"a.A250"});
     EXPECT_EQ(column("select user_id from bnak1750"), Rows{"NEWID999"});
@@ -75,8 +75,8 @@ TEST_F(ConvertTest, ConfirmedIdReplacesTheFilesId)
 TEST_F(ConvertTest, FirstLineNotAHeader)
 {
     exec("insert into bnak2457 (data_gb, docum_cd, seqno, error_tp, error_msg) values ('83', 'A250', 1, '1', 'old')");
-    writeFile("a.A250", Rows{line("83A250")} + fullReturn("1000000001"));
-    writeFile("b.A250", fullReturn("1000000002"));
+    writeFile("a.A250", Rows{line("83A250")} + fullReturn("1018100001"));
+    writeFile("b.A250", fullReturn("1018100002"));
 
     const THarnessResult r = run({"a.A250", "b.A250"});
 
@@ -89,8 +89,8 @@ TEST_F(ConvertTest, FirstLineNotAHeader)
 
 TEST_F(ConvertTest, RefusedIdStopsEveryFileAtItsFirstHeader)
 {
-    writeFile("a.A250", fullReturn("1000000001"));
-    writeFile("b.A250", fullReturn("1000000002"));
+    writeFile("a.A250", fullReturn("1018100001"));
+    writeFile("b.A250", fullReturn("1018100002"));
     script.idAnswer = "cancel";
     const THarnessResult r = run({"a.A250", "b.A250"});
     EXPECT_EQ(column("select count(1) from bnak1750"), Rows{"0"});
@@ -114,7 +114,7 @@ TEST_F(ConvertTest, IdRulesOfTheDialog)
                           {"  ab12 ", true, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        writeFile("a.A250", fullReturn("1000000001"));
+        writeFile("a.A250", fullReturn("1018100001"));
         script.idAnswer = c.typed;
         const THarnessResult r = run({"a.A250"});
         EXPECT_EQ(column("select count(1) from bnak1750"), Rows{c.stored ? "1" : "0"});
@@ -126,7 +126,7 @@ TEST_F(ConvertTest, IdRulesOfTheDialog)
 
 TEST_F(ConvertTest, HeaderWithoutId)
 {
-    writeFile("a.A250", {header("1000000001", {{"user_id", ""}}), line("83A250")});
+    writeFile("a.A250", {header("1018100001", {{"user_id", ""}}), line("83A250")});
     const THarnessResult r = run({"a.A250"});
     EXPECT_EQ(r.idDialogs, 0);
     EXPECT_TRUE(shown(r, "누리로ID가 입력되지 않았습니다. \r\n세무회계프로그램 또는 작성프로그램에서 누리로ID를 입력해주세요"));
@@ -158,8 +158,8 @@ TEST_F(ConvertTest, ShortFilesAreRejected)
 {
     for (const bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "empty file" : "one line");
-        writeFile("a.A250", empty ? Rows{} : Rows{header("1000000001")});
-        writeFile("b.A250", fullReturn("1000000002"));
+        writeFile("a.A250", empty ? Rows{} : Rows{header("1018100001")});
+        writeFile("b.A250", fullReturn("1018100002"));
         const THarnessResult r = run({"a.A250", "b.A250"});
         EXPECT_TRUE(shown(r, "전자신고 대상 변환파일이 정상적인 파일이 아닙니다.(파일의 라인이 2라인 미만)\r\n"));
         EXPECT_EQ(column("select count(1) from bnak1750"), Rows{"0"}) << "the next file stops at its header";
@@ -169,14 +169,14 @@ TEST_F(ConvertTest, ShortFilesAreRejected)
 
 TEST_F(ConvertTest, FailedThirdRecord)
 {
-    std::vector<std::string> lines = {header("1000000001"), line("83A250", {{"raw_data", "B"}}),
-                                      line("83A250", {{"raw_data", "C"}}), line("83A250", {{"raw_data", "D"}})};
+    std::vector<std::string> lines = {header("1018100001"), line("83A250", {{"revn", "1"}}),
+                                      line("83A250", {{"revn", "2"}}), line("83A250", {{"revn", "3"}})};
     lines[2].pop_back();   // one byte short: its length rule fails
     writeFile("a.A250", lines);
 
     const THarnessResult r = run({"a.A250"});
 
-    EXPECT_EQ(column("select substr(raw_data, 1, 1) from bnak1852"), Rows{"B"})
+    EXPECT_EQ(column("select revn from bnak1852"), Rows{"1"})
         << "the record before the failure is stored, the records from the failure on are not";
     EXPECT_EQ(column("select docum_cd from tabsum01"), Rows{"A250"});
     const Rows errors = errorRows();
@@ -192,56 +192,56 @@ TEST_F(ConvertTest, FailedThirdRecord)
 
 TEST_F(ConvertTest, HeaderThatFailsItsItemsNeverPasses)
 {
-    writeFile("a.A250", Rows{header("1000000001", {{"submit_yymm", "202313"}}), line("83A250")} +
-                            fullReturn("1000000002"));
+    writeFile("a.A250", Rows{header("1018100001", {{"submit_yymm", "202313"}}), line("83A250")} +
+                            fullReturn("1018100002"));
 
     const THarnessResult r = run({"a.A250"});
 
     EXPECT_EQ(column("select resid_busnid || ':' || rtn_serial_no || ':' || serial_no || ':' || data_flag "
                      "from bnak1750 order by resid_busnid"),
-              (Rows{"1000000001:9999:9999:1", "1000000002:1:1:2"}));
-    EXPECT_EQ(column("select count(1) from bnak1852 where resid_busnid = '1000000001'"), Rows{"0"})
+              (Rows{"1018100001:9999:9999:1", "1018100002:1:1:2"}));
+    EXPECT_EQ(column("select count(1) from bnak1852 where resid_busnid = '1018100001'"), Rows{"0"})
         << "the rest of the failed return is not stored";
     EXPECT_EQ(filesIn(out()).size(), 1u) << "no output file for the failed return";
     EXPECT_TRUE(filesIn(org()).empty()) << "no archive copy after a failed header";
     EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "2", "1", "1", "5"}));
 
     // The next run removes the failed header.
-    writeFile("b.A250", fullReturn("1000000003"));
+    writeFile("b.A250", fullReturn("1018100003"));
     run({"b.A250"});
-    EXPECT_EQ(column("select resid_busnid from bnak1750 order by resid_busnid"), (Rows{"1000000002", "1000000003"}));
+    EXPECT_EQ(column("select resid_busnid from bnak1750 order by resid_busnid"), (Rows{"1018100002", "1018100003"}));
 }
 
 TEST_F(ConvertTest, MissingSecondFile)
 {
-    writeFile("a.A250", fullReturn("1000000001"));
-    writeFile("c.A250", fullReturn("1000000003"));
+    writeFile("a.A250", fullReturn("1018100001"));
+    writeFile("c.A250", fullReturn("1018100003"));
     const THarnessResult r = run({"a.A250", "b.A250", "c.A250"});
     EXPECT_TRUE(shown(r, (in() / "b.A250").string() + "파일을 찾을수 없습니다."));
     ASSERT_EQ(r.grid.rows.size(), 4u);
     EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "1", "0", "1", "3"}));
     EXPECT_EQ(r.grid.rows[1], (GridRow{"b.A250", "", "", "", ""}));
     EXPECT_EQ(r.grid.rows[2], (GridRow{"c.A250", "", "", "", ""}));
-    EXPECT_EQ(column("select resid_busnid || ':' || data_flag from bnak1750"), Rows{"1000000001:2"});
+    EXPECT_EQ(column("select resid_busnid || ':' || data_flag from bnak1750"), Rows{"1018100001:2"});
     EXPECT_EQ(r.closeDelay, 1);
 }
 
 TEST_F(ConvertTest, UnreadableFileIsReportedAndEndsTheFiles)
 {
-    writeFile("a.A250", fullReturn("1000000001"));
+    writeFile("a.A250", fullReturn("1018100001"));
     fs::create_directories(in() / "b.A250");
-    writeFile("c.A250", fullReturn("1000000003"));
+    writeFile("c.A250", fullReturn("1018100003"));
     fs::remove_all(out());
     const THarnessResult r = run({"a.A250", "b.A250", "c.A250"});
     EXPECT_TRUE(shown(r, (in() / "b.A250").string() + "파일을 읽을 수 없습니다."));
-    EXPECT_EQ(column("select resid_busnid from bnak1750"), Rows{"1000000001"});
+    EXPECT_EQ(column("select resid_busnid from bnak1750"), Rows{"1018100001"});
     EXPECT_EQ(filesIn(out()).size(), 1u) << "a missing output folder is created";
 }
 
 TEST_F(ConvertTest, StockStatementLines)
 {
     auto stock = [&](const std::string& kind, const char* head) { return std::string(head) + line(kind).substr(3); };
-    writeFile("a.A250", fullReturn("1000000001") + Rows{stock("83A131", "A40"), stock("84A131", "B40"),
+    writeFile("a.A250", fullReturn("1018100001") + Rows{stock("83A131", "A40"), stock("84A131", "B40"),
                                                          stock("85A132", "C41")});
     run({"a.A250"});
     // The interim return does not file these forms: the rows name the kinds the lines were taken for.
@@ -264,17 +264,17 @@ TEST_F(ConvertTest, CancelKeepsFinishedReturnsAndRefusesTheOneCutShort)
     // Lines 1-3 are the first return, 4-6 the second.
     const char* cut = "A250|1|변환이 취소되어 신고서를 끝까지 읽지 못했습니다(";
     const Case cases[] = {
-        {3, 1, {"a.A250", "1", "0", "1", "6"}, {"1000000001:2"}, {}},
-        {2, 0, {"a.A250", "1", "1", "0", "6"}, {"1000000001:1"}, {std::string(cut) + "2라인까지 변환)."}},
-        {4, 1, {"a.A250", "2", "1", "1", "6"}, {"1000000001:2", "1000000002:1"},
+        {3, 1, {"a.A250", "1", "0", "1", "6"}, {"1018100001:2"}, {}},
+        {2, 0, {"a.A250", "1", "1", "0", "6"}, {"1018100001:1"}, {std::string(cut) + "2라인까지 변환)."}},
+        {4, 1, {"a.A250", "2", "1", "1", "6"}, {"1018100001:2", "1018100002:1"},
          {std::string(cut) + "4라인까지 변환)."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.after);
         fs::remove_all(out());
         exec("delete from bnak1750");
-        writeFile("a.A250", fullReturn("1000000001") + fullReturn("1000000002"));
-        writeFile("b.A250", fullReturn("1000000003"));
+        writeFile("a.A250", fullReturn("1018100001") + fullReturn("1018100002"));
+        writeFile("b.A250", fullReturn("1018100003"));
         script.cancelAfterLines = c.after;
         const THarnessResult r = run({"a.A250", "b.A250"});
         EXPECT_EQ(filesIn(out()).size(), c.outFiles);
@@ -291,11 +291,11 @@ TEST_F(ConvertTest, CancelKeepsFinishedReturnsAndRefusesTheOneCutShort)
 
 TEST_F(ConvertTest, FileStoppedAtHeaderIsStampedAndCounted)
 {
-    writeFile("a.A250", fullReturn("1000000001") + Rows{header("1000000002")});
-    writeFile("b.A250", fullReturn("1000000003"));
+    writeFile("a.A250", fullReturn("1018100001") + Rows{header("1018100002")});
+    writeFile("b.A250", fullReturn("1018100003"));
     const THarnessResult r = run({"a.A250", "b.A250"});
     EXPECT_EQ(column("select resid_busnid || ':' || file_nm || ':' || ifnull(data_flag, '') from bnak1750 order by 1"),
-              (Rows{"1000000001:a.A250:2", "1000000002:a.A250:2", "1000000003:b.A250:2"}));
+              (Rows{"1018100001:a.A250:2", "1018100002:a.A250:2", "1018100003:b.A250:2"}));
     EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "2", "0", "2", "4"}));
     EXPECT_TRUE(filesIn(org()).empty()) << "the run is no longer clean";
 }
@@ -324,22 +324,22 @@ TEST_F(ConvertTest, LineWithoutLayout)
         Rows stored;            // returns stored, in key order
     };
     const std::string unknown = "83A999" + std::string(100, ' ');
-    const std::string unknownHeader = header("1000000009").replace(2, 4, "A999");
+    const std::string unknownHeader = header("1018100009").replace(2, 4, "A999");
     const Case cases[] = {
-        {"record of a return", Rows{header("1000000001"), line("83A250"), unknown, line("83A250")},
+        {"record of a return", Rows{header("1018100001"), line("83A250"), unknown, line("83A250")},
          "a.A250 화일의 신고서식 중 서식 [83A999(", Rows{"A999|1|a.A250 화일의 신고서식 중 서식 [83A999("},
-         Rows{"1000000001", "1000000002"}},
+         Rows{"1018100001", "1018100002"}},
         // No return has been read yet: there is no return for an error row.
         {"first line of the run", Rows{unknown, line("83A250")}, "a.A250 화일의 신고서식 중 서식 [83A999(", Rows{},
          Rows{}},
         // The ID was confirmed on the header, so the next file is read as usual.
         {"header", Rows{unknownHeader, line("83A250")}, "a.A250 화일의 신고공통서식(81A...)이 올바르게 작성되지",
-         Rows{}, Rows{"1000000002"}},
+         Rows{}, Rows{"1018100002"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile("a.A250", c.a);
-        writeFile("b.A250", fullReturn("1000000002"));
+        writeFile("b.A250", fullReturn("1018100002"));
         const THarnessResult r = run({"a.A250", "b.A250"});
         ASSERT_FALSE(r.boxes.empty());
         EXPECT_EQ(r.boxes[0].kind, "information");

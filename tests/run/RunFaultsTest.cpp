@@ -75,19 +75,19 @@ TEST_F(RunFaultsTest, ControlBytesInAnItemGiveItsTypeRow)
     const Case cases[] = {
         {"NUL in the business number", Rows{header(nulBusnid), line("83A250")}, std::string("10\0", 3) + "00000001:1",
          "A250|1|81A250(", "사업자등록번호(10?00000001)항목의 데이타 형식을 확인하십시오."},
-        {"tab in a form's text", Rows{header("1000000001"), line("83A250", {{"raw_data", "금액\t1"}})},
-         "1000000001:1", "A250|1|83A250(", "서식내용(금액?1)항목의 데이타 형식을 확인하십시오."},
+        {"tab in a form's text", Rows{header("1018100001"), line("83A250", {{"filler", "금액\t1"}})},
+         "1018100001:1", "A250|1|83A250(", "공란(금액?1)항목의 데이타 형식을 확인하십시오."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         exec("delete from bnak1750");
-        writeFile("a.A250", c.first + fullReturn("1000000002"));
+        writeFile("a.A250", c.first + fullReturn("1018100002"));
         const THarnessResult r = run({"a.A250"});
         const Rows errors = errorRows();
         ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
         EXPECT_EQ(errors[0].rfind(c.row, 0), 0u) << errors[0];
         EXPECT_NE(errors[0].find(c.item), std::string::npos) << errors[0];
-        EXPECT_EQ(states(), (Rows{c.state, "1000000002:2"}));
+        EXPECT_EQ(states(), (Rows{c.state, "1018100002:2"}));
         EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "2", "1", "1", "5"}));
     }
 }
@@ -95,7 +95,7 @@ TEST_F(RunFaultsTest, ControlBytesInAnItemGiveItsTypeRow)
 TEST_F(RunFaultsTest, ReturnWhoseErrorRowCannotBeWrittenIsRefused)
 {
     exec("create trigger no_rows before insert on bnak2457 begin select raise(abort, 'no room'); end");
-    Rows lines = fullReturn("1000000001") + fullReturn("1000000002");
+    Rows lines = fullReturn("1018100001") + fullReturn("1018100002");
     lines[1].pop_back();   // one byte short: its length rule fails
     writeFile("a.A250", lines);
 
@@ -103,29 +103,29 @@ TEST_F(RunFaultsTest, ReturnWhoseErrorRowCannotBeWrittenIsRefused)
 
     EXPECT_TRUE(shown(r, "알림 : \rdiverDB.UDF_InsertErrData "));
     EXPECT_TRUE(errorRows().empty());
-    EXPECT_EQ(states(), (Rows{"1000000001:1", "1000000002:2"}));
+    EXPECT_EQ(states(), (Rows{"1018100001:1", "1018100002:2"}));
 }
 
 }  // namespace
 
 TEST_F(RunFaultsTest, ShortLockOfAnotherProgramIsWaitedFor)
 {
-    writeFile("a.A250", fullReturn("1000000001") + fullReturn("1000000002"));
+    writeFile("a.A250", fullReturn("1018100001") + fullReturn("1018100002"));
     OtherProgram other(root_.dbPath());
     other.lock();
     other.releaseAfter(std::chrono::milliseconds(300));
     const THarnessResult r = run({"a.A250"}, 5000);
     EXPECT_TRUE(r.boxes.empty()) << r.boxes.front().text;
-    EXPECT_EQ(states(), (Rows{"1000000001:2", "1000000002:2"}));
+    EXPECT_EQ(states(), (Rows{"1018100001:2", "1018100002:2"}));
     EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "2", "0", "2", "6"}));
     EXPECT_EQ(filesIn(out()).size(), 2u);
 }
 
 TEST_F(RunFaultsTest, LockHeldTooLongStopsTheRunAndClaimsOnlyWhatWasStored)
 {
-    writeFile("a.A250", fullReturn("1000000001") + fullReturn("1000000002"));
-    writeFile("b.A250", fullReturn("1000000003"));
-    writeFile("c.A250", fullReturn("1000000004"));
+    writeFile("a.A250", fullReturn("1018100001") + fullReturn("1018100002"));
+    writeFile("b.A250", fullReturn("1018100003"));
+    writeFile("c.A250", fullReturn("1018100004"));
     // The other program takes the lock once the first file is stored and keeps it.
     OtherProgram other(root_.dbPath());
     script.onStatus = [&](const std::string& status) {
@@ -145,12 +145,12 @@ TEST_F(RunFaultsTest, LockHeldTooLongStopsTheRunAndClaimsOnlyWhatWasStored)
     EXPECT_EQ(filesIn(out()).size(), 2u) << "output files only for the returns stored";
     EXPECT_EQ(filesIn(org()).size(), 1u) << "the first file was converted whole";
     // The database pass could not run: the stored returns wait unpassed for the next run.
-    EXPECT_EQ(states(), (Rows{"1000000001:3", "1000000002:3"}));
+    EXPECT_EQ(states(), (Rows{"1018100001:3", "1018100002:3"}));
 }
 
 TEST_F(RunFaultsTest, LockAtTheStartStoresNothing)
 {
-    writeFile("a.A250", fullReturn("1000000001"));
+    writeFile("a.A250", fullReturn("1018100001"));
     OtherProgram other(root_.dbPath());
     other.lock();
     const THarnessResult r = run({"a.A250"}, 200);
@@ -162,16 +162,16 @@ TEST_F(RunFaultsTest, LockAtTheStartStoresNothing)
 
 TEST_F(RunFaultsTest, ReturnsAnEarlierRunLeftUnfinishedAreRefused)
 {
-    writeFile("a.A250", fullReturn("1000000001") + fullReturn("1000000002"));
+    writeFile("a.A250", fullReturn("1018100001") + fullReturn("1018100002"));
     run({"a.A250"});
     // What a run that was ended before it stamped its file leaves behind.
-    exec("update bnak1750 set file_nm = '', data_flag = null where resid_busnid = '1000000002'");
+    exec("update bnak1750 set file_nm = '', data_flag = null where resid_busnid = '1018100002'");
 
-    writeFile("b.A250", fullReturn("1000000003"));
+    writeFile("b.A250", fullReturn("1018100003"));
     const THarnessResult r = run({"b.A250"});
 
     EXPECT_EQ(column("select resid_busnid || ':' || file_nm || ':' || data_flag from bnak1750 order by 1"),
-              (Rows{"1000000001:a.A250:2", "1000000002:(중단된 변환):1", "1000000003:b.A250:2"}));
+              (Rows{"1018100001:a.A250:2", "1018100002:(중단된 변환):1", "1018100003:b.A250:2"}));
     EXPECT_EQ(errorRows(), (Rows{"A250|1|이전 변환이 끝나지 않아 신고서가 모두 저장되었는지 알 수 없습니다. "
                                  "신고파일을 다시 변환하여 주십시오."}));
     EXPECT_EQ(r.grid.rows[0], (GridRow{"b.A250", "1", "0", "1", "3"})) << "the run claims only its own returns";
@@ -179,7 +179,7 @@ TEST_F(RunFaultsTest, ReturnsAnEarlierRunLeftUnfinishedAreRefused)
 
 TEST_F(RunFaultsTest, OutputAndArchiveFilesAreWholeOrAbsent)
 {
-    const Rows lines = fullReturn("1000000001");
+    const Rows lines = fullReturn("1018100001");
     writeFile("a.A250", lines);
     const std::string original = slurp(in() / "a.A250");
     // The output folder cannot be made; the input file is cut short once it was read.
@@ -194,7 +194,7 @@ TEST_F(RunFaultsTest, OutputAndArchiveFilesAreWholeOrAbsent)
     ASSERT_EQ(r.boxes.size(), 1u);
     EXPECT_EQ(r.boxes[0].text.rfind(out().string() + "/", 0), 0u) << r.boxes[0].text;
     EXPECT_NE(r.boxes[0].text.find(".zur 파일을 만들 수 없습니다.\r\n("), std::string::npos) << r.boxes[0].text;
-    EXPECT_EQ(states(), (Rows{"1000000001:2"})) << "the return itself is stored";
+    EXPECT_EQ(states(), (Rows{"1018100001:2"})) << "the return itself is stored";
     const auto orgs = filesIn(org());
     ASSERT_EQ(orgs.size(), 1u);
     EXPECT_EQ(slurp(orgs[0]), original) << "the archive holds the bytes that were converted";
@@ -221,22 +221,22 @@ TEST_F(RunFaultsTest, BrokenAndEmptyLinesAreSaidPlainly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         exec("delete from bnak1750");
-        writeFile("a.A250", {header("1000000001"), line("83A250"), c.bad, line("83A250")});
+        writeFile("a.A250", {header("1018100001"), line("83A250"), c.bad, line("83A250")});
         const THarnessResult r = run({"a.A250"});
         ASSERT_EQ(r.boxes.size(), 1u);
         EXPECT_EQ(r.boxes[0].text.rfind(c.box, 0), 0u) << r.boxes[0].text;
         EXPECT_EQ(errorRows(), Rows{c.row});
-        EXPECT_EQ(states(), Rows{"1000000001:1"}) << "the return was not read to its end";
+        EXPECT_EQ(states(), Rows{"1018100001:1"}) << "the return was not read to its end";
     }
 }
 
 TEST_F(RunFaultsTest, EmptyLinesAtTheEndOfAFileAreNotLines)
 {
-    writeFile("a.A250", fullReturn("1000000001"));
+    writeFile("a.A250", fullReturn("1018100001"));
     std::ofstream(in() / "a.A250", std::ios::app | std::ios::binary) << "\r\n\r\n";
     const THarnessResult r = run({"a.A250"});
     EXPECT_TRUE(r.boxes.empty()) << r.boxes.front().text;
-    EXPECT_EQ(states(), Rows{"1000000001:2"});
+    EXPECT_EQ(states(), Rows{"1018100001:2"});
     EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "1", "0", "1", "3"}));
 }
 

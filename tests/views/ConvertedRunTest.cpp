@@ -3,6 +3,7 @@
 #include "views/PrintForms.h"
 #include "views/ViewQueries.h"
 
+#include "tests/support/InterimReturn.h"
 #include "tests/support/TestRoot.h"
 #include "tests/views/QtApp.h"
 #include "tools/harness/Harness.h"
@@ -20,10 +21,8 @@ using viewtest::contains;
 namespace {
 
 std::string header(zur::linebuilder::LineBuilder& lb, const std::string& busnid, const std::string& name) {
-    return lb.line("81A250", {{"txtp_cd", "31"}, {"ass_yymm_fr", "202312"}, {"resid_busnid", busnid},
-                              {"rtn_tp", "1"}, {"rtn_serial_no", "1"}, {"serial_no", "1"}, {"txpayer_tp", "1"},
-                              {"user_id", "VIEWID01"}, {"trade_nm1", name}, {"busn_year_fr_dt", "20230101"},
-                              {"busn_year_to_dt", "20231231"}});
+    return lb.line("81A250", interimreturn::with(interimreturn::Header, {{"resid_busnid", busnid},
+                                                                         {"user_id", "VIEWID01"}, {"trade_nm1", name}}));
 }
 
 }  // namespace
@@ -34,9 +33,11 @@ TEST(ConvertedRun, ErrorViewListsOnlyTheBusinessWithErrors) {
     std::filesystem::create_directories(in);
     zur::linebuilder::LineBuilder lb(root.dbPath());
     // The clean return files the form it must; the other one lacks it.
-    zur::linebuilder::writeInputFile(in / "f1.A250", {header(lb, "1018100001", "깨끗한법인"), lb.line("83A250", {}),
-                                                      lb.line("83A165", {}), header(lb, "1018100004", "오류법인"),
-                                                      lb.line("83A165", {})});
+    zur::linebuilder::writeInputFile(in / "f1.A250", {header(lb, "1018100001", "깨끗한법인"),
+                                                      lb.line("83A250", interimreturn::CreditComputation),
+                                                      lb.line("83A165", interimreturn::Credit),
+                                                      header(lb, "1018100004", "오류법인"),
+                                                      lb.line("83A165", interimreturn::Credit)});
     THarnessRun run;
     run.root = root.root().string();
     run.docSelMode = 1;
