@@ -52,16 +52,6 @@ bool UDF_DBSum_A258_3(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A262(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum_A262_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum201_A350(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A240(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A241(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A242(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A243(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A244(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A245(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A246(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A247(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A248(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A249(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A255(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A256(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A258(int&, const std::string&, const TKeys&) { return true; }

@@ -17,6 +17,10 @@ namespace rel {
 
 const std::string FallbackTail =
     "서식간 오류점검 중 예외적인 오류가 발생했습니다. 다온원으로 통보한 후 조치를 받으시기 바랍니다.";
+const std::string TotalsFallbackTail =
+    "합계관련 오류점검 중 예외적인 오류가 발생했습니다. 다온원으로 통보한 후 조치를 받으시기 바랍니다.";
+const std::string FormFallbackTail =
+    "서식관련 오류점검 중 예외적인 오류가 발생했습니다. 다온원으로 통보한 후 조치를 받으시기 바랍니다.";
 
 namespace {
 
@@ -65,9 +69,11 @@ TRow TRelCheck::read(zur::Query& Q, const std::string& Sql, std::initializer_lis
     return row;
 }
 
-void TRelCheck::walk(const std::string& Sql, const std::function<void(const TRow&)>& Each) {
+void TRelCheck::walk(const std::string& Sql, const std::function<void(const TRow&)>& Each) { walk(Sql, {}, Each); }
+
+void TRelCheck::walk(const std::string& Sql, std::initializer_list<stored::TBind> Extra, const std::function<void(const TRow&)>& Each) {
     zur::Query& q = DataModule1.Qry_Select3;
-    stored::openForReturn(q, Sql, keys());
+    stored::openForReturn(q, Sql, keys(), Extra);
     std::vector<TRow> rows;
     for (; !q.eof(); q.next())
         rows.emplace_back(q);

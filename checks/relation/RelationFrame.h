@@ -20,6 +20,9 @@ namespace rel {
 
 // What follows the form label in every fallback row.
 extern const std::string FallbackTail;
+// The tails of the forms whose fallback rows name the totals or the form instead.
+extern const std::string TotalsFallbackTail;   // "합계관련 오류점검 중 ..."
+extern const std::string FormFallbackTail;     // "서식관련 오류점검 중 ..."
 
 // One row of a read, kept after its query was closed. A read that returned no row, and a
 // NULL column, give 0 or "".
@@ -50,15 +53,16 @@ class TRelCheck : public stored::TStoredCheck {
 public:
     // Label: the form literal that opens the fallback row, up to and with the blank(s) after
     // "서식의" ("A102(소득금액조정합계표) 서식의 ").
+    // Tail: what follows the label in the fallback row.
     TRelCheck(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys, std::string DocumCd,
-              std::string Label)
-        : TStoredCheck(ErrSeq, ErrInsertSQL, Keys), documCd_(std::move(DocumCd)), label_(std::move(Label)) {}
+              std::string Label, const std::string& Tail = FallbackTail)
+        : TStoredCheck(ErrSeq, ErrInsertSQL, Keys), documCd_(std::move(DocumCd)), label_(std::move(Label)), tail_(Tail) {}
 
     // The rules inside the protected block; an exception ends them with the one fallback row
-    // (record code "83", the routine's form code, Label + FallbackTail).
+    // (record code "83", the routine's form code, Label + Tail).
     template <typename Rules>
     bool run(Rules&& rules) {
-        return TStoredCheck::run({"83", documCd_, label_ + FallbackTail}, std::forward<Rules>(rules));
+        return TStoredCheck::run({"83", documCd_, label_ + tail_}, std::forward<Rules>(rules));
     }
 
     using TStoredCheck::fail;
@@ -71,6 +75,8 @@ public:
     TRow read(zur::Query& Q, const std::string& Sql, std::initializer_list<stored::TBind> Extra = {});
     // Every row of a statement on Qry_Select3, in its order; Each may read on Qry_Select2.
     void walk(const std::string& Sql, const std::function<void(const TRow&)>& Each);
+    // The same with extra values bound.
+    void walk(const std::string& Sql, std::initializer_list<stored::TBind> Extra, const std::function<void(const TRow&)>& Each);
 
     // True when Table holds a row of the return ("select 1 where exists ( select 'Y' ... )").
     bool exists(std::string_view Table);
@@ -89,6 +95,7 @@ public:
 private:
     std::string documCd_;
     std::string label_;
+    std::string tail_;
 };
 
 // One amount of the checking form that a counterpart form repeats: the counterpart's column
