@@ -5,6 +5,7 @@
 #include <array>
 #include <exception>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ public:
     std::string UDF_GetBusnYearFrDt(const TKeys& Keys);
     std::string UDF_GetBusnYearToDt(const TKeys& Keys);
     static bool UDF_ChkCodePrefix(const std::string& Code);
+    // A corporation of kinds 60 and 70 without a business of its own (main business code
+    // "999999") files no financial statements.
+    static bool UDF_FilesNoStatements(const std::string& CorpKdCd, const std::string& MainBusntpCd);
 
     // Forms already given a tabsum01 row in the current return.
     static constexpr int TabSumSize = 231;
@@ -109,9 +113,35 @@ private:
     struct ErrLayout {
         std::string table;
         std::vector<std::string> fields;
+        TKeys lastKeys;            // the statement last built for this document code
+        std::string lastSql;
     };
     std::map<std::string, ErrLayout> errLayouts_;
-    const ErrLayout& errLayout(const std::string& DocumCd);
+    ErrLayout& errLayout(const std::string& DocumCd);
+
+    // The layouts of the record kinds, read once per open database: the run never changes
+    // them, and nearly every line is of another kind than the line before. A kind without
+    // rows is kept as one without fields.
+    std::map<std::string, TTransField> layouts_;
+
+    // One insert per record kind's statement text, prepared once, with the parameter of
+    // each item found once.
+    struct RecordInsert {
+        std::unique_ptr<zur::Query> query;
+        std::vector<std::string> fieldIds;   // the items the parameters were found for
+        std::vector<int> param;              // item -> parameter, -1 when the text lacks it
+    };
+    std::map<std::string, RecordInsert> inserts_;
+    RecordInsert& recordInsert(const TTransField& TransField);
+    std::unique_ptr<zur::Query> tabSumInsert_;
+
+    // The header tables with their error tables and key links, read once per open database
+    // for the stamp after every file.
+    struct StampTables {
+        std::string dcl, err, link;
+    };
+    std::vector<StampTables> stampTables_;
+    bool stampTablesRead_ = false;
     std::string lookup(const char* Head, const char* Column, const TKeys& Keys, const std::string& Default);
 };
 

@@ -58,3 +58,7 @@ bool TDataModule1::UDF_ChkCodePrefix(const std::string& Code) {
     if (p == "65" || p == "66") return true;
     return p == "67" && Code != "671900" && Code != "672000";
 }
+
+bool TDataModule1::UDF_FilesNoStatements(const std::string& CorpKdCd, const std::string& MainBusntpCd) {
+    return (CorpKdCd == "60" || CorpKdCd == "70") && MainBusntpCd == "999999";
+}

@@ -41,8 +41,7 @@ struct TCorp {
     std::string corp_kd_cd;
 
     bool financial() const { return TDataModule1::UDF_ChkCodePrefix(main_busntp_cd); }
-    // A corporation of kinds 60 and 70 without a business of its own files no statements.
-    bool exempt() const { return (corp_kd_cd == "60" || corp_kd_cd == "70") && main_busntp_cd == "999999"; }
+    bool exempt() const { return TDataModule1::UDF_FilesNoStatements(corp_kd_cd, main_busntp_cd); }
     bool foreign() const { return corp_tp_cd == "2"; }
 };
 

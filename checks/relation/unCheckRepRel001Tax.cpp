@@ -64,7 +64,7 @@ bool UDF_RepRel_A101(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& 
         if (kind != "50") {
             const bool financial = TDataModule1::UDF_ChkCodePrefix(busntp);
             // The kinds that the required-forms check lets file without an income statement.
-            const bool exempt = !financial && (kind == "60" || kind == "70") && busntp == "999999";
+            const bool exempt = !financial && TDataModule1::UDF_FilesNoStatements(kind, busntp);
             incomeStatementRules(c, a, financial, exempt);
         }
 
