@@ -38,19 +38,6 @@ bool UDF_RecSum201_83A116(int, int&, const std::string&, const std::string&, con
 
 // ---- Database-pass placeholders (sum and relation checks) below this line ----
 // Each answers True and writes nothing until its family replaces it.
-bool UDF_DBSum_A248(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A249(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A249_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A255(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A255_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A255_3(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A257(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A257_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A258(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A258_2(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A258_3(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A262(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_DBSum_A262_2(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_DBSum201_A350(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A255(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A256(int&, const std::string&, const TKeys&) { return true; }

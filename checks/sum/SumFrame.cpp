@@ -60,10 +60,13 @@ const std::string& joinOf(const TTotalColumn& Column, const std::string& RuleJoi
 }  // namespace
 
 TAmountsRead readAmounts(TSumCheck& c, const std::string& Table, const std::vector<TTotalColumn>& Columns,
-                         bool Summed, const std::string& Where, bool TextFirst) {
+                         bool Summed, const std::string& Where, bool TextFirst,
+                         std::initializer_list<stored::TBind> Extra) {
     zur::Query& q = c.q2();
-    c.open(q, " select" + columnList(Columns, Summed) + " from " + zur::checkedIdentifier(Table) + " where" +
-                  ReturnKeyCondition + Where + (Summed ? "" : " order by rowid "));
+    c.open(q,
+           " select" + columnList(Columns, Summed) + " from " + zur::checkedIdentifier(Table) + " where" +
+               ReturnKeyCondition + Where + (Summed ? "" : " order by rowid "),
+           Extra);
     TAmountsRead read{{}, stored::hasRow(q)};
     for (const TTotalColumn& col : Columns)
         read.Values.push_back(TextFirst ? stored::amountTextFirst(q, col.Column) : stored::amount(q, col.Column));
@@ -91,6 +94,15 @@ void totalRule(TSumCheck& c, const TTotalRule& Rule) {
                                                 joinOf(Rule.Columns[i], Rule.Join) + stored::amountText(totals[i]) +
                                                 Rule.Close);
     }
+}
+
+void computedRule(TSumCheck& c, const std::string& Head, const std::string& Label, int64_t Stored,
+                  const std::string& Verb, const std::vector<TTerm>& Terms, int64_t Computed) {
+    if (Stored == Computed) return;
+    std::string msg = Head + Label + stored::amountText(Stored) + ")" + Verb;
+    for (size_t i = 0; i < Terms.size(); ++i)
+        msg += (i == 0 ? std::string() : Terms[i].Sign) + Terms[i].Label + stored::amountText(Terms[i].Value) + ")";
+    c.fail(msg + " 계산금액(" + stored::amountText(Computed) + ")과 일치하지 않습니다.");
 }
 
 std::string pageNumber(const zur::Query& q, const std::string& Column) {

@@ -80,7 +80,8 @@ struct TLabelledColumn {
     const char* Label;
 };
 
-std::vector<TTotalColumn> labelledColumns(const std::string& Head, const std::vector<TLabelledColumn>& Columns,
+std::vector<TTotalColumn> labelledColumns(const std::string& Head,
+                                          const std::vector<TLabelledColumn>& Columns,
                                           const std::string& Tail);
 
 struct TTotalRule {
@@ -94,25 +95,27 @@ struct TTotalRule {
     std::string Close = ")이 일치하지 않습니다.";
     std::string DetailWhere = " and seqno <> '999999' ";
     std::string TotalWhere = " and seqno = '999999' ";
-    bool OnlyNonZeroSum = false;  // compare a column only when its detail sum is not 0
+    bool OnlyNonZeroSum = false;   // compare a column only when its detail sum is not 0
     bool SkipWhenAllZero = false;  // nothing at all, not even a missing total, when every sum is 0
-    bool TextFirst = false;  // amounts read text first: an empty text reads 0 like NULL
-    bool SumTotalRows = false;  // the total is the sum over every total row, not the first one
+    bool TextFirst = false;        // amounts read text first: an empty text reads 0 like NULL
+    bool SumTotalRows = false;     // the total is the sum over every total row, not the first one
 };
 
 // Sums each column over the detail rows, reads the total row as a plain row (its first row,
 // in stored order), and reports every column whose sum and total differ.
 void totalRule(TSumCheck& c, const TTotalRule& Rule);
 
-// The amounts of Columns of Table under the return key and Where (" and seqno = '999999' "):
-// the sums over the rows when Summed, else the first row in stored order. Found tells whether
-// the statement returned a row (a sum always returns one); a missing row reads 0.
+// The amounts of Columns of Table under the return key and Where (" and seqno = '999999' ",
+// its values bound from Extra): the sums over the rows when Summed, else the first row in
+// stored order. Found tells whether the statement returned a row (a sum always returns one);
+// a missing row reads 0.
 struct TAmountsRead {
     std::vector<int64_t> Values{};
     bool Found = false;
 };
 TAmountsRead readAmounts(TSumCheck& c, const std::string& Table, const std::vector<TTotalColumn>& Columns,
-                         bool Summed, const std::string& Where, bool TextFirst = false);
+                         bool Summed, const std::string& Where, bool TextFirst = false,
+                         std::initializer_list<stored::TBind> Extra = {});
 
 // The same comparison for every page of a part whose sheets each carry their own total row.
 struct TPageTotalRule {
@@ -154,8 +157,9 @@ void pageCountRule(TSumCheck& c, const TPageCountRule& Rule);
 // A routine that is one page-count rule and nothing else. Label is the form text: the first
 // piece is Label + " 서식의 " + First, the fallback label Label + " 서식의" and two blanks.
 bool pageCountCheck(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys, const char* DataGb,
-                    const char* DocumCd, const std::string& Label, const char* FirstTable, const char* SecondTable,
-                    const std::string& First, const std::string& Second, bool OnlySecondGreater = false);
+                    const char* DocumCd, const std::string& Label, const char* FirstTable,
+                    const char* SecondTable, const std::string& First, const std::string& Second,
+                    bool OnlySecondGreater = false);
 
 // The sheets of a part as the page-count rule counts them: every row of Table (total rows
 // included), or the distinct page numbers of Table.
@@ -173,7 +177,19 @@ struct TKindGroup {
     std::optional<std::vector<int64_t>> Totals{};
 };
 
-std::vector<TKindGroup> kindGroups(TSumCheck& c, const std::string& Table, const std::vector<std::string>& Columns);
+std::vector<TKindGroup> kindGroups(TSumCheck& c, const std::string& Table,
+                                   const std::vector<std::string>& Columns);
+
+// Computed-amount rule: a stored amount against the amount computed from others of the same
+// return. When they differ: Head + Label + stored + ")" + Verb, the terms each as Label +
+// value + ")" joined by their Sign, then " 계산금액(" + computed + ")과 일치하지 않습니다."
+struct TTerm {
+    std::string Label{};  // "항목(19)지급이자관련("
+    int64_t Value = 0;
+    std::string Sign = " + ";  // before the term; not written before the first
+};
+void computedRule(TSumCheck& c, const std::string& Head, const std::string& Label, int64_t Stored,
+                  const std::string& Verb, const std::vector<TTerm>& Terms, int64_t Computed);
 
 // A page number as the rules compare it: a number, also when the column is text ("000003"
 // is page 3, shown as 3). A value that is no number stays as it is, so it still counts as a

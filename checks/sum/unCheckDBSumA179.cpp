@@ -96,24 +96,22 @@ void increase(sum::TSumCheck& c, const std::string& Kind, int64_t Increase, cons
 bool UDF_DBSum_A181_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
     sum::TSumCheck c(ErrSeq, ErrInsertSQL, Keys, {"84", "A181", "A181(연구및인력개발비 명세서)", 2});
     return c.run([&] {
-        zur::Query& q = c.q2();
-        c.open(q, " select amt_tot, amt_sub_tot, sm_amt from bnak1864 where" + ReturnKeyCondition +
-                      " and seqno = '999999' order by rowid ");
-        const int64_t t13 = stored::amount(q, "amt_tot"), t11 = stored::amount(q, "amt_sub_tot"),
-                      t12 = stored::amount(q, "sm_amt");
-        q.close();
-        c.open(q,
-               " select incr_occur_amt, incr_occur_gen_amt, bf_busn_year_gen_avg_amt, incr_occur_sm_amt, "
-               "        bf_busn_year_sm_avg_amt, af_tot_entpri_exmpt_ass "
-               "   from bnak1865 where" +
-                   ReturnKeyCondition + " order by rowid ");
-        const int64_t total = stored::amount(q, "incr_occur_amt"),
-                      general = stored::amount(q, "incr_occur_gen_amt"),
-                      generalAverage = stored::amount(q, "bf_busn_year_gen_avg_amt"),
-                      entrusted = stored::amount(q, "incr_occur_sm_amt"),
-                      entrustedAverage = stored::amount(q, "bf_busn_year_sm_avg_amt"),
-                      target = stored::amount(q, "af_tot_entpri_exmpt_ass");
-        q.close();
+        const std::vector<int64_t> year =
+            sum::readAmounts(c, "bnak1864", {{"amt_tot"}, {"amt_sub_tot"}, {"sm_amt"}}, false,
+                             " and seqno = '999999' ")
+                .Values;
+        const int64_t t13 = year[0], t11 = year[1], t12 = year[2];
+        const std::vector<int64_t> part = sum::readAmounts(c, "bnak1865",
+                                                           {{"incr_occur_amt"},
+                                                            {"incr_occur_gen_amt"},
+                                                            {"bf_busn_year_gen_avg_amt"},
+                                                            {"incr_occur_sm_amt"},
+                                                            {"bf_busn_year_sm_avg_amt"},
+                                                            {"af_tot_entpri_exmpt_ass"}},
+                                                           false, "")
+                                              .Values;
+        const int64_t total = part[0], general = part[1], generalAverage = part[2], entrusted = part[3],
+                      entrustedAverage = part[4], target = part[5];
 
         increase(c, "일반비용", general, "금액(11)소계", t11, generalAverage);
         increase(c, "중소위탁비용", entrusted, "금액(12)중소위탁비용", t12, entrustedAverage);

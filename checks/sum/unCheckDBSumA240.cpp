@@ -174,18 +174,14 @@ bool UDF_DBSum_A242_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys&
                 c.fail(head + "항목(17)익금불산입대상금액(" + amt(d.target) + ")" + "은 " +
                        "항목(15)배당금액(" + amt(d.divd) + ")" + " * { " + "항목(16)익급불산입비율(" +
                        amt(d.rate) + ")" + " / 100 }" + "계산금액(" + amt(target) + ")과 일치하지 않습니다.");
-            const int64_t excluded = zur::checkedAdd(d.excludedInterest, d.excludedAffiliates);
-            if (d.excluded != excluded)
-                c.fail(head + "항목(18)익금불산입 배제금액 소계(" + amt(d.excluded) + ")" + "는 " +
-                       "항목(19)지급이자관련(" + amt(d.excludedInterest) + ")" + " + " +
-                       "항목(20)계열회사출자관련(" + amt(d.excludedAffiliates) + ")" + " " + "계산금액(" +
-                       amt(excluded) + ")과 일치하지 않습니다.");
-            const int64_t exempt = zur::checkedSub(d.target, d.excluded);
-            if (d.exempt != exempt)
-                c.fail(head + "항목(21)익급불산입액(" + amt(d.exempt) + ")" + "은 " +
-                       "항목(17)익금불산입대상금액(" + amt(d.target) + ")" + " - " +
-                       "항목(18)익금불산입배제금액 소계(" + amt(d.excluded) + ")" + " " + "계산금액(" +
-                       amt(exempt) + ")과 일치하지 않습니다.");
+            sum::computedRule(c, head, "항목(18)익금불산입 배제금액 소계(", d.excluded, "는 ",
+                              {{"항목(19)지급이자관련(", d.excludedInterest},
+                               {"항목(20)계열회사출자관련(", d.excludedAffiliates}},
+                              zur::checkedAdd(d.excludedInterest, d.excludedAffiliates));
+            sum::computedRule(c, head, "항목(21)익급불산입액(", d.exempt, "은 ",
+                              {{"항목(17)익금불산입대상금액(", d.target},
+                               {"항목(18)익금불산입배제금액 소계(", d.excluded, " - "}},
+                              zur::checkedSub(d.target, d.excluded));
         }
     });
 }

@@ -38,11 +38,10 @@ bool UDF_DBSum_A244(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& K
                       denied = stored::wholeFromText(q, "loss_no_int_rt");
         q.close();
 
-        const int64_t balances = zur::checkedAdd(zur::checkedAdd(estate, movables), payments);
-        if (total != balances)
-            c.fail(Form + "서식의 적수_계(" + amt(total) + ")" + "는 " + "업무무관부동산(" + amt(estate) +
-                   ")" + " + " + "업무무관동산(" + amt(movables) + ")" + " + " + "가지급금등(" +
-                   amt(payments) + ")" + " " + "계산금액(" + amt(balances) + ")과 일치하지 않습니다.");
+        sum::computedRule(
+            c, Form + "서식의 ", "적수_계(", total, "는 ",
+            {{"업무무관부동산(", estate}, {"업무무관동산(", movables}, {"가지급금등(", payments}},
+            zur::checkedAdd(zur::checkedAdd(estate, movables), payments));
         const int64_t lesser = std::min(borrowings, total);
         if (smaller != lesser)
             c.fail(Form + "서식의 (5)와(6)중 적은금액(" + amt(smaller) + ")" + "은 " + "적수_계(" +
@@ -103,14 +102,18 @@ TAmounts add(const TAmounts& a, const TAmounts& b) {
     return s;
 }
 
-// One amount of the base record.
-int64_t baseAmount(sum::TSumCheck& c, const char* Column) {
+// A total of the lines against one amount of the base record, read only now: a missing base
+// record ends the check here.
+void againstBase(sum::TSumCheck& c, int64_t Total, const char* Column, const std::string& Item,
+                 const std::string& BaseItem) {
     zur::Query& q = c.q2();
     c.open(q, " select " + std::string(Column) + " from bnak2481 where" + ReturnKeyCondition +
                   " order by rowid ");
-    const int64_t v = stored::wholeFromText(q, Column);
+    const int64_t base = stored::wholeFromText(q, Column);
     q.close();
-    return v;
+    if (Total != base)
+        c.fail(Form + "서식의 " + Item + amt(Total) + ")" + "은 " + BaseItem + amt(base) + ")" +
+               "와 일치하지 않습니다.");
 }
 
 // The remainder of every line (the totals line included): Whole less two pairs of parts.
@@ -121,12 +124,10 @@ void remainders(sum::TSumCheck& c, const std::vector<TLine>& Lines, TColumn Rema
         const TAmounts& a = l.amounts;
         const int64_t first = zur::checkedAdd(a[FirstPair], a[FirstPair + 1]);
         const int64_t second = zur::checkedAdd(a[SecondPair], a[SecondPair + 1]);
-        const int64_t computed = zur::checkedSub(zur::checkedSub(a[Whole], first), second);
-        if (a[Remainder] != computed)
-            c.fail(Form + "서식의 일련번호(" + std::to_string(zur::StrToInt64(l.seqno)) + ")의 " + Items[0] +
-                   amt(a[Remainder]) + ")" + "는 " + Items[1] + amt(a[Whole]) + ")" + " - " + Items[2] +
-                   amt(first) + ")" + " - " + Items[3] + amt(second) + ")" + " " + "계산금액(" +
-                   amt(computed) + ")과 일치하지 않습니다.");
+        sum::computedRule(c, Form + "서식의 일련번호(" + std::to_string(zur::StrToInt64(l.seqno)) + ")의 ",
+                          Items[0], a[Remainder], "는 ",
+                          {{Items[1], a[Whole]}, {Items[2], first, " - "}, {Items[3], second, " - "}},
+                          zur::checkedSub(zur::checkedSub(a[Whole], first), second));
     }
 }
 
@@ -186,16 +187,10 @@ bool UDF_DBSum_A244_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys&
         remainders(c, lines, BalPay, Pay, BondPay1, BuildPay1,
                    {"항목(18)차감 지급이자(", "항목(10)지급이자(", "항목(13)채권자불분명 사채이자 지급이자(",
                     "항목(16)건설자금이자 지급이자("});
-        const int64_t basePay = baseAmount(c, "pay_int");
-        if (totals[BalPay] != basePay)
-            c.fail(Form + "서식의 항목(18)지급이자 합계금액(" + amt(totals[BalPay]) + ")" + "은 " +
-                   "항목(1)지급이자(" + amt(basePay) + ")" + "와 일치하지 않습니다.");
+        againstBase(c, totals[BalPay], "pay_int", "항목(18)지급이자 합계금액(", "항목(1)지급이자(");
         remainders(c, lines, BalDept, Dept, BondDept1, BuildDept1,
                    {"항목(19)차입금적수(", "항목(11)차입금적수(", "항목(14)채권자불분명 사채이자 차입금적수(",
                     "항목(17)건설자금이자 차입금적수("});
-        const int64_t baseDept = baseAmount(c, "dept_amt");
-        if (totals[BalDept] != baseDept)
-            c.fail(Form + "서식의 항목(19)차입금적수 합계금액(" + amt(totals[BalDept]) + ")" + "은 " +
-                   "항목(6)차입금적수금액(" + amt(baseDept) + ")" + "와 일치하지 않습니다.");
+        againstBase(c, totals[BalDept], "dept_amt", "항목(19)차입금적수 합계금액(", "항목(6)차입금적수금액(");
     });
 }
