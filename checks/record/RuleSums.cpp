@@ -80,6 +80,19 @@ bool zSumRule(TRecCheck& r, const ZTerm& total, const std::vector<ZTerm>& terms,
     return false;
 }
 
+bool computedRule(TRecCheck& r, int n, int64_t computed, Fmt shown, Computed c, std::string_view tail) {
+    if (r.W(n) == computed) return true;
+    const std::string text = c == Computed::Plain ? std::to_string(computed) : fmtWhole(computed);
+    r.fail(capVal(r, n, shown) + "의 값이 계산값(" + text + ")과 일치하지 않습니다." + std::string(tail));
+    return false;
+}
+
+bool belowZeroRule(TRecCheck& r, int n, std::string_view ending) {
+    if (r.W(n) >= 0) return true;
+    r.fail(cv(r, n) + std::string(ending));
+    return false;
+}
+
 bool upperBoundRule(TRecCheck& r, int x, int y, int z) {
     const int64_t vx = r.W(x);
     const int64_t bound = zur::checkedAdd(r.W(y), r.W(z));

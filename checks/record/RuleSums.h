@@ -83,6 +83,16 @@ inline ZTerm znz(int n) { return ZTerm(n, false, true, true); }    // Zn, shown 
 bool zSumRule(TRecCheck& r, const ZTerm& total, const std::vector<ZTerm>& terms, std::string_view particle,
               std::string_view ending);
 
+// A stated amount against the amount computed from other items: on a difference one row
+// Cn(shown) + "의 값이 계산값(" + the computed amount + ")과 일치하지 않습니다." + tail, the computed
+// amount through UDF_FormatNum, or as its plain digits. True when the two agree.
+enum class Computed { Formatted, Plain };
+bool computedRule(TRecCheck& r, int n, int64_t computed, Fmt shown = Fmt::N, Computed c = Computed::Formatted,
+                  std::string_view tail = "");
+
+// An amount below 0: one row Cn(Nn) + ending. True when Wn is 0 or more.
+bool belowZeroRule(TRecCheck& r, int n, std::string_view ending);
+
 // Upper bound: fails when Wx > Wy + Wz; the row is
 // Cx(Nx) + "은 " + Cy(Ny) + " + " + Cz(Nz) + "보다 작거나 같아야 합니다.".
 bool upperBoundRule(TRecCheck& r, int x, int y, int z);

@@ -32,6 +32,7 @@ inline constexpr char NoCodeEun[] = "은 없는 코드입니다.";
 inline constexpr char NotInputEul[] = "을 입력하지 않았습니다.";
 inline constexpr char NotInputReul[] = "를 입력하지 않았습니다.";
 inline constexpr char InputError[] = "입력 오류입니다.";
+inline constexpr char AtLeastZeroNeun[] = "는 '0'과 같거나 커야합니다.";
 inline constexpr char SignsNotAllowed[] = "가 올바르게 입력되지 않았습니다. \"-\" 기호나 특수문자는 허용하지 않습니다.";
 // Endings of the zero-items rules: items the form dropped, and new-form items on a return
 // of the old form.

@@ -35,8 +35,6 @@ using rec::valueRow;
 
 namespace {
 
-const char AtLeastZero[] = "'0'과 같거나 커야합니다.";
-
 // A rate of five characters with two implied decimals as the messages show it: "01400" shows
 // as "014.00".
 std::string r2(const TRecCheck& r, int n) { return clip(r.V(n), 1, 3) + "." + clip(r.V(n), 4, 2); }
@@ -52,9 +50,7 @@ void amountWidthRule(TRecCheck& r, int n) {
     if (clip(v, 1, 2) != "00" && clip(v, 1, 1) != "-") valueRow(r, n, "금액은 18자리까지만 입력 가능합니다.");
 }
 
-void notBelowZero(TRecCheck& r, int n) {
-    if (r.W(n) < 0) r.fail(cv(r, n) + "는 " + AtLeastZero);
-}
+void notBelowZero(TRecCheck& r, int n) { rec::belowZeroRule(r, n, rec::AtLeastZeroNeun); }
 
 // The head of a deemed-interest line: a serial of six digits other than "000000", and then
 // the name of item 3, whose absence is reported on the serial too.
@@ -68,7 +64,7 @@ void interestLineHead(TRecCheck& r) {
 // An amount that is not above 0 leaves nothing for the next one.
 void notPositiveThenZero(TRecCheck& r, int amount, int next) {
     if (r.W(amount) <= 0 && r.W(next) != 0)
-        r.fail(cv(r, amount) + "가 '0'인 경우 " + cv(r, next) + "는 '0'이어야 합니다." + AtLeastZero);
+        r.fail(cv(r, amount) + "가 '0'인 경우 " + cv(r, next) + "는 '0'이어야 합니다." + "'0'과 같거나 커야합니다.");
 }
 
 // An interest of 0 leaves no ratio and no adjustment.
@@ -107,6 +103,15 @@ void adjustmentRule(TRecCheck& r, int difference, int adjustment, bool small) {
     } else if (r.W(adjustment) != r.W(difference)) {
         r.fail(cv(r, adjustment) + "이 (" + cv(r, difference) + NotEqualGwaSpaced);
     }
+}
+
+// The head of a withholding line: a six-digit serial, then, on a detail line, the name of
+// item 3. True for a detail line.
+bool withholdingLineHead(TRecCheck& r) {
+    serialRule(r, 2, SerialKind::Digits6);
+    if (isTotalsLine(r, 2)) return false;
+    if (r.T(3).empty()) r.fail("일련번호(" + r.V(2) + ")에 " + r.C(3) + rec::NotEnteredI);
+    return true;
 }
 
 // A business-type code that must exist, reported with the page it stands on.
@@ -199,7 +204,7 @@ bool UDF_RecSum_84A242(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             r.fail(cv(r, 8) + "는 " + cv(r, 9) + " + " + cv(r, 10) + " 계산금액(" + rec::fmtWhole(excluded) + ")" +
                    rec::NotEqualGwa);
         // A value of 0 passes although the text asks for more.
-        if (r.W(11) < 0) r.fail(cv(r, 11) + "은 반드시 '0' 초과 이어야 합니다. ");
+        rec::belowZeroRule(r, 11, "은 반드시 '0' 초과 이어야 합니다. ");
         const bool totals = isTotalsLine(r, 2);
         if (!totals) {
             if (r.V(3) == "9999")
@@ -348,9 +353,7 @@ bool UDF_RecSum_83A247(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, rec::exceptWordingOf(Rec));
     return r.run([&] {
-        serialRule(r, 2, SerialKind::Digits6);
-        if (isTotalsLine(r, 2)) return;
-        if (r.T(3).empty()) r.fail("일련번호(" + r.V(2) + ")에 " + r.C(3) + rec::NotEnteredI);
+        if (!withholdingLineHead(r)) return;
         // The start date is tested twice: a start that is no date gets two equal rows.
         for (int n : {5, 6, 5})
             if (UDF_ChkDate(r.V(n)) != 0) valueRow(r, n, rec::NotValidGa);
@@ -364,9 +367,7 @@ bool UDF_RecSum_84A247(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, rec::exceptWordingOf(Rec));
     return r.run([&] {
-        serialRule(r, 2, SerialKind::Digits6);
-        if (isTotalsLine(r, 2)) return;
-        if (r.T(3).empty()) r.fail("일련번호(" + r.V(2) + ")에 " + r.C(3) + rec::NotEnteredI);
+        if (!withholdingLineHead(r)) return;
         // The serial of these rows is read as a number only when one of them is written.
         auto serial = [&] { return "일련번호(" + std::to_string(r.I(2)) + ")에 "; };
         if (r.F(7) != r.F(5) - r.F(6))
@@ -392,8 +393,7 @@ bool UDF_RecSum_83A248(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         mandatory(r, 5, rec::NotEnteredI);
         mandatory(r, 6, rec::NotEnteredI);
         // Both texts ask for more than 0, but a value of 0 passes.
-        for (int n : {9, 10, 11, 12})
-            if (r.W(n) < 0) r.fail(cv(r, n) + AboveZero);
+        for (int n : {9, 10, 11, 12}) rec::belowZeroRule(r, n, AboveZero);
         numSum(r, 12, {10, 11}, "가 ", NotEqualGwaSpaced);
         for (int n : {13, 14, 15})
             if (r.F(n) < 0) r.fail(cv(r, n) + AboveZero);
@@ -403,7 +403,7 @@ bool UDF_RecSum_83A248(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             r.fail(cv(r, 15) + "가 " + cv(r, 13) + " + " + cv(r, 14) + NotEqualGwaSpaced);
         if (!rec::inSet(r.V(16), {"1", "2"}))
             r.fail(r.C(16) + "(" + r.V(16) + ")를 확인하십시오." + " '1(우리나라법령)' 또는 '2(외국(거주지국)법령)'만 가능합니다. ");
-        if (r.W(18) < 0) r.fail(cv(r, 18) + "은 " + "0 보다 커야 합니다.");
+        rec::belowZeroRule(r, 18, std::string("은 ") + "0 보다 커야 합니다.");
         numSum(r, 20, {18, 19}, "가 ", NotEqualGwaSpaced);
         // A negative difference leaves item 26 untested.
         const int64_t legal = zur::checkedSub(r.W(24), r.W(25));
