@@ -38,28 +38,35 @@ std::string itemCode(size_t Index) { return "0" + std::to_string(Index + 1); }
 
 }  // namespace
 
+namespace {
+
+// An amount of the credit limit against the totals line of a detail part (its first row of
+// serial "999999"): a part without one has no details.
+void limitAgainstPart(sum::TSumCheck& c, const char* DataGb, int64_t Limit, const char* Table,
+                      const std::string& Missing, const std::string& First, const std::string& Middle) {
+    const sum::TAmountsRead part = sum::readAmounts(c, Table, {{"tot"}}, false, " and seqno = '999999' ");
+    if (!part.Found)
+        c.fail(DataGb, Missing);
+    else if (Limit != part.Values[0])
+        c.fail(DataGb, First + stored::amountText(Limit) + Middle + stored::amountText(part.Values[0]) +
+                           ")가 일치하지 않습니다.");
+}
+
+}  // namespace
+
 bool UDF_DBSum_A255(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
     sum::TSumCheck c(ErrSeq, ErrInsertSQL, Keys, {"83", "A255", "A255(공제감면세액계산서(5))", 1, true});
     return c.run([&] {
         const std::vector<int64_t> limit =
             sum::readAmounts(c, "bnak2151", {{"lim_extern_withhd"}, {"lim_bal_extern_withhd"}}, false, "")
                 .Values;
-        const sum::TAmountsRead income =
-            sum::readAmounts(c, "bnak2152", {{"tot"}}, false, " and seqno = '999999' ");
-        if (!income.Found)
-            c.fail("83", "83A255(국외원천소득총액계산 내역) 서식의 세부내역이 존재하지 않습니다.");
-        else if (limit[0] != income.Values[0])
-            c.fail("83", "83A255(공제감면서세액계산서(5)) 서식의  국외원천소득총액(" +
-                             stored::amountText(limit[0]) + ")과 국외원천소득총액계산내역합계(" +
-                             stored::amountText(income.Values[0]) + ")가 일치하지 않습니다.");
-        const sum::TAmountsRead reduced =
-            sum::readAmounts(c, "bnak2153", {{"tot"}}, false, " and seqno = '999999' ");
-        if (!reduced.Found)
-            c.fail("85", "83A255(차감되는 감면국외원천소득내역) 서식의 세부내역이 존재하지 않습니다.");
-        else if (limit[1] != reduced.Values[0])
-            c.fail("85", "83A255(공제감면서세액계산서(5)) 서식의 차감되는 감면국외원천소득합계(" +
-                             stored::amountText(limit[1]) + ")와 차감되는 감면국외원천소득내역합계(" +
-                             stored::amountText(reduced.Values[0]) + ")가 일치하지 않습니다.");
+        const std::string form = "83A255(공제감면서세액계산서(5)) 서식의 ";
+        limitAgainstPart(c, "83", limit[0], "bnak2152",
+                         "83A255(국외원천소득총액계산 내역) 서식의 세부내역이 존재하지 않습니다.",
+                         form + " 국외원천소득총액(", ")과 국외원천소득총액계산내역합계(");
+        limitAgainstPart(c, "85", limit[1], "bnak2153",
+                         "83A255(차감되는 감면국외원천소득내역) 서식의 세부내역이 존재하지 않습니다.",
+                         form + "차감되는 감면국외원천소득합계(", ")와 차감되는 감면국외원천소득내역합계(");
     });
 }
 
