@@ -140,6 +140,7 @@ TEST_F(ForeignCreditChecks, CreditLimit) {
     const std::string total = "(합계)가 사업연도별 총 합계와 일치하지 않습니다.";
     runItemCases(K, UDF_RecSum_83A255, {
         {"clean", limit, true, {}},
+        {"no foreign-source income: 0 passes its rule", with(limit, {{2, "0"}, {4, "-200"}}), true, {}},
         {"a blank current year: the first rules and its row only",
          with(limit, {{2, "-1"}, {3, "-2"}, {4, "0"}, {5, "0"}, {46, ""}}), false,
          {P() + X(2, "-1") + "은 '0'보다 큰 값이 입력되어야 합니다.", P() + X(3, "-2") + "은 음수일 수 없습니다.",
