@@ -8,16 +8,9 @@
 
 namespace {
 
-class AdjustmentInterestChecks : public RecordChecksTest {
+class AdjustmentInterestChecks : public KindChecksTest {
 protected:
-    std::string E(int n, const std::string& ending) { return prefix(K) + C(K, n) + ending; }
-    std::string VM(int n, const std::string& v, const std::string& ending) { return prefix(K) + CV(K, n, v) + ending; }
-    std::string check(int n, const std::string& v) { return VM(n, v, "를 확인하십시오."); }
     std::string wide(int n, const std::string& v) { return VM(n, v, "금액은 18자리까지만 입력 가능합니다."); }
-    std::string P() { return prefix(K); }
-    std::string X(int n, const std::string& v) { return CV(K, n, v); }
-
-    std::string K;
 };
 
 const std::string NotEqualGwaSpaced = " 과 일치하지 않습니다.";

@@ -5,11 +5,8 @@
 
 namespace {
 
-class FaithfulReturnChecks : public RecordChecksTest {
+class FaithfulReturnChecks : public KindChecksTest {
 protected:
-    std::string VM(int n, const std::string& v, const std::string& ending) { return prefix(K) + CV(K, n, v) + ending; }
-    std::string P() { return prefix(K); }
-    std::string X(int n, const std::string& v) { return CV(K, n, v); }
     // The row of a stated amount that differs from the amount computed from other items.
     std::string computed(int n, const std::string& shown, const std::string& c) {
         return P() + X(n, shown) + "의 값이 계산값(" + c + ")과 일치하지 않습니다.";
@@ -18,8 +15,6 @@ protected:
     std::string notBelowZero(int n, const std::string& shown) {
         return P() + X(n, shown) + "은 0보다 적을 수 없습니다. 음수일 경우 0으로 기입해야 합니다.";
     }
-
-    std::string K;
 };
 
 // A return whose income of 110,000,000 less losses of 10,000,000 is taxed 10,000,000, less

@@ -7,16 +7,7 @@
 
 namespace {
 
-class ForeignCreditChecks : public RecordChecksTest {
-protected:
-    std::string E(int n, const std::string& ending) { return prefix(K) + C(K, n) + ending; }
-    std::string VM(int n, const std::string& v, const std::string& ending) { return prefix(K) + CV(K, n, v) + ending; }
-    std::string check(int n, const std::string& v) { return VM(n, v, "를 확인하십시오."); }
-    std::string P() { return prefix(K); }
-    std::string X(int n, const std::string& v) { return CV(K, n, v); }
-
-    std::string K;
-};
+class ForeignCreditChecks : public KindChecksTest {};
 
 const std::string NotEqualGwaSpaced = " 과 일치하지 않습니다.";
 const std::string BusinessType = "011000";
