@@ -17,9 +17,6 @@ bool UDF_RecSum201_83A116(int, int&, const std::string&, const std::string&, con
 // ---- Database-pass placeholders (sum and relation checks) below this line ----
 // Each answers True and writes nothing until its family replaces it.
 bool UDF_DBSum201_A350(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A255(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A256(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A258(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A250(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel_A350(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel201_A101(int&, const std::string&, const TKeys&) { return true; }
@@ -27,8 +24,3 @@ bool UDF_RepRel201_A112(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel201_A115(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel201_A116(int&, const std::string&, const TKeys&) { return true; }
 bool UDF_RepRel201_A140(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A260(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A259(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A261(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A262(int&, const std::string&, const TKeys&) { return true; }
-bool UDF_RepRel_A263(int&, const std::string&, const TKeys&) { return true; }

@@ -6,6 +6,7 @@
 #include "checks/record/RuleRates.h"
 #include "core/StrictNum.h"
 #include "core/TaxRates.h"
+#include "core/UserInterface.h"
 #include "core/comlib.h"
 #include "core/comvar.h"
 #include "core/diverDB.h"
@@ -80,6 +81,10 @@ void TRelCheck::walk(const std::string& Sql, std::initializer_list<stored::TBind
     q.close();
     for (const TRow& r : rows)
         Each(r);
+}
+
+void TRelCheck::warn(const std::string& DataGb, const std::string& Msg) {
+    DataModule1.UDF_InsertErrSum(errSeq(), "bnak1750", DataGb, documCd_, errInsertSQL(), "3", Msg, keys());
 }
 
 bool TRelCheck::exists(std::string_view Table) {
@@ -192,6 +197,32 @@ void taxComputationRules(TRelCheck& c, const TTaxCaptions& t, const TTaxRegime& 
     if (Tax < low || Tax > high)
         c.fail("83", t.head + t.tax + "(" + amt(Tax) + ")은 " + "사업년도월수, " + t.base + " 및 세율에 따라 계산된 금액(" + amt(low) + " ~ " +
                          amt(high) + ")의 " + "범위내에 있어야 합니다.");
+}
+
+namespace {
+
+// The notice of a return that denies share changes but files their capital-change part:
+// lines padded to 81 bytes, joined by a carriage return alone.
+const std::string ShareChangeNotice =
+    "신고서상「주식변동여부」를 ‘부’로 체크하시면 ‘주식변동이 없다’는" + std::string(13, ' ') + "\r" +
+    "의미로 ‘주식등변동상황명세서’를 제출할 필요가 없습니다." + std::string(24, ' ') + "\r" +
+    "주식변동이 한 주라도 있다면「주식변동 여부」를 ‘여’로 체크하시고" + std::string(15, ' ') + "\r" +
+    "제출하시기 바랍니다." + std::string(61, ' ') + "\r" + "\r" + "미제출시 가산세 등 불이익을 받을 수 있습니다." +
+    std::string(36, ' ');
+
+}  // namespace
+
+bool shareChangeRules(TRelCheck& c, const std::string& Head, const std::string& Changes, const std::string& OnMedia) {
+    if (Changes == "1" && OnMedia != "Y") {
+        const std::string head = Head + "주식변동여부가 '1(여)'이고, 주식변동자료 매체로 제출여부가 'N(부)'이면 ";
+        c.mustFile("bnak1784", "83", head + "84A131(주식등변동상황명세서_자본금변동상황) 서식을 신고해야 합니다.");
+        c.mustFile("bnak1783", "83", head + "83A131(주식등변동상황명세서_기본사항) 서식을 신고해야 합니다.");
+        c.mustFile("bnak1982", "83", head + "85A131(주식등변동상황명세서_주식수변동상황) 서식을 신고해야 합니다.");
+    }
+    if (Changes != "2" || !c.exists("bnak1784")) return false;
+    ui().information(ShareChangeNotice, "");
+    c.fail("83", ShareChangeNotice);
+    return true;
 }
 
 int64_t businessYearStart(const TRelCheck& c) { return zur::StrToInt64(DataModule1.UDF_GetBusnYearFrDt(c.keys())); }

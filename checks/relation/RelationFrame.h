@@ -68,6 +68,9 @@ public:
     using TStoredCheck::fail;
     // A row under the routine's own form code.
     void fail(const std::string& DataGb, const std::string& Msg) { fail(DataGb, documCd_, Msg); }
+    // A warning under the routine's own form code: error type "3", which leaves the return's
+    // state and the routine's result alone.
+    void warn(const std::string& DataGb, const std::string& Msg);
 
     // The first row of a statement (a deterministic order by where several can match), on
     // Qry_Select2 unless another query is given; the query is closed again.
@@ -157,6 +160,12 @@ struct TTaxCaptions {
 // annual tax, computed exactly.
 void taxComputationRules(TRelCheck& c, const TTaxCaptions& t, const TTaxRegime& g, int64_t B, int64_t A, int64_t M,
                          int64_t Rate, int64_t Tax);
+
+// The share-change statement A131 against the return's flags. With changes ("1") not filed
+// on media its three parts must be filed (84, 83, 85; Head, the form's label, before each
+// message); with none ("2") its capital-change part must not be: the person is told at once
+// in an information box and the notice is the row. True when that last row was written.
+bool shareChangeRules(TRelCheck& c, const std::string& Head, const std::string& Changes, const std::string& OnMedia);
 
 // The start of the return's business year (UDF_GetBusnYearFrDt) as a number, for the rules
 // that apply from a given year on; a start that is no number raises.

@@ -3,7 +3,6 @@
 // statement A111 and the tax computation A101.
 #include "checks/DBChecks.h"
 #include "checks/relation/RelationFrame.h"
-#include "core/UserInterface.h"
 #include "core/comlib.h"
 #include "platform/Text.h"
 
@@ -14,18 +13,6 @@ using rel::TRow;
 
 const std::string A100 = "A100(법인세과세표준및세액신고서) 서식의 ";
 const std::string Common = "A100(법인세신고공통) 서식의 ";
-
-// The notice of a return that denies share changes but files their capital-change part:
-// lines padded to 81 bytes, joined by a carriage return alone.
-const std::string ShareChangeNotice =
-    "신고서상「주식변동여부」를 ‘부’로 체크하시면 ‘주식변동이 없다’는" + std::string(13, ' ') + "\r" +
-    "의미로 ‘주식등변동상황명세서’를 제출할 필요가 없습니다." + std::string(24, ' ') + "\r" +
-    "주식변동이 한 주라도 있다면「주식변동 여부」를 ‘여’로 체크하시고" + std::string(15, ' ') + "\r" +
-    "제출하시기 바랍니다." + std::string(61, ' ') + "\r" + "\r" + "미제출시 가산세 등 불이익을 받을 수 있습니다." +
-    std::string(36, ' ');
-
-const std::string ShareChangeHead =
-    A100 + "주식변동여부가 '1(여)'이고, 주식변동자료 매체로 제출여부가 'N(부)'이면 ";
 
 // The twelve amounts that A100 carries over from the tax computation A101.
 struct TCarried {
@@ -101,19 +88,9 @@ bool UDF_RepRel_A100(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& 
         if (a.text("liquidt_dt") < yearEnd)
             c.fail("81", A100 + "결산확정일(" + a.text("liquidt_dt") + ")은 " + "A100(법인세 신고공통)의 사업년도(종료일자)(" +
                              yearEnd + ")보다 크거나 같아야 합니다.");
-        // 6 share-change statement filed with the return
-        if (a.text("stk_trns_fg") == "1" && a.text("file_fg") != "Y") {
-            c.mustFile("bnak1784", "83", ShareChangeHead + "84A131(주식등변동상황명세서_자본금변동상황) 서식을 신고해야 합니다.");
-            c.mustFile("bnak1783", "83", ShareChangeHead + "83A131(주식등변동상황명세서_기본사항) 서식을 신고해야 합니다.");
-            c.mustFile("bnak1982", "83", ShareChangeHead + "85A131(주식등변동상황명세서_주식수변동상황) 서식을 신고해야 합니다.");
-        }
-        // 7 share changes denied while their capital-change part is filed: the person is told
-        // at once, and the check ends here
-        if (a.text("stk_trns_fg") == "2" && c.exists("bnak1784")) {
-            ui().information(ShareChangeNotice, "");
-            c.fail("83", ShareChangeNotice);
-            return;
-        }
+        // 6 share-change statement filed with the return; 7 share changes denied while their
+        // capital-change part is filed end the check
+        if (rel::shareChangeRules(c, A100, a.text("stk_trns_fg"), a.text("file_fg"))) return;
         // 8 schedules that a flag makes mandatory
         if (a.text("defr_submit_fg") == "1")
             c.mustFile("bnak1857", "83", A100 + "감가상각방법제출여부가 '1(여)'이면 A176(감가상각방법신고서,내용연수신고서) 서식을 신고해야 합니다.");
