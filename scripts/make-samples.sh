@@ -2,7 +2,7 @@
 # Writes sample e-filing files into a folder: LINEBUILDER DATABASE FOLDER.
 #   sample1.A100  two correct regular returns of general corporations: both pass
 #   sample2.A100  two regular returns with missing items and forms: both are refused
-#   sample3.A250  an interim prepayment return
+#   sample3.A250  an interim prepayment return on the previous year's tax: it passes
 set -euo pipefail
 lb="$1"; db="$2"; out="$3"
 mkdir -p "$out"
@@ -62,11 +62,40 @@ clean() {  # busnid name k
       revn_tot_b="$revn" revn_country_in_goods_b="$revn"
   done
   "$lb" "$db" 84A111 vat_gen="$revn" vat_tot="$revn" vat_revn="$revn"
-  "$lb" "$db" 83A112
-  "$lb" "$db" 83A113
+  # The balance sheet at the year end: cash and a machine against payables, capital and the
+  # retained earnings brought forward plus the year's net income; the combined balance sheet
+  # gives the same balances as the year's debit and credit totals.
+  local cash=$((150000000 * k)) machine=$((150000000 * k)) payables=$((100000000 * k))
+  local capital=$((50000000 * k)) forward=$((50000000 * k))
+  local retained=$((forward + net)) equity=$((capital + forward + net))
+  "$lb" "$db" 83A112 b_d1amt01="$cash" b_d1amt02="$cash" b_d1amt03="$cash" b_d1amt30="$machine" \
+    b_d1amt50="$machine" b_d1amt54="$machine" b_d1amt72=$((cash + machine))
+  "$lb" "$db" 83A113 b_d2amt01="$payables" b_d2amt04="$payables" b_d2amt29="$payables" \
+    b_d2amt41="$capital" b_d2amt42="$capital" b_d2amt50="$retained" b_d2amt56="$retained" \
+    b_d2amt65="$equity" b_d2amt66=$((payables + equity))
+  local cashin=$((1300000000 * k)) bought=$((200000000 * k)) paid=$((400000000 * k))
+  local cashout=$((cashin - cash)) depr=$((bought - machine)) owed=$((paid + payables))
+  "$lb" "$db" 83A172 b_h1amt01="$cashin" b_h1amt02="$cashout" b_h1amt04="$cashin" b_h1amt05="$cashout" \
+    b_h1amt07="$cashin" b_h1amt08="$cashout" b_h1amt88="$bought" b_h1amt89="$depr" \
+    b_h1amt130="$bought" b_h1amt131="$depr" b_h1amt142="$bought" b_h1amt143="$depr" \
+    b_h1amt196=$((cashin + bought)) b_h1amt197=$((cashout + depr))
+  "$lb" "$db" 84A172 b_h2amt01="$paid" b_h2amt02="$owed" b_h2amt10="$paid" b_h2amt11="$owed" \
+    b_h2amt85="$paid" b_h2amt86="$owed" b_h2amt89="$capital" b_h2amt92="$capital" \
+    b_h2amt116="$retained" b_h2amt134="$retained" b_h2amt161="$equity" b_h2amt163="$paid" \
+    b_h2amt164=$((owed + equity))
   "$lb" "$db" 83A115 b_s1amt00="$revn" b_s1amt01="$revn" b_s1amt19="$revn" b_s1amt20=$((revn - net)) \
     b_s1amt21=$((revn - net)) b_s1amt36="$net" b_s1amt80="$net" b_s1amt82="$net"
-  "$lb" "$db" 83A142 disp_fix_dt=20260305
+  # Nothing is appropriated: the retained earnings are carried forward whole.
+  "$lb" "$db" 83A142 disp_fix_dt=20260305 disp_bef_prof_surp="$retained" bef_carry_prof_surp="$forward" \
+    term_net_prof="$net" disp_sum_amt="$retained" next_carry_prof_surp="$retained"
+  # Capital and retained earnings as on the balance sheet, the reserves of A103 in their own
+  # line, no corporate tax left out of the accounts.
+  "$lb" "$db" 83A144 capt_basic_remaind="$capital" capt_eprd_remaind="$capital" \
+    profsurf_basic_remaind="$forward" profsurf_curr_incr="$net" profsurf_eprd_remaind="$retained" \
+    details_tot_basic_remaind=$((capital + forward)) details_tot_curr_incr="$net" \
+    details_tot_eprd_remaind="$equity" eul_tot_curr_incr="$reserve" eul_tot_eprd_remaind="$reserve" \
+    diff_tot_basic_remaind=$((capital + forward)) diff_tot_curr_incr=$((net + reserve)) \
+    diff_tot_eprd_remaind=$((equity + reserve))
 }
 {
   clean 1018112345 "가나다상사" 1
@@ -80,7 +109,15 @@ clean() {  # busnid name k
   header 81A100 2148154321 2 "차카타산업"
   "$lb" "$db" 83A100 corp_tp_cd=1 corp_kd_cd=30 revn=540000000 ass_stdamt=80000000 ass_stdamt_tot=80000000
 } > "$out/sample2.A100"
+# The interim prepayment of the first business of sample1 for the first half of 2025, on the
+# basis of the previous year's tax of 10,000,000: half of it is payable.
 {
-  header 81A250 1018112345 1 "가나다상사"
-  "$lb" "$db" 83A250
+  "$lb" "$db" 81A250 txtp_cd=31 ass_yymm_fr=202512 resid_busnid=1018112345 rtn_tp=3 rtn_serial_no=1 \
+    serial_no=1 txpayer_tp=8 user_id=SAMPLEID01 submit_yymm=202508 trade_nm1="가나다상사" rprsnt_nm=홍길동 \
+    busn_addr="서울특별시 중구 세종대로 1" busn_telno=0212345678 busn_cond_nm=제조업 busn_item_nm=기계부품 \
+    main_busntp_cd=292100 busn_year_fr_dt=20250101 busn_year_to_dt=20251231 write_dt=20250825 tax_prog_cd=9000
+  "$lb" "$db" 83A250 corp_tp_cd=1 corp_kd_cd=30 bf_busn_months=12 interm_ass_fr_dt=20250101 \
+    interm_ass_to_dt=20250630 revn=600000000 rtn_dt=20250825 interm_cal_base=1 rtn_kd_cd=1 \
+    bf_calcul_tx=10000000 bf_detrm_tx=10000000 bf_bal_tx=10000000 interm_tx_corp=5000000 \
+    bal_interm_tx=5000000 bepay_tx_corp=5000000 pay_tx=5000000
 } > "$out/sample3.A250"

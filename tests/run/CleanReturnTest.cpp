@@ -51,6 +51,8 @@ protected:
         const bool upper = base > 200'000'000;
         const int64_t tax = upper ? (base - 200'000'000) / 5 + 20'000'000 : base / 10;
         const int64_t prepaid = 2'000'000 * k, payable = tax - prepaid;
+        // The depreciation above its limit stays in the reserves of A103.
+        const int64_t reserve = 5'000'000 * k;
         const int64_t instalment = payable > 20'000'000 ? payable / 2 : 0;
         Rows r;
         Values head = {{"ass_yymm_fr", "202512"}, {"txpayer_tp", "8"}, {"submit_yymm", "202603"},
@@ -95,21 +97,21 @@ protected:
                                         {"amt", amt(won)}, {"income_disp_cd", disp}}));
         };
         adj("1", "000001", "기업업무추진비한도초과액", 15'000'000 * k, "500");
-        adj("1", "000002", "감가상각비한도초과액", 5'000'000 * k, "400");
+        adj("1", "000002", "감가상각비한도초과액", reserve, "400");
         adj("1", "999999", "", plus, "");
         adj("2", "000001", "미수이자", minus, "200");
         adj("2", "999999", "", minus, "");
         r.push_back(line("83A103", {{"seqno", "000001"}, {"subj_nm", "감가상각비"}, {"basic_bal", "0"},
-                                    {"curr_middle_de", "0"}, {"curr_middle_inc", amt(5'000'000 * k)},
-                                    {"remain_amt", amt(5'000'000 * k)}}));
+                                    {"curr_middle_de", "0"}, {"curr_middle_inc", amt(reserve)},
+                                    {"remain_amt", amt(reserve)}}));
         r.push_back(line("83A103", {{"seqno", "999999"}, {"basic_bal", "0"}, {"curr_middle_de", "0"},
-                                    {"curr_middle_inc", amt(5'000'000 * k)}, {"remain_amt", amt(5'000'000 * k)}}));
+                                    {"curr_middle_inc", amt(reserve)}, {"remain_amt", amt(reserve)}}));
         // The statements behind the adjustment totals, line by line as in A102.
         auto byAccount = [&](const char* kind, const char* seq, const char* subject, int64_t won, const char* disp) {
             r.push_back(line(kind, {{"seqno", seq}, {"acct_nm", subject}, {"amt", amt(won)}, {"disp_cd", disp}}));
         };
         byAccount("83A240", "000001", "기업업무추진비한도초과액", 15'000'000 * k, "500");
-        byAccount("83A240", "000002", "감가상각비한도초과액", 5'000'000 * k, "400");
+        byAccount("83A240", "000002", "감가상각비한도초과액", reserve, "400");
         byAccount("83A240", "999999", "", plus, "");
         byAccount("83A241", "000001", "미수이자", minus, "200");
         byAccount("83A241", "999999", "", minus, "");
@@ -120,13 +122,57 @@ protected:
                                         {"std_incm_rt_no_b", "292100"}, {"revn_tot_b", amt(revenue)},
                                         {"revn_country_in_goods_b", amt(revenue)}}));
         r.push_back(line("84A111", {{"vat_gen", amt(revenue)}, {"vat_tot", amt(revenue)}, {"vat_revn", amt(revenue)}}));
-        r.push_back(line("83A112"));
-        r.push_back(line("83A113"));
+        // The balance sheet at the year end: cash and a machine against payables, capital and
+        // the retained earnings brought forward plus the year's net income, and the combined
+        // balance sheet whose debit and credit totals of the year give the same balances.
+        const int64_t cash = 150'000'000 * k, machine = 150'000'000 * k, assets = cash + machine;
+        const int64_t payables = 100'000'000 * k, capital = 50'000'000 * k, broughtForward = 50'000'000 * k;
+        const int64_t retained = broughtForward + net, equity = capital + retained;
+        r.push_back(line("83A112", {{"b_d1amt01", amt(cash)}, {"b_d1amt02", amt(cash)}, {"b_d1amt03", amt(cash)},
+                                    {"b_d1amt30", amt(machine)}, {"b_d1amt50", amt(machine)},
+                                    {"b_d1amt54", amt(machine)}, {"b_d1amt72", amt(assets)}}));
+        r.push_back(line("83A113", {{"b_d2amt01", amt(payables)}, {"b_d2amt04", amt(payables)},
+                                    {"b_d2amt29", amt(payables)}, {"b_d2amt41", amt(capital)},
+                                    {"b_d2amt42", amt(capital)}, {"b_d2amt50", amt(retained)},
+                                    {"b_d2amt56", amt(retained)}, {"b_d2amt65", amt(equity)},
+                                    {"b_d2amt66", amt(payables + equity)}}));
+        const int64_t cashIn = 1'300'000'000 * k, cashOut = cashIn - cash;
+        const int64_t bought = 200'000'000 * k, depreciated = bought - machine;
+        r.push_back(line("83A172", {{"b_h1amt01", amt(cashIn)}, {"b_h1amt02", amt(cashOut)},
+                                    {"b_h1amt04", amt(cashIn)}, {"b_h1amt05", amt(cashOut)},
+                                    {"b_h1amt07", amt(cashIn)}, {"b_h1amt08", amt(cashOut)},
+                                    {"b_h1amt88", amt(bought)}, {"b_h1amt89", amt(depreciated)},
+                                    {"b_h1amt130", amt(bought)}, {"b_h1amt131", amt(depreciated)},
+                                    {"b_h1amt142", amt(bought)}, {"b_h1amt143", amt(depreciated)},
+                                    {"b_h1amt196", amt(cashIn + bought)},
+                                    {"b_h1amt197", amt(cashOut + depreciated)}}));
+        const int64_t paidOff = 400'000'000 * k, owed = paidOff + payables;
+        r.push_back(line("84A172", {{"b_h2amt01", amt(paidOff)}, {"b_h2amt02", amt(owed)},
+                                    {"b_h2amt10", amt(paidOff)}, {"b_h2amt11", amt(owed)},
+                                    {"b_h2amt85", amt(paidOff)}, {"b_h2amt86", amt(owed)},
+                                    {"b_h2amt89", amt(capital)}, {"b_h2amt92", amt(capital)},
+                                    {"b_h2amt116", amt(retained)}, {"b_h2amt134", amt(retained)},
+                                    {"b_h2amt161", amt(equity)}, {"b_h2amt163", amt(paidOff)},
+                                    {"b_h2amt164", amt(owed + equity)}}));
         // Sales less salaries give the net income of the computation, without corporate tax.
         r.push_back(line("83A115", {{"b_s1amt00", amt(revenue)}, {"b_s1amt01", amt(revenue)}, {"b_s1amt19", amt(revenue)},
                                     {"b_s1amt20", amt(revenue - net)}, {"b_s1amt21", amt(revenue - net)},
                                     {"b_s1amt36", amt(net)}, {"b_s1amt80", amt(net)}, {"b_s1amt82", amt(net)}}));
-        r.push_back(line("83A142", {{"disp_fix_dt", "20260305"}}));
+        // Nothing is appropriated: the retained earnings are carried forward whole.
+        r.push_back(line("83A142", {{"disp_fix_dt", "20260305"}, {"disp_bef_prof_surp", amt(retained)},
+                                    {"bef_carry_prof_surp", amt(broughtForward)}, {"term_net_prof", amt(net)},
+                                    {"disp_sum_amt", amt(retained)}, {"next_carry_prof_surp", amt(retained)}}));
+        // Capital and retained earnings as on the balance sheet, the reserves of A103 in their
+        // own line, no corporate tax left out of the accounts.
+        r.push_back(line("83A144", {{"capt_basic_remaind", amt(capital)}, {"capt_eprd_remaind", amt(capital)},
+                                    {"profsurf_basic_remaind", amt(broughtForward)}, {"profsurf_curr_incr", amt(net)},
+                                    {"profsurf_eprd_remaind", amt(retained)},
+                                    {"details_tot_basic_remaind", amt(capital + broughtForward)},
+                                    {"details_tot_curr_incr", amt(net)}, {"details_tot_eprd_remaind", amt(equity)},
+                                    {"eul_tot_curr_incr", amt(reserve)}, {"eul_tot_eprd_remaind", amt(reserve)},
+                                    {"diff_tot_basic_remaind", amt(capital + broughtForward)},
+                                    {"diff_tot_curr_incr", amt(net + reserve)},
+                                    {"diff_tot_eprd_remaind", amt(equity + reserve)}}));
         EXPECT_TRUE(fault.kind.empty() || fault.kind == "81A100" || faultUsed) << fault.kind;
         return r;
     }
@@ -147,7 +193,7 @@ TEST_F(CleanReturnTest, CorrectRegularReturnsPassAndAreWrittenOut)
               (Rows{"1018112345:2", "2208154321:2"}));
     EXPECT_EQ(column("select group_concat(docum_cd, ' ') from (select docum_cd from tabsum01 "
                      "where resid_busnid = '2208154321' order by docum_cd)"),
-              Rows{"A100 A101 A102 A103 A111 A112 A113 A115 A142 A240 A241"})
+              Rows{"A100 A101 A102 A103 A111 A112 A113 A115 A142 A144 A172 A240 A241"})
         << "every form of the return is stored";
     ASSERT_EQ(r.grid.rows.size(), 2u);
     EXPECT_EQ(r.grid.rows[0], (GridRow{"clean.A100", "2", "0", "2", std::to_string(lines.size())}));
@@ -167,15 +213,26 @@ TEST_F(CleanReturnTest, OneBrokenRuleFailsOnlyItsReturn)
     struct Case {
         const char* name;
         TFault fault;
-        const char* row;  // "docum_cd|start of the message after the prefix"
+        const char* row;  // "docum_cd|error_tp|part of the message"
     };
     const Case cases[] = {
-        {"HeaderProgramCode", {"81A100", {{"tax_prog_cd", "1234"}}}, "A100|세무프로그램코드(1234)는 없는 코드입니다."},
-        {"MainReturnSum", {"83A100", {{"ass_stdamt_tot", "100000001"}}}, "A100|과세표준_계(100,000,001)가 "},
-        {"ComputationIncome", {"83A101", {{"bal_incm", "110000001"}}}, "A101|차가감소득금액(110,000,001)이 "},
-        {"ComputationRate", {"83A101", {{"calcul_tx_rt1_t", "2500"}}}, "A101|세율(25%)은"},
-        {"AdjustmentDisposal", {"83A102", {{"income_disp_cd", "700"}}}, "A102|일련번호(000001) 일때 "},
-        {"ReservesBalance", {"83A103", {{"remain_amt", "4999999"}}}, "A103|기말잔액"},
+        {"HeaderProgramCode", {"81A100", {{"tax_prog_cd", "1234"}}}, "A100|1|세무프로그램코드(1234)는 없는 코드입니다."},
+        {"MainReturnSum", {"83A100", {{"ass_stdamt_tot", "100000001"}}}, "A100|1|과세표준_계(100,000,001)가 "},
+        {"ComputationIncome", {"83A101", {{"bal_incm", "110000001"}}}, "A101|1|차가감소득금액(110,000,001)이 "},
+        {"ComputationRate", {"83A101", {{"calcul_tx_rt1_t", "2500"}}}, "A101|1|세율(25%)은"},
+        {"AdjustmentDisposal", {"83A102", {{"income_disp_cd", "700"}}}, "A102|1|일련번호(000001) 일때 "},
+        {"ReservesBalance", {"83A103", {{"remain_amt", "4999999"}}}, "A103|1|기말잔액"},
+        {"TotalAssets", {"83A112", {{"b_d1amt72", "300000001"}}},
+         "A112|1|자산총계(300,000,001) 은 유동자산"},
+        {"LiabilitiesAndEquity", {"83A113", {{"b_d2amt66", "300000001"}}},
+         "A113|1|부채와자본총계(300,000,001) 은 부채총계"},
+        // the combined balance sheet is summed in the database pass
+        {"CombinedDebitTotal", {"83A172", {{"b_h1amt196", "1500000001"}}},
+         "A172|2|A172(합계표준대차대조표) 서식의 자산총계(72)_차변(1,500,000,001)이 내역의 합계"},
+        {"AppropriationDate", {"83A142", {{"disp_fix_dt", "20261301"}}},
+         "A142|1|처분확정일(20261301)을 확인하십시오."},
+        {"ClosingCapital", {"83A144", {{"capt_eprd_remaind", "50000001"}}},
+         "A144|1|자본금_기말잔액(50,000,001)금액은 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,9 +247,9 @@ TEST_F(CleanReturnTest, OneBrokenRuleFailsOnlyItsReturn)
         const Rows rows = errorRows();
         ASSERT_FALSE(rows.empty());
         const std::string want = c.row;
-        const std::string docum = want.substr(0, want.find('|'));
-        EXPECT_EQ(rows[0].substr(0, docum.size() + 3), docum + "|1|") << rows[0];
-        EXPECT_NE(rows[0].find(want.substr(want.find('|') + 1)), std::string::npos) << rows[0];
+        const size_t text = want.find('|', want.find('|') + 1) + 1;
+        EXPECT_EQ(rows[0].substr(0, text), want.substr(0, text)) << rows[0];
+        EXPECT_NE(rows[0].find(want.substr(text)), std::string::npos) << rows[0];
         EXPECT_EQ(column("select resid_busnid || ':' || (data_flag = '2') from bnak1750 order by resid_busnid"),
                   (Rows{"1018112345:0", "2208154321:1"}));
         ASSERT_EQ(r.grid.rows.size(), 2u);
