@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "83|A237|A237(조세피난처 과세조정 적용범위 판정명세서(병))서식의 (3)페이지에 해당하는 " + A216 +
                      "서식의 항목(23)[제18조의2에 해당하는지 여부]()가 'Y' 이어야 합니다."}},
         RelCase{"Fallback", {haven(), sheet("83A237")}, {},
-                {"83|A237|A237(조세피난처 과세조정 적용범위 판정명세서(병)) 서식의 " + Tail}, "drop table bnak1974"}),
+                {"83|A237|A237(조세피난처 과세조정 적용범위 판정명세서(병)) 서식의 " + Tail}, "update bnak2467 set page = 'x'"}),
     relCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
