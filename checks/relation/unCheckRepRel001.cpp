@@ -3,6 +3,7 @@
 // statement A111 and the tax computation A101.
 #include "checks/DBChecks.h"
 #include "checks/relation/RelationFrame.h"
+#include "checks/relation/unCheckRepRel001.h"
 #include "core/comlib.h"
 #include "platform/Text.h"
 
@@ -38,6 +39,20 @@ constexpr TCarried Carried[] = {
 };
 
 }  // namespace
+
+namespace rel {
+
+void foreignCorporationRules(TRelCheck& c, const std::string& CorpTp) {
+    const std::string digits = part(c.keys().value("resid_busnid"), 4, 2);
+    if (digits == "84" && CorpTp != "2" && CorpTp != "3")
+        c.fail("83", "A100", Common + "사업자등록번호 4번째의 2자리(" + digits + ")가 " + "'84'일 경우 " +
+                                 "A100(법인세 신고공통)의 법인구분(" + CorpTp + ")은 " + "'2:외국법인' 또는 '3:외투법인'입니다.");
+    else if (digits != "84" && CorpTp == "2")
+        c.fail("83", "A100", Common + "사업자등록번호 4번째의 2자리(" + digits + ")가 " + "'84'가 아닌 경우 " +
+                                 "A100(법인세 신고공통)의 법인구분(" + CorpTp + ")은 " + "'2:외국법인'이면 오류입니다.");
+}
+
+}  // namespace rel
 
 bool UDF_RepRel_A100(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
     rel::TRelCheck c(ErrSeq, ErrInsertSQL, Keys, "A100", A100);
@@ -77,13 +92,7 @@ bool UDF_RepRel_A100(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& 
                                  "표준소득율번호(" + top.text("std_incm_rt_no_b") + ")와 일치하지 않습니다.");
         }
         // 4 business registration number of a foreign corporation
-        const std::string digits = rel::part(Keys.value("resid_busnid"), 4, 2);
-        if (digits == "84" && corpTp != "2" && corpTp != "3")
-            c.fail("83", Common + "사업자등록번호 4번째의 2자리(" + digits + ")가 " + "'84'일 경우 " +
-                             "A100(법인세 신고공통)의 법인구분(" + corpTp + ")은 " + "'2:외국법인' 또는 '3:외투법인'입니다.");
-        else if (digits != "84" && corpTp == "2")
-            c.fail("83", Common + "사업자등록번호 4번째의 2자리(" + digits + ")가 " + "'84'가 아닌 경우 " +
-                             "A100(법인세 신고공통)의 법인구분(" + corpTp + ")은 " + "'2:외국법인'이면 오류입니다.");
+        rel::foreignCorporationRules(c, corpTp);
         // 5 settlement date
         if (a.text("liquidt_dt") < yearEnd)
             c.fail("81", A100 + "결산확정일(" + a.text("liquidt_dt") + ")은 " + "A100(법인세 신고공통)의 사업년도(종료일자)(" +

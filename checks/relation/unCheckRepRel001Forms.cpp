@@ -5,20 +5,6 @@
 
 namespace rel {
 
-namespace {
-
-// The one amount of a counterpart form compared with an A101 amount that is above 0.
-struct TAgreement {
-    const char* a101;        // column of bnak1752
-    const char* sql;         // select of the counterpart amount as "amt", after the key condition
-    const char* sqlTail;
-    const char* missing;     // the message of a missing counterpart row, after the label
-    const char* a101Item;    // "소득공제" in "...서식의 소득공제(a)가 "
-    const char* particle;    // ")이 " or ")가 "
-    const char* counterpart; // "A109(소득공제조정명세서) 서식의 법인_합계-소득공제액("
-    const char* ending;      // ")과 일치하지 않습니다."
-};
-
 void agreement(TRelCheck& c, const TRow& a, const TAgreement& t) {
     const int64_t x = a.amount(t.a101);
     if (x <= 0) return;
@@ -37,15 +23,40 @@ const TAgreement AdjustmentDeducted = {
     "incm_adj_loss", " select amt from bnak1753 where", " and gubun = '2' and seqno = '999999' ",
     "소득조정금액_손금산입과 일치하는 A102(소득금액조정합계표) 서식의 손금산입 및 익금불산입 합계금액이 없거나, 서식이 없습니다.",
     "소득조정금액_손금산입", ")이 ", "A102(소득금액조정합계표) 서식의 손금산입및익금불산입_합계금액(", ")과 일치하지 않습니다."};
+const TAgreement PenaltyTax = {
+    "bepay_pnlt_tx", " select calcul_tx as amt from bnak1787 where", " and gb_cd = '21' ",
+    "납부할세액가산세액과 일치하는 A133(가산세액계산서)) 서식의 가산세액이 없거나, 서식이 없습니다.",
+    "납부할세액가산세액", ")이 ", "A133(가산세액계산서) 서식의 가산세액(", ")과 일치하지 않습니다."};
+const TAgreement ShipProfit = {
+    "ship_std_prof", " select ship_std_prof as amt from bnak1996 where", " and seqno = '999999' ",
+    "선박표준이익과 일치하는 A231(선박표준이익 산출명세서)) 서식의 항목(7)선박표준이익이 없거나, 서식이 없습니다.",
+    "선박표준이익", ")이 ", "A231(선박표준이익 산출명세서) 서식의 항목(7)선박표준이익(", ")과 일치하지 않습니다."};
+
+void withholdingRules(TRelCheck& c, const TRow& a, bool OnlyWhenWithheld) {
+    const int64_t withheld = a.amount("prpaid_withhd");
+    if (OnlyWhenWithheld && withheld == 0) return;
+    if (withheld != 0 &&
+        !c.read(" select   3  where  exists( select 'Y' from bnak1828 where" + ReturnKeyCondition + ") or  exists(  " +
+                " select 'Y' from bnak1829 where" + ReturnKeyCondition + ") ")
+             .found()) {
+        c.fail("83", A101 + "원천납부세액 이 '0' 보다 클 경우 A159(원천납부세액명세서(갑)), A160(원천납부세액명세서(을)) 서식 중 "
+                            "하나 이상 존재 해야합니다.");
+        if (OnlyWhenWithheld) return;
+    }
+    const int64_t a159 = c.read(" select corptx from bnak1828 where" + ReturnKeyCondition + " and seqno = '999999' ").amount("corptx");
+    const int64_t a160 = c.read(" select corptx from bnak1829 where" + ReturnKeyCondition + " and seqno = '999999' ").amount("corptx");
+    if (a159 + a160 != withheld)
+        c.fail("83", A101 + "원천납부세액(" + num(withheld) + ")이 " + "A159(원천납부세액명세서(갑)) 서식의 법인세 합계(" + num(a159) +
+                         ") + " + "A160(원천납부세액명세서(을)) 서식의 법인세 합계(" + num(a160) + ") 와 일치하지 않습니다.");
+}
+
+namespace {
+
 const TAgreement IncomeDeduction = {
     "ass_incm_ddct", " select corp_tot_income_ddct as amt from bnak1760 where", "",
     "소득공제와 일치하는 A109(소득공제조정명세서(A109)) 서식의 법인_합계-소득공제액이 없거나, 서식이 없습니다.",
     "소득공제", ")가 ", "A109(소득공제조정명세서) 서식의 법인_합계-소득공제액(",
     ")과 일치하지 않습니다. 세액조정계산서의 코드09 소득공제 값과 일치하도록 소득공제조정명세서를 작성합니다."};
-const TAgreement PenaltyTax = {
-    "bepay_pnlt_tx", " select calcul_tx as amt from bnak1787 where", " and gb_cd = '21' ",
-    "납부할세액가산세액과 일치하는 A133(가산세액계산서)) 서식의 가산세액이 없거나, 서식이 없습니다.",
-    "납부할세액가산세액", ")이 ", "A133(가산세액계산서) 서식의 가산세액(", ")과 일치하지 않습니다."};
 const TAgreement ReductionPayment = {
     "exmpt_add_pay", " select B_K2AMT90 as amt from bnak1758 where", "",
     "납부할세액감면분추가납부와 일치하는 A107(공제감면세액및추가납부세액합계표(을)) 서식의 추가납부세액합계가 없거나, 서식이 없습니다.",
@@ -56,26 +67,6 @@ const TAgreement CorrectionCredit = {
     "사실과다른회계처리경정세액공제와 일치하는 A220(사실과다른회계처리세액공제명세서) 서식의 환급할세액이 없거나, 서식이 없습니다.",
     "사실과다른회계처리경정세액공제", ")가 ", "A220(사실과다른회계처리세액공제명세서) 서식의 환급할세액(",
     ")와 일치하지 않습니다."};
-const TAgreement ShipProfit = {
-    "ship_std_prof", " select ship_std_prof as amt from bnak1996 where", " and seqno = '999999' ",
-    "선박표준이익과 일치하는 A231(선박표준이익 산출명세서)) 서식의 항목(7)선박표준이익이 없거나, 서식이 없습니다.",
-    "선박표준이익", ")이 ", "A231(선박표준이익 산출명세서) 서식의 항목(7)선박표준이익(", ")과 일치하지 않습니다."};
-
-// Withholding: a statement must back the amount, and the two statements' totals must add up to it.
-void withholdingRules(TRelCheck& c, const TRow& a) {
-    const int64_t withheld = a.amount("prpaid_withhd");
-    if (withheld != 0 &&
-        !c.read(" select   3  where  exists( select 'Y' from bnak1828 where" + ReturnKeyCondition + ") or  exists(  " +
-                " select 'Y' from bnak1829 where" + ReturnKeyCondition + ") ")
-             .found())
-        c.fail("83", A101 + "원천납부세액 이 '0' 보다 클 경우 A159(원천납부세액명세서(갑)), A160(원천납부세액명세서(을)) 서식 중 "
-                            "하나 이상 존재 해야합니다.");
-    const int64_t a159 = c.read(" select corptx from bnak1828 where" + ReturnKeyCondition + " and seqno = '999999' ").amount("corptx");
-    const int64_t a160 = c.read(" select corptx from bnak1829 where" + ReturnKeyCondition + " and seqno = '999999' ").amount("corptx");
-    if (a159 + a160 != withheld)
-        c.fail("83", A101 + "원천납부세액(" + num(withheld) + ")이 " + "A159(원천납부세액명세서(갑)) 서식의 법인세 합계(" + num(a159) +
-                         ") + " + "A160(원천납부세액명세서(을)) 서식의 법인세 합계(" + num(a160) + ") 와 일치하지 않습니다.");
-}
 
 // Credits and reductions (ㄱ) and (ㄴ) against the one row of A106.
 void creditRules(TRelCheck& c, const TRow& a) {
@@ -126,7 +117,7 @@ void foreignRules(TRelCheck& c, const TRow& a, const std::string& CorpTp) {
 }  // namespace
 
 void A101CrossFormRules(TRelCheck& c, const TRow& a, const std::string& CorpTp) {
-    withholdingRules(c, a);
+    withholdingRules(c, a, false);
     if (!c.shipProfit()) {
         agreement(c, a, AdjustmentAdded);
         agreement(c, a, AdjustmentDeducted);

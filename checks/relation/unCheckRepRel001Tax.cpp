@@ -9,6 +9,13 @@
 
 namespace rel {
 const std::string A101 = "A101(법인세과세표준및세액조정계산서) 서식의 ";
+
+void netIncomeRule(TRelCheck& c, int64_t A101Net, bool Financial, int64_t StatementNet, const std::string& StatementText) {
+    if (StatementNet == A101Net) return;
+    c.fail("83", "A101", A101 + "결산서상당기순손익(" + amt(A101Net) + ")이 " +
+                             (Financial ? "A116(표준손익계산서) 서식의 " : "A115(표준손익계산서) 서식의 ") + "당기순이익(" +
+                             UDF_FormatAmt(StatementText) + ")과 일치하지 않습니다.");
+}
 }  // namespace rel
 
 namespace {
@@ -31,9 +38,7 @@ void incomeStatementRules(rel::TRelCheck& c, const TRow& a, bool Financial, bool
     if (!c.shipProfit() && expense > a.amount("incm_adj_prof"))
         c.fail("83", A101 + "소득조정금액_익금산입(" + amt(a.amount("incm_adj_prof")) + ")이 " + form + "법인세비용(" +
                          UDF_FormatAmt(is.text("expense")) + ")보다 크거나 같아야 합니다.");
-    if (a.amount("ship_std_prof") == 0 && net != a.amount("netpl"))
-        c.fail("83", A101 + "결산서상당기순손익(" + amt(a.amount("netpl")) + ")이 " + form + "당기순이익(" +
-                         UDF_FormatAmt(is.text("net")) + ")과 일치하지 않습니다.");
+    if (a.amount("ship_std_prof") == 0) rel::netIncomeRule(c, a.amount("netpl"), Financial, net, is.text("net"));
 }
 
 }  // namespace

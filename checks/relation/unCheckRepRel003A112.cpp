@@ -9,6 +9,7 @@
 #include "checks/DBChecks.h"
 #include "checks/record/RuleRates.h"
 #include "checks/relation/RelationFrame.h"
+#include "checks/relation/unCheckRepRel003.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
 
@@ -169,15 +170,23 @@ TRow ownRow(rel::TRelCheck& c, const TSheet& s) {
 
 }  // namespace
 
+namespace rel {
+
+void balanceRule(TRelCheck& c, const TRow& Own) {
+    const TRow l = c.read(" select b_d2amt66 from bnak1765 where" + ReturnKeyCondition);
+    if (Own.whole("b_d1amt72") != l.whole("b_d2amt66"))
+        c.fail("83", "A112", A112 + "자산총계(" + UDF_FormatAmt(Own.text("b_d1amt72")) + ")와 " +
+                                 "A113(표준대차대조표(일반법인_부채자본)) 서식의 부채와 자본총계(" +
+                                 UDF_FormatAmt(l.text("b_d2amt66")) + ")가 일치하지 않습니다.");
+}
+
+}  // namespace rel
+
 bool UDF_RepRel_A112(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
     rel::TRelCheck c(ErrSeq, ErrInsertSQL, Keys, "A112", A112);
     return c.run([&] {
         const TRow own = ownRow(c, General);
-        const TRow l = c.read(" select b_d2amt66 from bnak1765 where" + ReturnKeyCondition);
-        if (own.whole("b_d1amt72") != l.whole("b_d2amt66"))
-            c.fail("83", A112 + "자산총계(" + UDF_FormatAmt(own.text("b_d1amt72")) + ")와 " +
-                             "A113(표준대차대조표(일반법인_부채자본)) 서식의 부채와 자본총계(" + UDF_FormatAmt(l.text("b_d2amt66")) +
-                             ")가 일치하지 않습니다.");
+        rel::balanceRule(c, own);
         itemRules(c, General, own);
     });
 }

@@ -6,6 +6,7 @@
 
 #include "checks/DBChecks.h"
 #include "checks/relation/RelationFrame.h"
+#include "checks/relation/unCheckRepRel003.h"
 #include "core/StrictNum.h"
 #include "core/comlib.h"
 
@@ -55,15 +56,6 @@ constexpr TStatement Financial = {
     "A116(표준손익계산서(금융법인)) 서식 또는, 부속명세서 서식의 접대비가 '0'보다 크면서, A110(주요계정명세서(갑)) 서식의 접대비(5만원초과접대비포함)_회사계상금액이 입력되지 않았습니다.",
     "A116(표준손익계산서(금융법인)) 서식의 코드72.법인세비용("};
 
-// The row of each cost statement, with its cost and its entertainment expenses.
-std::array<TRow, 6> costRows(rel::TRelCheck& c) {
-    std::array<TRow, 6> out;
-    for (size_t i = 0; i < CostForms.size(); ++i)
-        out[i] = c.read(std::string(" select ") + CostForms[i].cost + ", " + CostForms[i].entertainment + " from " +
-                        CostForms[i].table + " where" + ReturnKeyCondition + " order by rowid ");
-    return out;
-}
-
 // An amount of a cost statement as text: "0" for a statement without a row.
 std::string costText(const TRow& r, const char* column) { return r.found() ? r.text(column) : "0"; }
 
@@ -94,36 +86,56 @@ void statementRules(rel::TRelCheck& c, const TStatement& s, const TRow& own, Cos
             c.fail("83", s.noBooked);
     }
     // the corporate tax expense within the additions of A102
-    if (kind != "50" && !c.shipProfit()) {
-        const int64_t added = c.read(" select amt from bnak1753 where" + ReturnKeyCondition +
-                                     " and gubun = '1' and seqno = '999999' order by rowid ")
-                                  .amount("amt");
-        if (own.whole(s.taxExpense) > added)
-            c.fail("83", s.taxHead + UDF_FormatAmt(own.text(s.taxExpense)) + ")은 " +
-                             "A102(소득금액조정합계표) 서식의 익금산입및손금불산입의 합계금액(" + rel::num(added) + ")보다 " +
-                             "작거나 같아야 합니다.");
-    }
+    rel::taxExpenseRule(c, &s == &General, own, kind);
 }
 
 }  // namespace
+
+namespace rel {
+
+std::array<TRow, 6> costRows(TRelCheck& c) {
+    std::array<TRow, 6> out;
+    for (size_t i = 0; i < CostForms.size(); ++i)
+        out[i] = c.read(std::string(" select ") + CostForms[i].cost + ", " + CostForms[i].entertainment + " from " +
+                        CostForms[i].table + " where" + ReturnKeyCondition + " order by rowid ");
+    return out;
+}
+
+void totalCostRule(TRelCheck& c, const TRow& Own, const std::array<TRow, 6>& Cost) {
+    const int64_t total = Own.whole("b_s1amt16");
+    int64_t sum = 0;
+    for (size_t i = 0; i < Cost.size(); ++i)
+        sum = zur::checkedAdd(sum, zur::StrToInt64(costText(Cost[i], CostForms[i].cost)));
+    if (total == sum) return;
+    std::string msg = "[83A115301]A115(표준손익계산서(일반법인)) 서식의 당기총원가(" + UDF_FormatAmt(Own.text("b_s1amt16")) + ")가 ";
+    for (size_t i = 0; i < Cost.size(); ++i)
+        msg += CostForms[i].label + UDF_FormatAmt(costText(Cost[i], CostForms[i].cost)) +
+               (i + 1 < Cost.size() ? ") + " : ")와 일치하지 않습니다.");
+    c.fail("83", "A115", msg);
+}
+
+void taxExpenseRule(TRelCheck& c, bool GeneralStatement, const TRow& Own, const std::string& Kind) {
+    if (Kind == "50" || c.shipProfit()) return;
+    const TStatement& s = GeneralStatement ? General : Financial;
+    const int64_t added = c.read(" select amt from bnak1753 where" + ReturnKeyCondition +
+                                 " and gubun = '1' and seqno = '999999' order by rowid ")
+                              .amount("amt");
+    if (Own.whole(s.taxExpense) > added)
+        c.fail("83", GeneralStatement ? "A115" : "A116",
+               s.taxHead + UDF_FormatAmt(Own.text(s.taxExpense)) + ")은 " +
+                   "A102(소득금액조정합계표) 서식의 익금산입및손금불산입의 합계금액(" + num(added) + ")보다 " +
+                   "작거나 같아야 합니다.");
+}
+
+}  // namespace rel
 
 bool UDF_RepRel_A115(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
     rel::TRelCheck c(ErrSeq, ErrInsertSQL, Keys, "A115", "[83A115306]A115(표준손익계산서(일반법인)) 서식의 ");
     return c.run([&] {
         const TRow own = c.read(" select b_s1amt16, b_s1amt25, b_s1amt65, b_s1amt01, b_s1amt81 from bnak1767 where" +
                                 ReturnKeyCondition);
-        const std::array<TRow, 6> cost = costRows(c);
-        // the total cost of the period against the cost statements
-        const int64_t total = own.whole("b_s1amt16");
-        int64_t sum = 0;
-        for (size_t i = 0; i < cost.size(); ++i)
-            sum = zur::checkedAdd(sum, zur::StrToInt64(costText(cost[i], CostForms[i].cost)));
-        if (total != sum) {
-            std::string msg = "[83A115301]A115(표준손익계산서(일반법인)) 서식의 당기총원가(" + UDF_FormatAmt(own.text("b_s1amt16")) + ")가 ";
-            for (size_t i = 0; i < cost.size(); ++i)
-                msg += CostForms[i].label + UDF_FormatAmt(costText(cost[i], CostForms[i].cost)) + (i + 1 < cost.size() ? ") + " : ")와 일치하지 않습니다.");
-            c.fail("83", msg);
-        }
+        const std::array<TRow, 6> cost = rel::costRows(c);
+        rel::totalCostRule(c, own, cost);
         statementRules(c, General, own, [&] { return cost; });
     });
 }
@@ -132,6 +144,6 @@ bool UDF_RepRel_A116(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& 
     rel::TRelCheck c(ErrSeq, ErrInsertSQL, Keys, "A116", "A116(표준손익계산서(금융법인)) 서식의 ");
     return c.run([&] {
         const TRow own = c.read(" select b_s2amt60, b_s2amt01, b_s2amt37, b_s2amt72 from bnak1768 where" + ReturnKeyCondition);
-        statementRules(c, Financial, own, [&] { return costRows(c); });
+        statementRules(c, Financial, own, [&] { return rel::costRows(c); });
     });
 }

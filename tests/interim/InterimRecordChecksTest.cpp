@@ -4,27 +4,12 @@
 #include <cstdint>
 
 #include "core/TaxRates.h"
-#include "tests/checks/record/RecordChecksFixture.h"
+#include "tests/interim/InterimKindFixture.h"
 
 namespace {
 
 std::string amt(int64_t v) { return std::to_string(v); }
 
-// Cases of one record kind at a time: the kind K, its prefix P, and rows in the notation of
-// the rule tables.
-class InterimKindTest : public RecordChecksTest {
-protected:
-    void use(const std::string& kind) {
-        K = kind;
-        P = prefix(kind);
-    }
-    // Prefix + Cn + ending; prefix + Cn(shown) + ending; Cn(shown).
-    std::string row(int n, const std::string& ending) { return P + C(K, n) + ending; }
-    std::string row(int n, const std::string& shown, const std::string& ending) { return P + CV(K, n, shown) + ending; }
-    std::string cv(int n, const std::string& shown) { return CV(K, n, shown); }
-
-    std::string K, P;
-};
 
 class InterimHeaderChecks : public InterimKindTest {
 protected:
@@ -42,48 +27,48 @@ TEST_F(InterimHeaderChecks, PreviousYearHeader) {
     const std::string digitsOnly = "가 올바르게 입력되지 않았습니다. \"-\" 기호나 특수문자는 허용하지 않습니다.";
     runCases(K, UDF_RecSum_81A250, {
         {"clean", clean, true, {}},
-        {"tax code", with(clean, {{"txtp_cd", "32"}}), false, {P + "세목구분(32)은 '31'이어야 합니다."}},
+        {"tax code", with(clean, {{"txtp_cd", "32"}}), false, {P() + "세목구분(32)은 '31'이어야 합니다."}},
         {"tax month not the end of the business year", with(clean, {{"ass_yymm_fr", "202406"}}), false,
-         {P + "과세년월(202406)은 현 사업년도의 사업년도 종료년월 (202412) 이어야 합니다."}},
+         {P() + "과세년월(202406)은 현 사업년도의 사업년도 종료년월 (202412) 이어야 합니다."}},
         {"registration number", with(clean, {{"resid_busnid", "1231000998"}}), false,
-         {P + "사업자등록번호(1231000998)의 4번째부터 2개의 번호는 81,82,84,86,87,88 중 하나 이어야 합니다."}},
-        {"a regular filing kind", with(clean, {{"rtn_tp", "1"}}), false, {P + "신고구분(1)은 '3(중간예납)'이어야 합니다."}},
-        {"return serial", with(clean, {{"rtn_serial_no", "2"}}), false, {P + "신고서일련번호(0002)는 '1'이어야 합니다."}},
-        {"taxpayer kind", with(clean, {{"txpayer_tp", "1"}}), false, {P + "납세자구분(1)는 '8'이어야 합니다."}},
-        {"name missing", with(clean, {{"trade_nm1", ""}}), false, {P + "법인명(상호)가 입력되지 않았습니다."}},
+         {P() + "사업자등록번호(1231000998)의 4번째부터 2개의 번호는 81,82,84,86,87,88 중 하나 이어야 합니다."}},
+        {"a regular filing kind", with(clean, {{"rtn_tp", "1"}}), false, {P() + "신고구분(1)은 '3(중간예납)'이어야 합니다."}},
+        {"return serial", with(clean, {{"rtn_serial_no", "2"}}), false, {P() + "신고서일련번호(0002)는 '1'이어야 합니다."}},
+        {"taxpayer kind", with(clean, {{"txpayer_tp", "1"}}), false, {P() + "납세자구분(1)는 '8'이어야 합니다."}},
+        {"name missing", with(clean, {{"trade_nm1", ""}}), false, {P() + "법인명(상호)가 입력되지 않았습니다."}},
         {"short e-mail", with(clean, {{"email_addr", "a@b.kr"}}), false,
-         {P + "전자우편주소가 형식에 맞지 않습니다. .와@,-,_이외의 특수문자는 입력불가하고 7자 이상이어야 합니다."}},
+         {P() + "전자우편주소가 형식에 맞지 않습니다. .와@,-,_이외의 특수문자는 입력불가하고 7자 이상이어야 합니다."}},
         {"item name missing also with business code 999999",
-         with(clean, {{"busn_item_nm", ""}, {"main_busntp_cd", "999999"}}), false, {P + "종목명이 입력되지 않았습니다."}},
+         with(clean, {{"busn_item_nm", ""}, {"main_busntp_cd", "999999"}}), false, {P() + "종목명이 입력되지 않았습니다."}},
         {"a year and a day",
          with(clean, {{"busn_year_to_dt", "20250101"}, {"ass_yymm_fr", "202501"}}), false,
-         {P + "사업연도종료일자(20250101)은 사업연도시작일자(20240101)로부터 1년을 초과할수 없습니다."}},
+         {P() + "사업연도종료일자(20250101)은 사업연도시작일자(20240101)로부터 1년을 초과할수 없습니다."}},
         {"a day short of six months",
          with(clean, {{"busn_year_to_dt", "20240629"}, {"ass_yymm_fr", "202406"}}), false,
-         {P + "사업연도종료일자(20240629)은 사업연도시작일자(20240101)로부터 6개월 미만일 수 없습니다."}},
+         {P() + "사업연도종료일자(20240629)은 사업연도시작일자(20240101)로부터 6개월 미만일 수 없습니다."}},
         {"six months", with(clean, {{"busn_year_to_dt", "20240630"}, {"ass_yymm_fr", "202406"}}), true, {}},
         {"end before start",
          with(clean, {{"busn_year_to_dt", "20231231"}, {"ass_yymm_fr", "202312"}}), false,
-         {P + "사업연도종료일자(20231231)은 사업연도시작일자(20240101) 이후이어야 합니다.",
-          P + "사업연도종료일자(20231231)은 사업연도시작일자(20240101)로부터 6개월 미만일 수 없습니다."}},
+         {P() + "사업연도종료일자(20231231)은 사업연도시작일자(20240101) 이후이어야 합니다.",
+          P() + "사업연도종료일자(20231231)은 사업연도시작일자(20240101)로부터 6개월 미만일 수 없습니다."}},
         {"period of an occasional assessment", with(clean, {{"occa_ass_fr", "20240101"}}), false,
-         {P + "수시부과기간시작일자은 Space(공백)을 입력하셔야 합니다."}},
-        {"date of writing missing", with(clean, {{"write_dt", ""}}), false, {P + "작성일자가 입력되지 않았습니다."}},
-        {"date of writing no date", clean, false, {P + "작성일자(20240230)가 올바르지 않습니다."},
+         {P() + "수시부과기간시작일자은 Space(공백)을 입력하셔야 합니다."}},
+        {"date of writing missing", with(clean, {{"write_dt", ""}}), false, {P() + "작성일자가 입력되지 않았습니다."}},
+        {"date of writing no date", clean, false, {P() + "작성일자(20240230)가 올바르지 않습니다."},
          {{"write_dt", "20240230"}}},
         {"agent code without number", with(clean, {{"agent_cd", "AB12"}}), false,
-         {P + "세무대리인관리번호(AB12)에 대한 세무대리인사업자번호가 입력되지 않았습니다."}},
+         {P() + "세무대리인관리번호(AB12)에 대한 세무대리인사업자번호가 입력되지 않았습니다."}},
         {"agent number without code", with(clean, {{"agent_busnid", "1234567890"}}), false,
-         {P + "세무대리인사업자번호(1234567890)에 대한 세무대리인관리번호가 입력되지 않았습니다."}},
+         {P() + "세무대리인사업자번호(1234567890)에 대한 세무대리인관리번호가 입력되지 않았습니다."}},
         {"agent code with small letters and agent number with a hyphen",
          with(clean, {{"agent_cd", "ab-1"}, {"agent_busnid", "123-45"}}), false,
-         {P + "세무대리인사업자번호(123-45)" + digitsOnly, P + "세무대리인관리번호(ab-1)" + digitsOnly}},
-        {"program code", with(clean, {{"tax_prog_cd", "1011"}}), false, {P + "세무프로그램코드(1011)는 없는 코드입니다."}},
+         {P() + "세무대리인사업자번호(123-45)" + digitsOnly, P() + "세무대리인관리번호(ab-1)" + digitsOnly}},
+        {"program code", with(clean, {{"tax_prog_cd", "1011"}}), false, {P() + "세무프로그램코드(1011)는 없는 코드입니다."}},
         {"the twentieth program code", with(clean, {{"tax_prog_cd", "1035"}}), true, {}},
         {"business year start that is no date",
          with(clean, {{"txtp_cd", "32"}}), false,
-         {P + "세목구분(32)은 '31'이어야 합니다.", P + "사업연도시작일자(20240001)가 올바르지 않습니다.",
-          plainExceptionRow(P)},
+         {P() + "세목구분(32)은 '31'이어야 합니다.", P() + "사업연도시작일자(20240001)가 올바르지 않습니다.",
+          plainExceptionRow(P())},
          {{"busn_year_fr_dt", "20240001"}}},
     });
 }
@@ -93,11 +78,11 @@ TEST_F(InterimHeaderChecks, OwnComputationHeaderLooksTheBusinessCodeUp) {
     runCases(K, UDF_RecSum_81A350, {
         {"clean", clean, true, {}},
         {"unknown business code", with(clean, {{"main_busntp_cd", "000000"}}), false,
-         {P + "주업종코드(000000)는 없는 코드입니다."}},
+         {P() + "주업종코드(000000)는 없는 코드입니다."}},
         {"no business of its own", with(clean, {{"main_busntp_cd", "999999"}}), true, {}},
-        {"code missing", with(clean, {{"main_busntp_cd", ""}}), false, {P + "주업종코드가 입력되지 않았습니다."}},
+        {"code missing", with(clean, {{"main_busntp_cd", ""}}), false, {P() + "주업종코드가 입력되지 않았습니다."}},
         {"the rules of the previous-year header", with(clean, {{"rtn_tp", "1"}}), false,
-         {P + "신고구분(1)은 '3(중간예납)'이어야 합니다."}},
+         {P() + "신고구분(1)은 '3(중간예납)'이어야 합니다."}},
     });
 }
 
@@ -129,13 +114,13 @@ TEST_F(InterimComputationChecks, PreviousYearBasis) {
         {"negative months divide by a negative number", with(clean, {{4, "-3"}}), false,
          {row(20, "13,000,000", "이 " + cv(19, "26,000,000") + " x 6 / " + cv(4, "-3") + "±10(허용오차)와 일치하지 않습니다.")}},
         {"interim period start no date", clean, false,
-         {row(5, "20240230", "가 올바르지 않습니다."), exceptionRow(P)}, {}, {{5, "20240230"}}},
+         {row(5, "20240230", "가 올바르지 않습니다."), exceptionRow(P())}, {}, {{5, "20240230"}}},
         {"interim period end missing", with(clean, {{6, ""}}), false,
-         {P + C(K, 6) + "가 입력되지 않았습니다.", row(6, "", "은 " + cv(5, "20240101") + "로부터 6개월이어야 합니다.")}},
+         {P() + C(K, 6) + "가 입력되지 않았습니다.", row(6, "", "은 " + cv(5, "20240101") + "로부터 6개월이어야 합니다.")}},
         {"a day short of six months", with(clean, {{6, "20240629"}}), false,
          {row(6, "20240629", "은 " + cv(5, "20240101") + "로부터 6개월이어야 합니다.")}},
         {"six months from the last day of a month", with(clean, {{5, "20240131"}, {6, "20240730"}}), true, {}},
-        {"date of filing missing", with(clean, {{8, ""}}), false, {P + C(K, 8) + "이 입력되지 않았습니다."}},
+        {"date of filing missing", with(clean, {{8, ""}}), false, {P() + C(K, 8) + "이 입력되지 않았습니다."}},
         {"own computation basis", with(clean, {{9, "2"}}), false, {row(9, "2", "은 '1(직전사업년도)' 이어야 합니다.")}},
         {"an amended filing", with(clean, {{10, "2"}}), false, {row(10, "2", "은 '1-정기신고' 이어야 합니다.")}},
         {"a rate gives two rows", with(clean, {{11, "1"}}), false,
@@ -171,7 +156,7 @@ TEST_F(InterimComputationChecks, PreviousYearBasis) {
                                     " x 50%보다 작거나 같아야 합니다.")}},
         {"instalment at 10,000,000", previousYear(20'000'000, 10'000'000, 1), false,
          {row(24, "10,000,000", "이 1000만원보다 작거나 같으면, " + cv(25, "1") + "은 '0'이어야 합니다.")}},
-        {"amount blank", clean, false, {exceptionRow(P)}, {13}},
+        {"amount blank", clean, false, {exceptionRow(P())}, {13}},
     });
 }
 
@@ -235,7 +220,7 @@ TEST_F(InterimComputationChecks, OwnComputationLines) {
                                    cv(18, "500,000") + "과 일치하지 않습니다.")}},
         {"tax to pay from the interim tax", with(clean, {{23, "1"}}), false,
          {row(24, "9,000,000", "가 " + cv(20, "9,000,000") + " + " + cv(23, "1") + "과 일치하지 않습니다.")}},
-        {"tax base blank", clean, false, {exceptionRow(P)}, {12}},
+        {"tax base blank", clean, false, {exceptionRow(P())}, {12}},
     });
 }
 
@@ -253,7 +238,7 @@ TEST_F(InterimComputationChecks, CreditsOfAPreviousYearReturn) {
         {"two other credits give one row", {{4, "1"}, {9, "2"}}, false, {onlyCode37}},
         {"total", {{39, "1"}}, false, {row(39, "1", "가 " + terms + "과 일치하지 않습니다.")}},
         {"an amount after the first other credit is not read", {{4, "1"}}, false, {onlyCode37}, {}, {{9, "x"}}},
-        {"an amount blank", {}, false, {plainExceptionRow(P)}, {5}},
+        {"an amount blank", {}, false, {plainExceptionRow(P())}, {5}},
     });
 }
 
@@ -310,7 +295,7 @@ TEST_F(InterimTaxComputationCheck, ChainRatesAndForbiddenAmounts) {
          {row(40, "5", "이 " + cv(38, "0") + " - " + cv(39, "0") + "과 일치하지 않습니다."),
           row(43, "0", "가 " + cv(40, "5") + " - " + cv(41, "0") + " + " + cv(42, "0") + "와 일치하지 않습니다."),
           row(40, "5", "은(는) 중간예납 자기계산방식으로 제출시 입력할 수 없는 값입니다.")}},
-        {"an amount blank", clean, false, {exceptionRow(P)}, {59}},
+        {"an amount blank", clean, false, {exceptionRow(P())}, {59}},
     });
 }
 
@@ -328,7 +313,7 @@ TEST_F(InterimTaxComputationCheck, InterimHeaderRows) {
     expectCheck(K, UDF_RecSum201_83A101, cut(K, valuesOf(K, wrongPayable)), true, {});
     // A header whose type is empty: the conversion fails where the rule reads it.
     replaceRow("bnak1852", {{"corp_tp_cd", ""}});
-    expectCheck(K, UDF_RecSum201_83A101, cut(K, valuesOf(K, clean)), false, {exceptionRow(P)});
+    expectCheck(K, UDF_RecSum201_83A101, cut(K, valuesOf(K, clean)), false, {exceptionRow(P())});
     // No return header: its row, and the rates of a year before the change of 2008.
     clearTable("bnak1750");
     replaceRow("bnak1852", {{"corp_tp_cd", "1"}});

@@ -111,8 +111,9 @@ TEST_F(InterimRunTest, CorrectReturnsPassAndABrokenRuleRefusesOnlyItsReturn)
          {{"81A350", {{"main_busntp_cd", "000000"}}},
           {"83A350", {{"calcul_tx_rt", "2200"}}},
           {"83A101", {{"calcul_tx_rt1_t", "2200"}}}},
-         // A refused line is not stored: the tax computation then misses the interim header.
-         {{"81A350", "83A101"}, {"83A350", "83A101"}, {"83A101"}}},
+         // A refused line is not stored: the tax computation and the income statement then
+         // miss the interim header.
+         {{"81A350", "83A101", "83A115"}, {"83A350", "83A101", "83A115"}, {"83A101"}}},
     };
     for (const ModeCase& m : modes) {
         SCOPED_TRACE(m.file);
@@ -122,10 +123,12 @@ TEST_F(InterimRunTest, CorrectReturnsPassAndABrokenRuleRefusesOnlyItsReturn)
         auto returnOf = [&](const std::string& busnid, const TFault& fault) {
             return m.mode == 1 ? previousYearReturn(busnid, fault) : ownComputationReturn(busnid, fault);
         };
-        Lines lines = returnOf("1018100000", {});
-        Rows expectedStates = {"1018100000:2"}, expectedErrors;
+        // Registration numbers of their own for each kind of return.
+        const std::string numbers = "10181" + std::to_string(m.mode) + "000";
+        Lines lines = returnOf(numbers + "0", {});
+        Rows expectedStates = {numbers + "0:2"}, expectedErrors;
         for (size_t i = 0; i < m.faults.size(); ++i) {
-            const std::string busnid = "101810000" + std::to_string(i + 1);
+            const std::string busnid = numbers + std::to_string(i + 1);
             const Lines r = returnOf(busnid, m.faults[i]);
             lines.insert(lines.end(), r.begin(), r.end());
             expectedStates.push_back(busnid + ":1");
