@@ -1,6 +1,5 @@
 // Every check of a stored return that the database dispatch tables name: the sum checks and
-// the relation checks. Each family's unit defines its own; those not built yet are pending
-// placeholders in checks/pending.cpp.
+// the relation checks, each defined in the unit of its family.
 #pragma once
 
 #include <string>

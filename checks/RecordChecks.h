@@ -1,5 +1,5 @@
-// Every record check that the record dispatch tables name. Each family's unit defines its
-// own; those not built yet are pending placeholders in checks/pending.cpp.
+// Every record check that the record dispatch tables name, each defined in the unit of its
+// family.
 #pragma once
 
 #include <string>

@@ -185,7 +185,6 @@ Problems build(const Options& o, Summary* summary)
     Schema schema = makeSchema(docs, tables, problems, stock);
     if (summary) {
         summary->kinds = schema.kindCount;
-        summary->provisional = schema.provisionalCount;
         summary->tables = int(schema.tables.size());
     }
     if (!problems.empty())

@@ -17,7 +17,6 @@ struct Options {
 
 struct Summary {
     int kinds = 0;
-    int provisional = 0;
     int tables = 0;
 };
 

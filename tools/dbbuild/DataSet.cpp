@@ -125,8 +125,8 @@ Document readLayoutFile(const std::filesystem::path& file, Problems& problems)
             Kind kind;
             kind.file = doc.file;
             kind.line = no;
-            if (f.size() < 4 || f.size() > 5 || (f.size() == 5 && f[4] != "provisional")) {
-                problems.push_back(at + "a kind line is: kind, code, table, depth [, provisional]");
+            if (f.size() != 4) {
+                problems.push_back(at + "a kind line is: kind, code, table, depth");
                 kind.data_gb = "??";
                 kind.docum_cd = doc.docum_cd;
             } else {
@@ -134,7 +134,6 @@ Document readLayoutFile(const std::filesystem::path& file, Problems& problems)
                 kind.data_gb = code.substr(0, 2);
                 kind.docum_cd = code.size() > 2 ? code.substr(2) : std::string();
                 kind.table = f[2];
-                kind.provisional = f.size() == 5;
                 if (!parseInt(f[3], kind.depth) || kind.depth < 1)
                     problems.push_back(at + code + ": depth '" + f[3] + "' is not a number from 1");
                 if (kind.docum_cd != doc.docum_cd)

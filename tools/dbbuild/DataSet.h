@@ -26,7 +26,6 @@ struct Kind {
     std::string docum_cd;
     std::string table;
     int depth = 0;
-    bool provisional = false;
     std::vector<Item> items;   // as written; the key items of a form kind are added later
     std::string file;
     int line = 0;

@@ -259,8 +259,6 @@ Schema makeSchema(const std::vector<Document>& docs, const TableFile& tableFile,
                                " has no errors line, so it gets no \"99\" rows for its error table");
         for (const auto& k : d.kinds) {
             ++schema.kindCount;
-            if (k.provisional)
-                ++schema.provisionalCount;
             auto [it, fresh] = seenKinds.emplace(k.code(), k.file);
             if (!fresh)
                 problems.push_back(at(k, k.line) + ": the kind is also defined in " + it->second);

@@ -66,7 +66,6 @@ struct Schema {
     std::vector<StockKind> stockKinds;   // one StockRecord row each
     std::vector<StockRow> stockRows;
     int kindCount = 0;
-    int provisionalCount = 0;
 
     const Table* find(const std::string& name) const;
 };

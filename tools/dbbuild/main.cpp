@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         std::cerr << "dbbuild: " << problems.size() << " problem(s); " << o.outFile.string() << " not written\n";
         return 1;
     }
-    std::cout << "dbbuild: " << o.outFile.string() << ": " << s.kinds << " record kinds (" << s.provisional
-              << " provisional), " << s.tables << " tables\n";
+    std::cout << "dbbuild: " << o.outFile.string() << ": " << s.kinds << " record kinds, " << s.tables
+              << " tables\n";
     return 0;
 }
