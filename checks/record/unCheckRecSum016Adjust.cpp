@@ -6,7 +6,9 @@
 // corporations (83A248).
 #include "checks/record/unCheckRecSum016Adjust.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "checks/record/RecordFrame.h"
@@ -105,6 +107,17 @@ void adjustmentRule(TRecCheck& r, int difference, int adjustment, bool small) {
     }
 }
 
+// A line of an income adjustment by account: a positive six-digit serial; on a detail line the
+// subject (item 3, its untrimmed value when subjectTrimmed is false, so that only an empty one is
+// missing) and a disposition code of the form's list (item 5, trimmed).
+void accountLine(TRecCheck& r, bool subjectTrimmed, std::initializer_list<std::string_view> codes,
+                 std::string_view ending) {
+    serialRule(r, 2, SerialKind::Digits6Positive);
+    if (isTotalsLine(r, 2)) return;
+    if ((subjectTrimmed ? r.T(3) : r.V(3)).empty()) r.fail(r.C(3) + rec::NotEnteredI);
+    if (!rec::inSet(r.T(5), codes)) valueRow(r, 5, ending);
+}
+
 // The head of a withholding line: a six-digit serial, then, on a detail line, the name of
 // item 3. True for a detail line.
 bool withholdingLineHead(TRecCheck& r) {
@@ -156,24 +169,14 @@ bool UDF_RecSum_83A240(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, rec::exceptWordingOf(Rec));
     return r.run([&] {
-        serialRule(r, 2, SerialKind::Digits6Positive);
-        if (isTotalsLine(r, 2)) return;
-        mandatory(r, 3, rec::NotEnteredI);
-        if (!rec::inSet(r.T(5), {"100", "200", "300", "400", "500", "600"}))
-            valueRow(r, 5, "는 '100,200,300,400,500,600'만 입력 가능합니다.");
+        accountLine(r, true, {"100", "200", "300", "400", "500", "600"}, "는 '100,200,300,400,500,600'만 입력 가능합니다.");
     });
 }
 
 bool UDF_RecSum_83A241(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, rec::exceptWordingOf(Rec));
-    return r.run([&] {
-        serialRule(r, 2, SerialKind::Digits6Positive);
-        if (isTotalsLine(r, 2)) return;
-        // The untrimmed value: only an empty one is missing.
-        if (r.V(3).empty()) r.fail(r.C(3) + rec::NotEnteredI);
-        if (!rec::inSet(r.T(5), {"100", "200"})) valueRow(r, 5, "는 '100,200'만 입력 가능합니다.");
-    });
+    return r.run([&] { accountLine(r, false, {"100", "200"}, "는 '100,200'만 입력 가능합니다."); });
 }
 
 bool UDF_RecSum_83A242(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
