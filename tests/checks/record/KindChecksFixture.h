@@ -6,7 +6,7 @@
 
 #include "tests/checks/record/RecordChecksFixture.h"
 
-class KindChecksTest : public RecordChecksTest {
+class OneKindChecksTest : public RecordChecksTest {
 protected:
     void use(const std::string& kind) {
         K = kind;

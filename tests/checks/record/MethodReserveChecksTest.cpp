@@ -14,7 +14,7 @@ const std::string NotValidGa = "가 올바르지 않습니다.";
 const std::string CheckIt = "를 확인하십시오.";
 const std::string NotEqualGwa = "과 일치하지 않습니다.";
 
-using MethodReserveChecks = KindChecksTest;
+using MethodReserveChecks = OneKindChecksTest;
 
 TEST_F(MethodReserveChecks, UsefulLives) {
     use("83A176");

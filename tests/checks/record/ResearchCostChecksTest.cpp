@@ -8,7 +8,7 @@ namespace {
 const std::string NotEqualGwa = "과 일치하지 않습니다.";
 const std::string Negative = "은(는) 음수를 입력할 수 없는 항목이므로 '0'보다 크거나 같아야 합니다.";
 
-using ResearchCostChecks = KindChecksTest;
+using ResearchCostChecks = OneKindChecksTest;
 
 TEST_F(ResearchCostChecks, CostsOfTheYear) {
     use("83A181");
@@ -37,10 +37,10 @@ TEST_F(ResearchCostChecks, CostsOfTheYear) {
     });
 }
 
-class IncreaseAndCredit : public KindChecksTest {
+class IncreaseAndCredit : public OneKindChecksTest {
 protected:
     void SetUp() override {
-        KindChecksTest::SetUp();
+        OneKindChecksTest::SetUp();
         use("84A181");
     }
 
