@@ -11,11 +11,12 @@ namespace {
 
 std::string amt(int64_t won) { return std::to_string(won); }
 
-// Statements whose items pass their checks when left blank or zero: the further forms of a
-// return, in the order they are added.
-const char* const Further[] = {"83A106", "83A107", "83A110", "83A117", "83A118", "83A119", "83A120", "83A121",
-                               "83A123", "83A143", "83A151", "83A165", "83A166", "83A173", "83A161", "83A178",
-                               "84A124", "83A207", "83A208", "83A209", "83A225", "83A226", "83A227"};
+// Statements whose items pass their record checks when left blank or zero: the further
+// forms of a return, in the order they are added. (Forms whose record checks are still to
+// come are left out, so that the corpus keeps its meaning when they come.)
+const char* const Further[] = {"83A104", "83A106", "83A107", "83A110", "83A117", "83A118", "83A119", "83A120",
+                               "83A121", "83A123", "83A139", "83A143", "83A151", "83A161", "83A165", "83A166",
+                               "83A173", "84A124", "84A133", "84A139", "84A144", "84A176", "85A139"};
 constexpr int FurtherCount = sizeof Further / sizeof Further[0];
 
 // The forms every general corporation files, with amounts that agree (scaled by k): net

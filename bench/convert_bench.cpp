@@ -28,6 +28,7 @@
 
 #include "bench/Corpus.h"
 #include "bench/Limit.h"
+#include "core/diverDB.h"
 #include "core/fmSelFileRun.h"
 #include "tools/harness/Harness.h"
 #include "widgets/QtUserInterface.h"
@@ -59,6 +60,9 @@ TMeasure inChild(const std::function<std::string()>& Work)
             const auto t0 = Clock::now();
             const std::string info = Work();
             const double secs = std::chrono::duration<double>(Clock::now() - t0).count();
+            // The child ends without running destructors: the database is closed here, so
+            // that its journal is folded into the file.
+            DataModule1.UDF_DBClose();
             out = std::to_string(secs) + "\n" + info;
         } catch (const std::exception& e) {
             out = "-1\n" + std::string(e.what());
@@ -88,13 +92,21 @@ TMeasure inChild(const std::function<std::string()>& Work)
     return m;
 }
 
+// A fresh copy of the shipped database, without the journal files of an earlier copy.
+void freshDb(const fs::path& file)
+{
+    for (const char* tail : {"-wal", "-shm"})
+        fs::remove(file.string() + tail);
+    fs::copy_file(ZUR_SHIPPED_DB, file, fs::copy_options::overwrite_existing);
+}
+
 fs::path freshRoot(const fs::path& base)
 {
     fs::remove_all(base);
     for (const char* d : {"pe_data", "pedata_org", "bmp"})
         fs::create_directories(base / "zov_ovev" / d);
     fs::create_directories(base / "in");
-    fs::copy_file(ZUR_SHIPPED_DB, base / "zov_ovev" / "dedoz_oru_ro.db");
+    freshDb(base / "zov_ovev" / "dedoz_oru_ro.db");
     return base;
 }
 
@@ -137,7 +149,28 @@ private:
     std::time_t now_;
 };
 
-std::string headlessRun(const THarnessRun& run) { return gridTotals(UDF_HarnessRun(run, false).grid); }
+// The whole run, and its two parts as the progress statuses tell them: the files (reading,
+// cutting, checking, storing, writing) up to the first status of the database pass, the
+// pass up to the closing status.
+std::string headlessRun(THarnessRun run)
+{
+    const auto t0 = Clock::now();
+    Clock::time_point passStart{}, passEnd{};
+    run.script.onStatus = [&](const std::string& status) {
+        if (passStart == Clock::time_point{} && status.find("서식 합계 검증.") != std::string::npos)
+            passStart = Clock::now();
+        if (status.rfind(" 5초 후", 0) == 0)
+            passEnd = Clock::now();
+    };
+    const std::string totals = gridTotals(UDF_HarnessRun(run, false).grid);
+    if (passStart == Clock::time_point{} || passEnd == Clock::time_point{})
+        return totals;
+    char parts[96];
+    std::snprintf(parts, sizeof parts, "; files %.3f s, database pass %.3f s",
+                  std::chrono::duration<double>(passStart - t0).count(),
+                  std::chrono::duration<double>(passEnd - passStart).count());
+    return totals + parts;
+}
 
 std::string windowRun(const THarnessRun& run)
 {
@@ -238,14 +271,13 @@ int main(int argc, char** argv)
             std::printf("%d returns in one file, %zu lines, one in %d refused by its last line\n", size, lines,
                         refusedEvery);
             const TMeasure conversion = best(repeat, [&] {
-                fs::copy_file(ZUR_SHIPPED_DB, root / "zov_ovev" / "dedoz_oru_ro.db",
-                              fs::copy_options::overwrite_existing);
+                freshDb(root / "zov_ovev" / "dedoz_oru_ro.db");
                 return inChild([&] { return headlessRun(run); });
             });
             printLine("conversion", conversion, lines, size);
             const fs::path limitDb = base / "limit.db";
             const TMeasure limit = best(repeat, [&] {
-                fs::copy_file(ZUR_SHIPPED_DB, limitDb, fs::copy_options::overwrite_existing);
+                freshDb(limitDb);
                 return inChild([&] { return std::to_string(UDF_LimitRun(limitDb, files, BenchUserId)) + " rows"; });
             });
             printLine("limit", limit, lines, size);
@@ -267,8 +299,7 @@ int main(int argc, char** argv)
             malloc_trim(0);
             const THarnessRun splitRun = harnessRun(split, perFiles);
             const TMeasure oneEach = best(repeat, [&] {
-                fs::copy_file(ZUR_SHIPPED_DB, split / "zov_ovev" / "dedoz_oru_ro.db",
-                              fs::copy_options::overwrite_existing);
+                freshDb(split / "zov_ovev" / "dedoz_oru_ro.db");
                 return inChild([&] { return headlessRun(splitRun); });
             });
             printLine("one return per file", oneEach, lines, size);
@@ -276,8 +307,7 @@ int main(int argc, char** argv)
             if (!window)
                 continue;
             const TMeasure onScreen = best(repeat, [&] {
-                fs::copy_file(ZUR_SHIPPED_DB, root / "zov_ovev" / "dedoz_oru_ro.db",
-                              fs::copy_options::overwrite_existing);
+                freshDb(root / "zov_ovev" / "dedoz_oru_ro.db");
                 return inChild([&] { return windowRun(run); });
             });
             printLine("with progress dialog", onScreen, lines, size);

@@ -18,6 +18,8 @@ namespace {
 const std::string TypeTail =
     std::string("항목의 데이타 형식을 확인하십시오.(숫자란에 문자를 넣었을 때,입력 필수 항목을 넣지 않았을 때") +
     " 발생할 수 있습니다. 세무회계프로그램과 변환프로그램의 최신버전도 확인해주세요.)";
+const std::string NeedTail =
+    "항목을 입력하세요.(입력 필수 항목을 넣지 않았을 때 발생할 수 있습니다. 세무회계프로그램과 변환프로그램의 최신버전도 확인해주세요.)";
 
 const TRecLen* findRecLen(const std::string& RecCode, const std::string& DocCode) {
     for (const TRecLen& r : RecLenTable)
@@ -163,12 +165,12 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
                                                                  size_t(std::max(tf.field_len[i], 0)));
                 std::string v = itemText(bytes, type == "S", bad);
                 badBytes[i] = bad || hasControl(bytes);
-                const bool userId = zur::upperAscii(tf.field_id[i]) == "USER_ID";
+                const bool userId = zur::equalsNoCase(tf.field_id[i], "USER_ID");
                 if (userId) v = zur::trimRight(Cut.NuriloId);
                 else if (type == "S" || type == "D") v = zur::trimRight(v);
-                tf.field_value[i] = v;
                 if (tf.com_seqno[i] == tf.docum_depth)
                     Cut.KeyList.add(tf.field_id[i] + "=" + (userId ? Cut.NuriloId : v));
+                tf.field_value[i] = std::move(v);
             } else if (tf.com_seqno[i] < tf.docum_depth) {
                 tf.field_value[i] = Cut.KeyList.value(tf.field_id[i]);
             }
@@ -182,16 +184,15 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
                 if (tf.rec_pos[i] < 1) continue;
                 const std::string& type = tf.data_type[i];
                 const std::string& v = tf.field_value[i];
-                const std::string head = MsgPrefix + tf.field_nm[i] + "(" + shown(v) + ")";
-                const std::string typeMsg = head + TypeTail;
-                const std::string needMsg =
-                    head + "항목을 입력하세요.(입력 필수 항목을 넣지 않았을 때 발생할 수 있습니다. 세무회계프로그램과 변환프로그램의 최신버전도 확인해주세요.)";
+                // The messages are made only for a rule that fails.
+                const auto head = [&] { return MsgPrefix + tf.field_nm[i] + "(" + shown(v) + ")"; };
+                const auto typeMsg = [&] { rows.push_back(head() + TypeTail); };
                 if (badBytes[i]) {
                     // Bytes that are not code page 949, and control bytes, are bad input
                     // whatever the type.
-                    rows.push_back(typeMsg);
+                    typeMsg();
                 } else if (type == "S") {
-                    if (tf.test_type[i] > 0 && v.empty()) rows.push_back(needMsg);
+                    if (tf.test_type[i] > 0 && v.empty()) rows.push_back(head() + NeedTail);
                 } else if (type == "I" || type == "F") {
                     bool ok = false;
                     try {
@@ -199,16 +200,16 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
                     } catch (const std::exception&) {
                         ok = false;
                     }
-                    if (!ok) rows.push_back(typeMsg);
+                    if (!ok) typeMsg();
                 } else if (type == "D") {
                     if (!v.empty()) {
                         try {
                             testDate(v, tf.field_len[i]);
                         } catch (const zur::EConvertError&) {
-                            rows.push_back(typeMsg);
+                            typeMsg();
                         }
                     } else if (tf.test_type[i] > 0) {
-                        rows.push_back(typeMsg);
+                        typeMsg();
                     }
                 }
             }

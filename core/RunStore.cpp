@@ -82,7 +82,6 @@ void TRunStore::commit(const std::function<void()>& Stamp, std::vector<std::stri
         DataModule1.UDP_NoteStopFault(E);
         throw;
     }
-    committed_ += inBatch_;
     inBatch_ = 0;
     for (const Pending& p : files_)
         if (!moveIntoPlace(p.temp, p.dest))

@@ -1,8 +1,8 @@
-// How a conversion run stores what it converts: the returns of a file go into the database
-// in batches, one transaction each, with a savepoint per return, so that a cancel or a
-// fault keeps exactly the returns that finished and the disk is not synced once per
-// return. Output files are written aside and moved into place only when the batch that
-// holds their returns is committed.
+// How a conversion run stores what it converts: the returns go into the database in
+// batches (of one or more files), one transaction each, with a savepoint per return, so that
+// a cancel or a fault keeps exactly the returns that finished and the disk is not synced
+// once per return or per file. Output files and archive copies are written aside and moved
+// into place only when the batch that holds their returns is committed.
 #pragma once
 
 #include <functional>
@@ -11,7 +11,7 @@
 
 class TRunStore {
 public:
-    // Returns per commit within one file; the end of a file always commits.
+    // Returns per commit; the end of the run commits what is left.
     static constexpr int BatchSize = 500;
 
     // Opens the batch when none is open, then the savepoint of a new return. Raises the
@@ -38,9 +38,6 @@ public:
     // Discards the whole batch and its files.
     void rollback();
 
-    // Returns committed since the last reset (the counts of a file).
-    int committed() const { return committed_; }
-    void resetCount() { committed_ = 0; }
 
 private:
     struct Pending {
@@ -49,5 +46,4 @@ private:
     std::vector<Pending> files_;
     bool returnOpen_ = false;
     int inBatch_ = 0;
-    int committed_ = 0;
 };

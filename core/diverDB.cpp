@@ -77,6 +77,11 @@ bool TDataModule1::UDF_DBOpenFile(const std::string& Path) {
 
 void TDataModule1::UDF_DBClose() {
     errLayouts_.clear();
+    layouts_.clear();
+    inserts_.clear();
+    tabSumInsert_.reset();
+    stampTables_.clear();
+    stampTablesRead_ = false;
     for (zur::Query* q : {&Qry_Select, &Qry_Select2, &Qry_Select3, &Qry_Select4, &Qry_Select5, &Qry_Update})
         q->clear();
     if (DB_dIver.isOpen()) DB_dIver.close();
@@ -84,7 +89,14 @@ void TDataModule1::UDF_DBClose() {
 
 bool TDataModule1::UDF_GetDocElement(const std::string& DataGb, const std::string& DocumCd,
                                      TTransField& TransField) {
-    if (TransField.data_gb == DataGb && TransField.docum_cd == DocumCd) return true;
+    // (A record without fields holds no kind, also not the empty kind of an empty line.)
+    if (TransField.field_cnt > 0 && TransField.data_gb == DataGb && TransField.docum_cd == DocumCd) return true;
+    const std::string kind = DataGb + '\x1f' + DocumCd;
+    if (auto it = layouts_.find(kind); it != layouts_.end()) {
+        if (it->second.field_cnt == 0) return false;
+        TransField = it->second;
+        return true;
+    }
     try {
         Qry_Select.close();
         Qry_Select.setSql(" select *  from DataElement   where data_gb           = :data_gb "
@@ -94,6 +106,7 @@ bool TDataModule1::UDF_GetDocElement(const std::string& DataGb, const std::strin
         Qry_Select.open();
         if (Qry_Select.eof()) {
             Qry_Select.close();
+            layouts_.emplace(kind, TTransField{});
             return false;
         }
         TTransField f;
@@ -123,7 +136,7 @@ bool TDataModule1::UDF_GetDocElement(const std::string& DataGb, const std::strin
         if (!vals.empty()) vals.pop_back();
         f.insert_sql = " insert into " + f.table_id + " ( " + cols + " ) values ( " + vals + " )";
         Qry_Select.close();
-        TransField = std::move(f);
+        TransField = layouts_.emplace(kind, std::move(f)).first->second;
         return true;
     } catch (const std::exception& E) {
         Qry_Select.close();
@@ -132,7 +145,7 @@ bool TDataModule1::UDF_GetDocElement(const std::string& DataGb, const std::strin
     }
 }
 
-const TDataModule1::ErrLayout& TDataModule1::errLayout(const std::string& DocumCd) {
+TDataModule1::ErrLayout& TDataModule1::errLayout(const std::string& DocumCd) {
     if (auto it = errLayouts_.find(DocumCd); it != errLayouts_.end()) return it->second;
     Qry_Select.close();
     Qry_Select.setSql(" select *  from DataElement   where data_gb   = '99'"
@@ -153,7 +166,10 @@ const TDataModule1::ErrLayout& TDataModule1::errLayout(const std::string& DocumC
 
 std::string TDataModule1::UDF_InsertErrSQL(const std::string& DocumCd, const TKeys& Keys) {
     try {
-        const ErrLayout& layout = errLayout(DocumCd);
+        ErrLayout& layout = errLayout(DocumCd);
+        // The key list changes only at a return's header and at a deeper key: most lines of a
+        // return ask for the statement they asked for before.
+        if (!layout.lastSql.empty() && layout.lastKeys.lines() == Keys.lines()) return layout.lastSql;
         std::string columns = " insert into " + layout.table + " (";
         std::string values = " ) values (";
         for (const std::string& field : layout.fields) {
@@ -163,7 +179,9 @@ std::string TDataModule1::UDF_InsertErrSQL(const std::string& DocumCd, const TKe
         }
         columns.pop_back();
         values.pop_back();
-        return columns + values + " )";
+        layout.lastKeys = Keys;
+        layout.lastSql = columns + values + " )";
+        return layout.lastSql;
     } catch (const std::exception& E) {
         Qry_Select.close();
         UDP_ShowError("diverDB.UDF_InsertErrSQL ", E, true);

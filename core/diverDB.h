@@ -5,6 +5,7 @@
 #include <array>
 #include <exception>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,9 +113,35 @@ private:
     struct ErrLayout {
         std::string table;
         std::vector<std::string> fields;
+        TKeys lastKeys;            // the statement last built for this document code
+        std::string lastSql;
     };
     std::map<std::string, ErrLayout> errLayouts_;
-    const ErrLayout& errLayout(const std::string& DocumCd);
+    ErrLayout& errLayout(const std::string& DocumCd);
+
+    // The layouts of the record kinds, read once per open database: the run never changes
+    // them, and nearly every line is of another kind than the line before. A kind without
+    // rows is kept as one without fields.
+    std::map<std::string, TTransField> layouts_;
+
+    // One insert per record kind's statement text, prepared once, with the parameter of
+    // each item found once.
+    struct RecordInsert {
+        std::unique_ptr<zur::Query> query;
+        std::vector<std::string> fieldIds;   // the items the parameters were found for
+        std::vector<int> param;              // item -> parameter, -1 when the text lacks it
+    };
+    std::map<std::string, RecordInsert> inserts_;
+    RecordInsert& recordInsert(const TTransField& TransField);
+    std::unique_ptr<zur::Query> tabSumInsert_;
+
+    // The header tables with their error tables and key links, read once per open database
+    // for the stamp after every file.
+    struct StampTables {
+        std::string dcl, err, link;
+    };
+    std::vector<StampTables> stampTables_;
+    bool stampTablesRead_ = false;
     std::string lookup(const char* Head, const char* Column, const TKeys& Keys, const std::string& Default);
 };
 

@@ -100,27 +100,40 @@ const std::string TabSumInsert =
 
 }  // namespace
 
+TDataModule1::RecordInsert& TDataModule1::recordInsert(const TTransField& TransField) {
+    RecordInsert& r = inserts_[TransField.insert_sql];
+    if (!r.query) {
+        r.query = std::make_unique<zur::Query>(DB_dIver);
+        r.query->setSql(TransField.insert_sql);
+    }
+    if (r.fieldIds != TransField.field_id) {
+        r.fieldIds = TransField.field_id;
+        r.param.clear();
+        for (const std::string& id : r.fieldIds) r.param.push_back(r.query->paramIndex(id));
+    }
+    return r;
+}
+
 bool TDataModule1::UDF_InsertRecord(const std::string& DataGb, const std::string& DocumCd,
                                     const TTransField& TransField) {
     try {
-        Qry_Update.clear();
-        Qry_Update.setSql(TransField.insert_sql);
+        RecordInsert& ins = recordInsert(TransField);
+        zur::Query& q = *ins.query;
         for (int i = 0; i < TransField.field_cnt; ++i) {
             const auto u = static_cast<size_t>(i);
-            const std::string& name = TransField.field_id.at(u);
             const std::string& value = TransField.field_value.at(u);
             const std::string& type = TransField.data_type.at(u);
-            requireParam(Qry_Update, name);
+            // Every item is bound: one whose column the statement lacks fails the insert.
+            const int p = ins.param.at(u);
+            if (p < 0) throw zur::EDatabaseError("Parameter '" + TransField.field_id.at(u) + "' not found");
             if (type == "S" || type == "D")
-                Qry_Update.setText(name, TransField.field_len.at(u) < 20
-                                             ? value
-                                             : UDF_CutByteLen(value, TransField.field_len.at(u)));
+                q.setText(p, TransField.field_len.at(u) < 20 ? value : UDF_CutByteLen(value, TransField.field_len.at(u)));
             else if (type == "I")
-                Qry_Update.setInt(name, zur::StrToInt64(value));
+                q.setInt(p, zur::StrToInt64(value));
             else
-                Qry_Update.setFloat(name, zur::StrToFloat(value));
+                q.setFloat(p, zur::StrToFloat(value));
         }
-        Qry_Update.execSql();
+        q.execSql();
 
         auto addTabSum = [&](const std::string& docum, bool walk) {
             for (int i = 0; i < TabSumSize; ++i) {
@@ -130,11 +143,14 @@ bool TDataModule1::UDF_InsertRecord(const std::string& DataGb, const std::string
                 }
                 if (TabSumDocs[static_cast<size_t>(i)].empty()) {
                     if (walk) {
-                        Qry_Update.setSql(TabSumInsert);
-                        bindLastEightKeys(Qry_Update, TransField);
-                        Qry_Update.setText("docum_cd", docum);
-                        Qry_Update.setText("table_id", TransField.table_id);
-                        Qry_Update.execSql();
+                        if (!tabSumInsert_) {
+                            tabSumInsert_ = std::make_unique<zur::Query>(DB_dIver);
+                            tabSumInsert_->setSql(TabSumInsert);
+                        }
+                        bindLastEightKeys(*tabSumInsert_, TransField);
+                        tabSumInsert_->setText("docum_cd", docum);
+                        tabSumInsert_->setText("table_id", TransField.table_id);
+                        tabSumInsert_->execSql();
                     }
                     TabSumDocs[static_cast<size_t>(i)] = docum;
                     TabSumTables[static_cast<size_t>(i)] = TransField.table_id;
@@ -278,42 +294,46 @@ bool TDataModule1::UDF_DeleteDcl(const std::string&, const std::string&, const s
 bool TDataModule1::UDF_UpdateDcl(const std::string& FileName, const std::string& TransDt,
                                  const std::string& CreateSeqno) {
     try {
-        struct Pair {
-            std::string dcl, err;
-        };
-        std::vector<Pair> pairs;
-        Qry_Select.close();
-        Qry_Select.setSql(" select distinct                                 a.table_id  dcl_table,"
-                          "                   b.table_id  err_table               from dataelement a, dcltables b"
-                          "         where a.data_gb      = b.data_gb_dcl       and a.docum_cd     = b.docum_cd_dcl"
-                          "      and a.docum_depth  = '1'               and b.data_gb      = '99'          ");
-        for (Qry_Select.open(); !Qry_Select.eof(); Qry_Select.next())
-            pairs.push_back({Qry_Select.fieldStr("dcl_table"), Qry_Select.fieldStr("err_table")});
-        Qry_Select.close();
-        for (const auto& p : pairs) {
-            std::string link;
-            Qry_Select.setSql(" select distinct table_pk     from dcltables            where table_id   = :table_id");
-            Qry_Select.setText("table_id", p.dcl);
-            for (Qry_Select.open(); !Qry_Select.eof(); Qry_Select.next()) {
-                const std::string k = zur::checkedIdentifier(Qry_Select.fieldStr("table_pk"));
-                link += k + " = a." + k + "  and ";
-            }
+        if (!stampTablesRead_) {
+            std::vector<StampTables> tables;
             Qry_Select.close();
-            link = " where " + link.substr(0, link.size() >= 4 ? link.size() - 4 : 0);
-            const std::string dcl = zur::checkedIdentifier(p.dcl), err = zur::checkedIdentifier(p.err);
-            Qry_Update.setSql(" update                    " + dcl + " as a " +
+            Qry_Select.setSql(" select distinct                                 a.table_id  dcl_table,"
+                              "                   b.table_id  err_table               from dataelement a, dcltables b"
+                              "         where a.data_gb      = b.data_gb_dcl       and a.docum_cd     = b.docum_cd_dcl"
+                              "      and a.docum_depth  = '1'               and b.data_gb      = '99'          ");
+            for (Qry_Select.open(); !Qry_Select.eof(); Qry_Select.next())
+                tables.push_back({zur::checkedIdentifier(Qry_Select.fieldStr("dcl_table")),
+                                  zur::checkedIdentifier(Qry_Select.fieldStr("err_table")), ""});
+            Qry_Select.close();
+            for (auto& t : tables) {
+                std::string link;
+                Qry_Select.setSql(" select distinct table_pk     from dcltables            where table_id   = :table_id");
+                Qry_Select.setText("table_id", t.dcl);
+                for (Qry_Select.open(); !Qry_Select.eof(); Qry_Select.next()) {
+                    const std::string k = zur::checkedIdentifier(Qry_Select.fieldStr("table_pk"));
+                    link += k + " = a." + k + "  and ";
+                }
+                Qry_Select.close();
+                t.link = " where " + link.substr(0, link.size() >= 4 ? link.size() - 4 : 0);
+            }
+            // The layouts do not change while the database is open: the pairs are read once.
+            stampTables_ = std::move(tables);
+            stampTablesRead_ = true;
+        }
+        for (const auto& p : stampTables_) {
+            Qry_Update.setSql(" update                    " + p.dcl + " as a " +
                               "  set   file_nm        = :file_nm," + "        data_flag      = '1'," +
                               "        cfile_trans_dt = :trans_dt" + "  where a.file_nm  = ''  " +
                               "    and exists             " + "        ( select 1         " +
-                              "            from           " + err + link + "        )                  ");
+                              "            from           " + p.err + p.link + "        )                  ");
             Qry_Update.setText("file_nm", FileName);
             Qry_Update.setText("trans_dt", TransDt);
             Qry_Update.execSql();
-            Qry_Update.setSql(" update                    " + dcl + " as a " +
+            Qry_Update.setSql(" update                    " + p.dcl + " as a " +
                               "  set   file_nm        = :file_nm," + "        data_flag      = '3'," +
                               "        cfile_trans_dt = :trans_dt," + "        create_seqno   = :create_seqno" +
                               "  where a.file_nm = ''   " + "    and not exists         " +
-                              "        ( select 1         " + "            from           " + err + link +
+                              "        ( select 1         " + "            from           " + p.err + p.link +
                               "        )                  ");
             Qry_Update.setText("file_nm", FileName);
             Qry_Update.setText("trans_dt", TransDt);

@@ -204,6 +204,10 @@ void TSelFileRun::UDP_FileToTable()
     Cut.ErrInsertSQLText.clear();
     HeaderKeys.clear();
     LostRows.clear();
+    ParkedLayouts.clear();
+    Pending.assign(SelFiles.size(), 0);
+    Committed.assign(SelFiles.size(), 0);
+    LineCounts.assign(SelFiles.size(), 0);
     DataModule1.ErrRowLost = false;
 
     ui().gaugeCaption("[기존자료 삭제]");
@@ -248,7 +252,7 @@ void TSelFileRun::UDP_FileToTable()
         // A line before the file's first header belongs to no return of this file.
         Cut.ErrInsertSQLText.clear();
         HeaderKeys.clear();
-        Store.resetCount();
+        CurrentFile = j;
         int reached = 0;
         bool stoppedEarly = false;
         if (lineCount == 0) {
@@ -280,37 +284,45 @@ void TSelFileRun::UDP_FileToTable()
             if (partial)
                 UDP_MarkCancelled(reached + 1);
         }
+        // The file's returns are stamped at its end; the commit waits for a full batch or the
+        // end of the run, so that many small files share one.
         if (!DataModule1.DBFault()) {
             UDP_EndReturn(ReturnOpen && reached >= 2 && !partial);
-            UDF_Commit(fileName);
+            UDP_StampFile(fileName);
         }
         OutLines.clear();
         TFileResult& result = FileResultList[static_cast<size_t>(j)];
-        if (DataModule1.DBFault()) {
-            // Only the returns committed before the fault were converted.
-            UDP_StopForFault();
-            if (Store.committed() > 0)
-                result.insert(result.end(), {std::to_string(Store.committed()), "0", "0", std::to_string(lineCount)});
-            break;
-        }
-
-        if (Cut.CurRecCode == "81") {
-            // The file stopped at a header. Its stored returns are stamped like any file's and
-            // counted; a file that stored none shows only its name.
-            RunClean = false;
-            if (returnCount > 0)
+        LineCounts[static_cast<size_t>(j)] = lineCount;
+        if (!DataModule1.DBFault()) {
+            if (Cut.CurRecCode == "81") {
+                // The file stopped at a header. Its stored returns are stamped like any file's
+                // and counted; a file that stored none shows only its name.
+                RunClean = false;
+                if (returnCount > 0)
+                    result.insert(result.end(), {std::to_string(returnCount), "0", "0", std::to_string(lineCount)});
+            } else {
+                // The archive name takes the user ID from key line 7; a file that never reached
+                // a return header has no key and is not archived. The copy follows the file's
+                // returns into the commit.
+                if (RunClean && Cut.KeyList.count() > 7) {
+                    const std::string dest =
+                        OrgPath + UDF_ArchiveFileName(Cut.KeyList.valueFromIndex(7), ConvDate, ConvStamp);
+                    const std::string temp = UDF_WriteAside(dest, Input.bytes, why);
+                    if (temp.empty() || !Store.addFile(temp, dest))
+                        ui().error(UDF_FileFailText(dest, why), CapError);
+                }
                 result.insert(result.end(), {std::to_string(returnCount), "0", "0", std::to_string(lineCount)});
-            continue;
+            }
         }
-        // The archive name takes the user ID from key line 7; a file that never reached a
-        // return header has no key and is not archived.
-        if (RunClean && Cut.KeyList.count() > 7) {
-            const std::string dest = OrgPath + UDF_ArchiveFileName(Cut.KeyList.valueFromIndex(7), ConvDate, ConvStamp);
-            if (!UDF_WriteBytes(dest, Input.bytes, why))
-                ui().error(UDF_FileFailText(dest, why), CapError);
-        }
-        result.insert(result.end(), {std::to_string(returnCount), "0", "0", std::to_string(lineCount)});
+        if (!DataModule1.DBFault() && Store.batchFull())
+            UDF_Commit("");
+        if (DataModule1.DBFault())
+            break;
     }
+    if (!DataModule1.DBFault())
+        UDF_Commit("");
+    if (DataModule1.DBFault())
+        UDP_StopForFault();
     Input = TInputFile{};
     OutLines.clear();
     Cut.KeyList.clear();
@@ -334,20 +346,33 @@ void TSelFileRun::UDP_EndReturn(bool WriteOut)
     }
 }
 
-// Stamps the file's returns stored so far and commits them; False after a fault.
+// Stamps the returns stored from the file so far (its rows with an empty file name) and
+// refuses those that lost an error row.
+void TSelFileRun::UDP_StampFile(const std::string& FileName)
+{
+    DataModule1.UDF_UpdateDcl(FileName, ConvDate, ConvStamp);
+    UDP_RefuseLostRows();
+}
+
+// Commits the batch, after stamping the returns of FileName ("": none) stored so far; False
+// after a fault.
 bool TSelFileRun::UDF_Commit(const std::string& FileName)
 {
     std::vector<std::string> failed;
     try {
         Store.commit(
             [&] {
-                DataModule1.UDF_UpdateDcl(FileName, ConvDate, ConvStamp);
-                UDP_RefuseLostRows();
+                if (!FileName.empty())
+                    UDP_StampFile(FileName);
             },
             failed);
     } catch (const std::exception&) {
         LostRows.clear();
         return false;
+    }
+    for (size_t f = 0; f < Pending.size(); ++f) {
+        Committed[f] += Pending[f];
+        Pending[f] = 0;
     }
     for (const std::string& f : failed)
         ui().error(UDF_FileFailText(f, ""), CapError);
@@ -355,11 +380,21 @@ bool TSelFileRun::UDF_Commit(const std::string& FileName)
 }
 
 // A fault of the database ends the reading: what was not committed is discarded, with the
-// output files of its returns, and the run says why.
+// output files and archive copies of its returns, and the run says why. The files whose
+// returns were discarded count only the returns committed before.
 void TSelFileRun::UDP_StopForFault()
 {
     Store.rollback();
     LostRows.clear();
+    for (size_t f = 0; f < Pending.size(); ++f) {
+        if (Pending[f] == 0 && f != static_cast<size_t>(CurrentFile))
+            continue;
+        Pending[f] = 0;
+        TFileResult& result = FileResultList[f];
+        result.resize(1);
+        if (Committed[f] > 0)
+            result.insert(result.end(), {std::to_string(Committed[f]), "0", "0", std::to_string(LineCounts[f])});
+    }
     UDP_ShowFault();
 }
 
@@ -373,6 +408,25 @@ void TSelFileRun::UDP_MarkCancelled(int NextLine)
     if (!sql.empty())
         DataModule1.UDF_InsertErrData(NextLine, ErrSeqNo, "81", HeaderDocCode, sql, "1", cancelledMsg(NextLine));
     UDP_NoteLostRows();
+}
+
+// The layout of the line's kind into Cut.TransField. Nearly every line is of another kind
+// than the line before: the layouts of the kinds met are parked here and moved, not copied,
+// between the park and the line. On a kind without a layout Cut.TransField keeps the last.
+bool TSelFileRun::UDF_TakeLayout()
+{
+    TTransField& t = Cut.TransField;
+    if (t.field_cnt > 0 && t.data_gb == Cut.CurRecCode && t.docum_cd == Cut.CurDocCode)
+        return true;
+    TTransField next;
+    if (auto it = ParkedLayouts.find(Cut.CurRecCode + Cut.CurDocCode); it != ParkedLayouts.end())
+        next = std::move(it->second);
+    if (!DataModule1.UDF_GetDocElement(Cut.CurRecCode, Cut.CurDocCode, next))
+        return false;
+    if (t.field_cnt > 0)
+        ParkedLayouts[t.data_gb + t.docum_cd] = std::move(t);
+    t = std::move(next);
+    return true;
 }
 
 // A return whose error row could not be written would otherwise look clean to the stamp.
@@ -446,7 +500,7 @@ TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, i
     const std::string docName = UDF_GetDocName(Cut.CurRecCode, Cut.CurDocCode);
     const std::string MsgPrefix = Cut.CurRecCode + Cut.CurDocCode + "(" + docName + ") 서식의 ";
 
-    if (!DataModule1.UDF_GetDocElement(Cut.CurRecCode, Cut.CurDocCode, Cut.TransField)) {
+    if (!UDF_TakeLayout()) {
         if (Cut.CurRecCode == "81") {
             ui().information(fileName + " 화일의 신고공통서식(81A...)이 올바르게 작성되지 않았습니다.\r"
                                         " 신고공통 내용을 다시 확인하신 후 변환하여 주시기 바랍니다.",
@@ -490,6 +544,7 @@ TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, i
             return LineResult::Stop;
         try {
             Store.beginReturn();
+            ++Pending[static_cast<size_t>(CurrentFile)];
         } catch (const std::exception& E) {
             DataModule1.UDP_NoteStopFault(E);
             return LineResult::Stop;

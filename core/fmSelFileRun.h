@@ -4,6 +4,7 @@
 // counted. The window (or the harness) calls img_ConvertClick and paints what it returns.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,19 +56,27 @@ private:
     // Returns of the file whose error row could not be written: refused with the stamp.
     std::vector<std::pair<std::string, TKeys>> LostRows;
 
+    // The layouts of the kinds met in the run, while the line holds another kind.
+    std::map<std::string, TTransField> ParkedLayouts;
+
     TRunStore Store;
     bool FaultShown = false;   // the message of a database fault was shown in this run
+    // Per selected file: returns begun in the open batch, returns committed, lines read.
+    std::vector<int> Pending, Committed, LineCounts;
+    int CurrentFile = 0;
 
     enum class LineResult { Next, Stop };
     LineResult UDP_LineStep(int FileIndex, int LineNo, int LineCount, int& ReturnCount,
                             const std::string& FileName);
     bool UDF_AskUserId(const std::string& Line);
+    bool UDF_TakeLayout();
     void UDP_StoreLine(int LineNo, const std::string& MsgPrefix);
     void UDP_StoreFailedHeader();
     bool UDF_BeginRun();
     void UDP_RefuseUnfinished();
     void UDP_EndReturn(bool WriteOut);
     void UDP_MarkCancelled(int NextLine);
+    void UDP_StampFile(const std::string& FileName);
     bool UDF_Commit(const std::string& FileName);
     void UDP_StopForFault();
     void UDP_ShowFault();

@@ -17,11 +17,12 @@ namespace zur {
 namespace {
 
 constexpr int kBusyTimeoutMs = 10000;
-// Statement texts that carry literal values (the error-row insert with its return key,
-// deletions by key) are new for every return; the cache forgets the oldest idle texts
-// once it holds this many.
-constexpr size_t kCacheLimit = 512;
-constexpr size_t kCacheKeep = 384;
+// Statement texts that carry literal values (the error-row insert with its return key)
+// are new for every return; the cache forgets the oldest idle texts once it holds this
+// many. It must hold the texts that the checks of one return run (a count per form table
+// among them) with room to spare, or they would be prepared again for every return.
+constexpr size_t kCacheLimit = 4096;
+constexpr size_t kCacheKeep = 3072;
 
 [[noreturn]] void engineError(sqlite3* db, int rc) {
     int code = db ? sqlite3_extended_errcode(db) : rc;
@@ -230,7 +231,8 @@ Database::~Database() { close(); }
 void Database::open(const std::string& path) {
     close();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // One thread uses a connection at a time, so SQLite need not lock it at every call.
+    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         EDBEngineError err(db ? sqlite3_extended_errcode(db) : rc,
                            {std::string(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + ": " + path});
@@ -384,6 +386,39 @@ Query::Param& Query::param(std::string_view name) {
         }
     }
     throw EDatabaseError("Parameter '" + std::string(name) + "' not found");
+}
+
+Query::Param& Query::param(int index) {
+    hold();
+    if (index < 0 || static_cast<size_t>(index) >= impl_->params.size())
+        throw EDatabaseError("Parameter index " + std::to_string(index) + " out of range");
+    return impl_->params[static_cast<size_t>(index)];
+}
+
+int Query::paramIndex(std::string_view name) const {
+    const_cast<Query*>(this)->hold();
+    const auto& names = impl_->set->names;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (equalsNoCase(names[i], name)) return static_cast<int>(i);
+    return -1;
+}
+
+void Query::setText(int index, const std::string& value) {
+    Param& p = param(index);
+    p.kind = Param::Text;
+    p.text = value;
+}
+
+void Query::setInt(int index, int64_t value) {
+    Param& p = param(index);
+    p.kind = Param::Int;
+    p.i = value;
+}
+
+void Query::setFloat(int index, double value) {
+    Param& p = param(index);
+    p.kind = Param::Float;
+    p.f = value;
 }
 
 void Query::setText(std::string_view name, const std::string& value) {

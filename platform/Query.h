@@ -97,6 +97,13 @@ public:
     bool hasParam(std::string_view name) const;
     std::vector<std::string> paramNames() const;
 
+    // The same by the position of a name in paramNames(), for a caller that sets many
+    // parameters of one text again and again; paramIndex gives -1 for a name the text lacks.
+    int paramIndex(std::string_view name) const;
+    void setText(int index, const std::string& value);
+    void setInt(int index, int64_t value);
+    void setFloat(int index, double value);
+
     void open();       // runs the statement and positions on the first row
     void execSql();    // runs the statement to its end; rowsAffected() then gives the rows changed
     void close();
@@ -123,6 +130,7 @@ private:
     struct Impl;
     struct Param;
     Param& param(std::string_view name);
+    Param& param(int index);
     void hold();
     void release();
     void bindAll(sqlite3_stmt* stmt, bool copyValues);

@@ -104,10 +104,27 @@ void TfmGauge::tm_MainTimer() {
                                              .arg(secs % 60, 2, 10, QChar('0')));
 }
 
+namespace {
+// Shortest time between two reports shown: about twenty a second.
+constexpr qint64 ShowEveryMs = 50;
+}  // namespace
+
 void TfmGauge::UDP_GaugeStatus(const QString& Status, double RecordRate, double FileRate) {
-    lb_Status->setText(Status);
-    gg_Record->setValue(barPosition(gg_Record, RecordRate));
-    gg_File->setValue(barPosition(gg_File, FileRate));
+    PendingStatus = Status;
+    PendingRecord = RecordRate;
+    PendingFile = FileRate;
+    Pending = true;
+    if (LastShown.isValid() && LastShown.elapsed() < ShowEveryMs) return;
+    UDP_ShowPending();
+}
+
+void TfmGauge::UDP_ShowPending() {
+    if (!Pending) return;
+    Pending = false;
+    lb_Status->setText(PendingStatus);
+    gg_Record->setValue(barPosition(gg_Record, PendingRecord));
+    gg_File->setValue(barPosition(gg_File, PendingFile));
+    LastShown.start();
     QApplication::processEvents();
 }
 
@@ -121,6 +138,7 @@ void TfmGauge::bb_CancelClick() {
 }
 
 void TfmGauge::UDP_SelfClose(int Interval) {
+    UDP_ShowPending();
     tm_Closer->setInterval(Interval);
     tm_Closer->start();
 }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QLabel;
 class QProgressBar;
@@ -16,7 +17,8 @@ public:
     explicit TfmGauge(QWidget* parent = nullptr);
 
     // Shows the status, sets both bars and lets pending window events run (the cancel
-    // click among them).
+    // click among them). The run reports every line; the dialog shows about twenty reports
+    // a second, always the latest, and the last one at the latest when it closes.
     void UDP_GaugeStatus(const QString& Status, double RecordRate, double FileRate);
     // Closes the dialog after Interval milliseconds.
     void UDP_SelfClose(int Interval);
@@ -42,4 +44,12 @@ private:
     QTimer* tm_Main;
     QTimer* tm_Closer;
     QDateTime StartTime;
+
+    // The latest report not shown yet, and when a report was last shown.
+    QString PendingStatus;
+    double PendingRecord = 0;
+    double PendingFile = 0;
+    bool Pending = false;
+    QElapsedTimer LastShown;
+    void UDP_ShowPending();
 };

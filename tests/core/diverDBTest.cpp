@@ -29,7 +29,10 @@ TEST_F(DataModuleTest, LayoutIsReadOnceAndKeptWhenAKindHasNoRows) {
     EXPECT_TRUE(DataModule1.UDF_GetDocElement("81", "A100", f));
     EXPECT_EQ(f.table_id, "changed");
 
-    // A kind without rows: False, and the record still holds the last kind.
+    // A kind without rows: False, and the record still holds the last kind. An empty record
+    // holds no kind, also not the empty one of an empty line.
+    TTransField none;
+    EXPECT_FALSE(DataModule1.UDF_GetDocElement("", "", none));
     EXPECT_FALSE(DataModule1.UDF_GetDocElement("84", "A999", f));
     EXPECT_EQ(f.docum_cd, "A100");
     EXPECT_EQ(f.table_id, "changed");

@@ -46,6 +46,7 @@ public:
         sqlite3_close(h_);
     }
     void lock() { sqlite3_exec(h_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); }
+    void release() { sqlite3_exec(h_, "COMMIT", nullptr, nullptr, nullptr); }
     void releaseAfter(std::chrono::milliseconds ms)
     {
         waiter_ = std::thread([this, ms] {
@@ -121,31 +122,27 @@ TEST_F(RunFaultsTest, ShortLockOfAnotherProgramIsWaitedFor)
     EXPECT_EQ(filesIn(out()).size(), 2u);
 }
 
-TEST_F(RunFaultsTest, LockHeldTooLongStopsTheRunAndClaimsOnlyWhatWasStored)
+TEST_F(RunFaultsTest, LockAtTheEndLeavesTheReturnsUnpassed)
 {
     writeFile("a.A250", fullReturn("1018100001") + fullReturn("1018100002"));
     writeFile("b.A250", fullReturn("1018100003"));
-    writeFile("c.A250", fullReturn("1018100004"));
-    // The other program takes the lock once the first file is stored and keeps it.
+    // The other program takes the lock after the database pass, before the checked returns
+    // are marked as passed, and keeps it.
     OtherProgram other(root_.dbPath());
     script.onStatus = [&](const std::string& status) {
-        if (status.find("b.A250]") != std::string::npos)
+        if (status.rfind(" 5초 후", 0) == 0)
             other.lock();
     };
-    const THarnessResult r = run({"a.A250", "b.A250", "c.A250"}, 200);
+    const THarnessResult r = run({"a.A250", "b.A250"}, 200);
 
-    size_t faultBoxes = 0;
-    for (const TShownBox& b : r.boxes)
-        faultBoxes += b.text.rfind(LockedBox, 0) == 0;
-    EXPECT_EQ(faultBoxes, 1u) << "one message that names the cause";
-    EXPECT_EQ(r.boxes.size(), 1u) << r.boxes.back().text;
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].text.rfind(LockedBox, 0), 0u) << r.boxes[0].text;
     EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "2", "0", "2", "6"}));
-    EXPECT_EQ(r.grid.rows[1], (GridRow{"b.A250", "", "", "", ""}));
-    EXPECT_EQ(r.grid.rows[2], (GridRow{"c.A250", "", "", "", ""}));
-    EXPECT_EQ(filesIn(out()).size(), 2u) << "output files only for the returns stored";
-    EXPECT_EQ(filesIn(org()).size(), 1u) << "the first file was converted whole";
-    // The database pass could not run: the stored returns wait unpassed for the next run.
-    EXPECT_EQ(states(), (Rows{"1018100001:3", "1018100002:3"}));
+    EXPECT_EQ(r.grid.rows[1], (GridRow{"b.A250", "1", "0", "1", "3"}));
+    EXPECT_EQ(filesIn(out()).size(), 3u);
+    other.release();
+    // Checked but not marked: the returns wait in state "3" for the next run.
+    EXPECT_EQ(states(), (Rows{"1018100001:3", "1018100002:3", "1018100003:3"}));
 }
 
 TEST_F(RunFaultsTest, LockAtTheStartStoresNothing)

@@ -106,6 +106,10 @@ void createTables(Db& db, const Schema& schema)
                 cols += (k ? ", " : "") + kKeyNames[k];
             db.exec("create index " + t.name + "_key on " + t.name + " (" + cols + ")");
         }
+        // The stamp after each input file finds the returns of that file by their empty file
+        // name; without an index it would read every stored return once per file.
+        if (t.has("file_nm"))
+            db.exec("create index " + t.name + "_unstamped on " + t.name + " (file_nm) where file_nm = ''");
     }
     // The one-row table that the original database engine provides; existence queries select
     // from it.
