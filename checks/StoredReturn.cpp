@@ -8,9 +8,8 @@
 
 namespace stored {
 
-namespace {
-
-void prepare(zur::Query& q, const std::string& Sql, const TKeys& Keys, std::initializer_list<TBind> Extra) {
+void prepareForReturn(zur::Query& q, const std::string& Sql, const TKeys& Keys,
+                      std::initializer_list<TBind> Extra) {
     q.setSql(Sql);
     UDP_BindReturnKeys(q, Keys);
     for (const TBind& b : Extra) {
@@ -21,17 +20,15 @@ void prepare(zur::Query& q, const std::string& Sql, const TKeys& Keys, std::init
     }
 }
 
-}  // namespace
-
 void openForReturn(zur::Query& q, const std::string& Sql, const TKeys& Keys,
                    std::initializer_list<TBind> Extra) {
-    prepare(q, Sql, Keys, Extra);
+    prepareForReturn(q, Sql, Keys, Extra);
     q.open();
 }
 
 void execForReturn(zur::Query& q, const std::string& Sql, const TKeys& Keys,
                    std::initializer_list<TBind> Extra) {
-    prepare(q, Sql, Keys, Extra);
+    prepareForReturn(q, Sql, Keys, Extra);
     q.execSql();
 }
 

@@ -23,9 +23,14 @@ struct TBind {
     std::variant<std::string, int64_t> value;
 };
 
-// Sets Sql on q, binds the eight key values of Keys and the Extra values, and opens it.
-// Sql holds the return-key condition (ReturnKeyCondition, or UDF_ReturnKeyCondition(alias)
-// in a statement over two tables); no value is ever joined into its text.
+// Sets Sql on q and binds the eight key values of Keys and the Extra values; the caller may
+// bind more and runs it. Sql holds the return-key condition (ReturnKeyCondition, or
+// UDF_ReturnKeyCondition(alias) in a statement over two tables); no value is ever joined
+// into its text.
+void prepareForReturn(zur::Query& q, const std::string& Sql, const TKeys& Keys,
+                      std::initializer_list<TBind> Extra = {});
+
+// The same, and opens it.
 void openForReturn(zur::Query& q, const std::string& Sql, const TKeys& Keys,
                    std::initializer_list<TBind> Extra = {});
 

@@ -1,6 +1,7 @@
 // Reads of the stored return and of the code tables for the checks.
 #include "checks/record/RuleReads.h"
 
+#include "checks/StoredReturn.h"
 #include "checks/record/RecordFrame.h"
 #include "core/StrictNum.h"
 #include "core/diverDB.h"
@@ -20,9 +21,8 @@ std::string checkedName(std::string_view name) {
 std::string readByKey(zur::Query& q, std::string_view table, std::string_view column, const TKeys& keys,
                       bool keepOpen) {
     const std::string col = checkedName(column);
-    q.setSql("select " + col + " from " + checkedName(table) + " where" + ReturnKeyCondition);
-    UDP_BindReturnKeys(q, keys);
-    q.open();
+    const std::string sql = "select " + col + " from " + checkedName(table) + " where" + ReturnKeyCondition;
+    stored::openForReturn(q, sql, keys);
     std::string v = q.eof() ? std::string() : q.fieldStr(col);
     if (!keepOpen) q.close();
     return v;
@@ -38,8 +38,7 @@ std::optional<std::string> readRowByKey(zur::Query& q, std::string_view table, s
 }
 
 void prepareForReturn(zur::Query& q, std::string head, const std::string& tail, const TKeys& keys) {
-    q.setSql(head + ReturnKeyCondition + " and " + tail);
-    UDP_BindReturnKeys(q, keys);
+    stored::prepareForReturn(q, head + ReturnKeyCondition + " and " + tail, keys);
 }
 
 std::string readCode(zur::Query& q, std::string_view table, std::string_view column,

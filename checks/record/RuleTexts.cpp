@@ -1,8 +1,8 @@
 // The texts of the record checks' messages.
 #include "checks/record/RuleTexts.h"
 
+#include "checks/StoredReturn.h"
 #include "checks/record/RecordFrame.h"
-#include "core/comlib.h"
 #include "platform/Errors.h"
 
 namespace rec {
@@ -24,7 +24,7 @@ void valueRow(TRecCheck& r, int n, std::string_view ending) {
     r.fail(r.C(n) + "(" + r.V(n) + ")" + std::string(ending));
 }
 
-std::string fmtWhole(int64_t v) { return UDF_FormatNum(0, 0, std::to_string(v)); }
+std::string fmtWhole(int64_t v) { return stored::amountText(v); }
 
 std::string clip(std::string_view s, int from, int count) {
     if (from < 1) {

@@ -52,7 +52,8 @@ std::string cv(const TRecCheck& r, int n);
 // The row of one value: Cn + "(" + Vn + ")" + ending.
 void valueRow(TRecCheck& r, int n, std::string_view ending);
 
-// A computed whole value as the messages show it: its digits through UDF_FormatNum.
+// A computed whole value as the messages show it: stored::amountText, the digits through
+// UDF_FormatNum.
 std::string fmtWhole(int64_t v);
 
 // Substring from the 1-based position `from` of at most `count` bytes, clipped to the text:
