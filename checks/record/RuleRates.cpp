@@ -18,6 +18,11 @@ int64_t applyRate(int64_t amount, int64_t rate, int impliedDecimals) {
     return zur::mulDivTrunc(amount, rate, den);
 }
 
+bool isRegimeRate(int64_t rate, TRateRegime regime) {
+    const TRegimeRates rates = UDF_RegimeRates(regime);
+    return rate == static_cast<int64_t>(rates.lower * 100) || rate == static_cast<int64_t>(rates.upper * 100);
+}
+
 std::string scaledText(int64_t value, int impliedDecimals) {
     const bool neg = value < 0;
     std::string digits = std::to_string(value);

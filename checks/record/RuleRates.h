@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/TaxRates.h"
+
 namespace rec {
 
 class TRecCheck;
@@ -28,6 +30,9 @@ std::string pointedRate(const TRecCheck& r, int n);
 // towards zero exactly: true when it lies within tolerance of it, bounds included. A whole
 // of 0 raises EDivByZero, which ends the check in its exception row.
 bool ratioHolds(const TRecCheck& r, int rate, int64_t part, int64_t whole, int64_t tolerance);
+// True when a rate with two implied decimals (1500 for 15 %) is the lower or the upper
+// corporate-tax rate of the regime (UDF_RegimeRates).
+bool isRegimeRate(int64_t rate, TRateRegime regime);
 // value as its shortest decimal text, at most 15 significant digits, no exponent for the
 // magnitudes amounts and rates take ("11", "12.5", "-3").
 std::string shortestText(double value);

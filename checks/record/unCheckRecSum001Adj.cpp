@@ -27,26 +27,24 @@ namespace {
 void nonProfitRateRule(TRecCheck& r, const std::string& S, const std::string& E) {
     const int64_t w8 = r.W(8);
     const std::string head = r.C(8) + "(" + rate(r, 8) + "%)은 ";
-    switch (UDF_RateRegime(S, E)) {
+    const TRateRegime regime = UDF_RateRegime(S, E);
+    if (rec::isRegimeRate(w8, regime)) return;
+    switch (regime) {
         case TRateRegime::Before2005:
-            if (w8 != 1500 && w8 != 2700) r.fail(head + "'0%', '15%', '27%'중 하나 이어야 합니다.");
+            r.fail(head + "'0%', '15%', '27%'중 하나 이어야 합니다.");
             break;
         case TRateRegime::EndsBeforeChg1:
-            if (w8 != 1300 && w8 != 2500)
-                r.fail(head + "사업연도 종료년월이 " + RateChgDate1 + " 이전일 경우 '0%', '13%', '25%'중 하나 이어야 합니다.");
+            r.fail(head + "사업연도 종료년월이 " + RateChgDate1 + " 이전일 경우 '0%', '13%', '25%'중 하나 이어야 합니다.");
             break;
         case TRateRegime::SpansChg1:
-            if (w8 != 1100 && w8 != 2500)
-                r.fail(head + "사업연도 시작년월(" + S + ")~종료년월(" + E + ")에 " + RateChgDate1 + "이 포함된 경우 " +
-                       " '0%', '11%', '25%'중 하나 이어야 합니다.");
+            r.fail(head + "사업연도 시작년월(" + S + ")~종료년월(" + E + ")에 " + RateChgDate1 + "이 포함된 경우 " +
+                   " '0%', '11%', '25%'중 하나 이어야 합니다.");
             break;
         case TRateRegime::FromChg2:
-            if (w8 != 1100 && w8 != 2200)
-                r.fail(head + "사업연도 시작년월이 " + RateChgDate2 + " 이후일 경우 '0%', '11%', '22%'중 하나 이어야 합니다.");
+            r.fail(head + "사업연도 시작년월이 " + RateChgDate2 + " 이후일 경우 '0%', '11%', '22%'중 하나 이어야 합니다.");
             break;
         case TRateRegime::FromChg3:
-            if (w8 != 1000 && w8 != 2000)
-                r.fail(head + "사업연도 시작년월이 '20050101' 이후일 경우 '0%', '10%', '20%'중 하나 이어야 합니다.");
+            r.fail(head + "사업연도 시작년월이 '20050101' 이후일 경우 '0%', '10%', '20%'중 하나 이어야 합니다.");
             break;
     }
 }

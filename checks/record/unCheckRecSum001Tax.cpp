@@ -26,34 +26,32 @@ using rec::rate;
 
 namespace {
 
-// Rule 16 of 83A101: the rates a business year allows, each regime with its own message.
+// Rule 16 of 83A101: the rates a business year allows, each regime with its own message;
+// 12 % is allowed in every regime.
 void taxRateRule(TRecCheck& r, const std::string& S, const std::string& E) {
     const int64_t w13 = r.W(13);
     const std::string head = r.C(13) + "(" + rate(r, 13) + "%)은";
     const std::string base = "과세표준금액2(56)(" + r.N(58) + ")이 '0'보다 큰 경우 ";
-    switch (UDF_RateRegime(S, E)) {
+    const TRateRegime regime = UDF_RateRegime(S, E);
+    if (w13 == 1200 || rec::isRegimeRate(w13, regime)) return;
+    switch (regime) {
         case TRateRegime::Before2005:
-            if (w13 != 2700 && w13 != 1500 && w13 != 1200)
-                r.fail(head + "과세표준금액2(56)이 '0'보다 큰 경우 12%, 15% 또는 27% 입니다.");
+            r.fail(head + "과세표준금액2(56)이 '0'보다 큰 경우 12%, 15% 또는 27% 입니다.");
             break;
         case TRateRegime::EndsBeforeChg1:
-            if (w13 != 2500 && w13 != 1300 && w13 != 1200)
-                r.fail(head + "사업연도 종료년월(" + E + ")이 " + RateChgDate1 + " 이전일 경우 " + base +
-                       "12%, 13% 또는 25% 입니다.");
+            r.fail(head + "사업연도 종료년월(" + E + ")이 " + RateChgDate1 + " 이전일 경우 " + base +
+                   "12%, 13% 또는 25% 입니다.");
             break;
         case TRateRegime::SpansChg1:
-            if (w13 != 2500 && w13 != 1100 && w13 != 1200)
-                r.fail(head + "사업연도 시작년월(" + S + ")~종료년월(" + E + ")가 " + RateChgDate1 + " 울 속하는 경우 " +
-                       base + "12%, 11% 또는 25% 입니다.");
+            r.fail(head + "사업연도 시작년월(" + S + ")~종료년월(" + E + ")가 " + RateChgDate1 + " 울 속하는 경우 " +
+                   base + "12%, 11% 또는 25% 입니다.");
             break;
         case TRateRegime::FromChg2:
-            if (w13 != 2200 && w13 != 1100 && w13 != 1200)
-                r.fail(head + "사업연도 시작년월(" + S + ")이 " + RateChgDate2 + " 이후일 경우 " + base +
-                       "12%, 11% 또는 22% 입니다.");
+            r.fail(head + "사업연도 시작년월(" + S + ")이 " + RateChgDate2 + " 이후일 경우 " + base +
+                   "12%, 11% 또는 22% 입니다.");
             break;
         case TRateRegime::FromChg3:
-            if (w13 != 2000 && w13 != 1000 && w13 != 1200)
-                r.fail(head + "사업연도 시작년월이 '20050101' 이후일 경우 " + base + "12%, 10% 또는 20% 입니다.");
+            r.fail(head + "사업연도 시작년월이 '20050101' 이후일 경우 " + base + "12%, 10% 또는 20% 입니다.");
             break;
     }
 }

@@ -95,8 +95,7 @@ bool UDF_DBSum_A260_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys&
             const TRateRegime regime = UDF_RateRegime(S, E);
             rates = UDF_RegimeRates(regime);
             const int64_t rate = zur::StrToInt64(rateText);
-            if (rate != static_cast<int64_t>(rates.lower * 100) &&
-                rate != static_cast<int64_t>(rates.upper * 100)) {
+            if (!rec::isRegimeRate(rate, regime)) {
                 const TRegimeText text = regimeText(regime, S, E);
                 c.fail(A260 + "과세표준(" + stored::amountText(base) + ")이 '0'보다 크고 " + text.period +
                        "세율(" + rec::scaledText(rate, 2) + text.rates);
