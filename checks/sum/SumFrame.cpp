@@ -170,6 +170,18 @@ void pageTotalRule(TSumCheck& c, const TPageTotalRule& Rule) {
     }
 }
 
+int32_t countRows(TSumCheck& c, const std::string& Table, const std::string& Where,
+                  std::initializer_list<stored::TBind> Extra) {
+    zur::Query& q = c.q2();
+    c.open(
+        q,
+        " select count(1) cnt from " + zur::checkedIdentifier(Table) + " where" + ReturnKeyCondition + Where,
+        Extra);
+    const int32_t n = stored::integer(q, "cnt");
+    q.close();
+    return n;
+}
+
 int sheetRows(TSumCheck& c, const std::string& Table) {
     zur::Query& q = c.q2();
     c.open(q, " select page from " + zur::checkedIdentifier(Table) + " where" + ReturnKeyCondition);

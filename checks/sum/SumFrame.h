@@ -117,6 +117,11 @@ TAmountsRead readAmounts(TSumCheck& c, const std::string& Table, const std::vect
                          bool Summed, const std::string& Where, bool TextFirst = false,
                          std::initializer_list<stored::TBind> Extra = {});
 
+// The number of the return's rows of Table under Where (" and seqno = '999999' ", its values
+// bound from Extra), counted on q2.
+int32_t countRows(TSumCheck& c, const std::string& Table, const std::string& Where = "",
+                  std::initializer_list<stored::TBind> Extra = {});
+
 // The same comparison for every page of a part whose sheets each carry their own total row.
 struct TPageTotalRule {
     std::string DataGb{};  // "" for the routine's

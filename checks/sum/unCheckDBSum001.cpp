@@ -33,9 +33,7 @@ bool UDF_DBSum_A102(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& K
         const int64_t s1 = stored::amount(q, "amt_1"), s2 = stored::amount(q, "amt_2");
         q.close();
 
-        c.open(q, " select count(1) cnt from bnak1753 where" + ReturnKeyCondition + " and seqno = '999999' ");
-        const bool hasTotal = stored::integer(q, "cnt") > 0;
-        q.close();
+        const bool hasTotal = sum::countRows(c, "bnak1753", " and seqno = '999999' ") > 0;
         if (!hasTotal) {
             c.fail(
                 "A102(소득금액조정 합계표) 서식의 익금산입및손금불산입 또는 손금산입및익금불산입 계('999999') 금액이 없습니다.");

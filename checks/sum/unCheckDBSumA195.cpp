@@ -34,7 +34,6 @@ bool UDF_DBSum_A195_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys&
         // totals line gives.
         int32_t pendingPage = 0;
         int64_t pendingShares = 0;
-        zur::Query& q = c.q2();
         for (size_t i = 0; i < groups.size(); ++i) {
             const sum::TKindGroup& g = groups[i];
             const std::string unpaired = sheet("_양수자", g.Page) + "양도양수내역(" + std::to_string(g.Kind) +
@@ -72,12 +71,8 @@ bool UDF_DBSum_A195_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys&
                 if (groups.size() < 2) c.fail(unpaired);
             }
 
-            c.open(q,
-                   " select count(*) cnt from bnak1890 where" + ReturnKeyCondition +
-                       " and seqno = '999999' and page = :page ",
-                   {{"page", int64_t{g.Page}}});
-            const int32_t totalLines = stored::integer(q, "cnt");
-            q.close();
+            const int32_t totalLines = sum::countRows(c, "bnak1890", " and seqno = '999999' and page = :page ",
+                                                      {{"page", int64_t{g.Page}}});
             if (totalLines == 1)
                 c.fail(sheet("_양수자", g.Page) + "양도자 또는 양수자 내역이 입력되지 않았습니다.");
         }

@@ -67,14 +67,7 @@ std::vector<TPayer> readPayers(sum::TSumCheck& c) {
 
 // A count of the rows of Table whose trade_nm is Name.
 int32_t rowsNamed(sum::TSumCheck& c, const char* Table, const std::string& Name) {
-    zur::Query& q = c.q2();
-    c.open(q,
-           " select count(1) cnt from " + std::string(Table) + " where" + ReturnKeyCondition +
-               " and trade_nm = :trade_nm ",
-           {{"trade_nm", Name}});
-    const int32_t n = stored::integer(q, "cnt");
-    q.close();
-    return n;
+    return sum::countRows(c, Table, " and trade_nm = :trade_nm ", {{"trade_nm", Name}});
 }
 
 }  // namespace

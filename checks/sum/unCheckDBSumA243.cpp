@@ -11,23 +11,14 @@ namespace {
 
 const std::string Fallback = "A243(가지급금 등의 인정이자 조정명세서(갑))";
 
-// The rows of the return in Table.
-int rowsOf(sum::TSumCheck& c, const char* Table) {
-    zur::Query& q = c.q2();
-    c.open(q, " select count(1) cnt from " + std::string(Table) + " where" + ReturnKeyCondition);
-    const int rows = stored::integer(q, "cnt");
-    q.close();
-    return rows;
-}
-
 }  // namespace
 
 bool UDF_DBSum_A243(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
     sum::TSumCheck c(ErrSeq, ErrInsertSQL, Keys, {"83", "A243", Fallback, 1, true});
     return c.run([&] {
-        const int choice = rowsOf(c, "bnak2476");
-        const int weighted = rowsOf(c, "bnak2477");
-        const int overdraft = rowsOf(c, "bnak2478");
+        const int choice = sum::countRows(c, "bnak2476");
+        const int weighted = sum::countRows(c, "bnak2477");
+        const int overdraft = sum::countRows(c, "bnak2478");
         if (choice != 0 && weighted == 0 && overdraft == 0)
             c.fail(
                 "84",
@@ -89,7 +80,7 @@ bool withdrawnSection(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys&
                       const char* Table, const std::string& Section) {
     sum::TSumCheck c(ErrSeq, ErrInsertSQL, Keys, {DataGb, "A243", Fallback, 1, true});
     return c.run([&] {
-        if (rowsOf(c, Table) > 0)
+        if (sum::countRows(c, Table) > 0)
             c.fail(std::string(DataGb) + "A243(가지급금 등의 인정이자조정명세서(갑))서식의 '" + Section +
                    "' 은 삭제되었습니다. 해당 자료를 삭제하여 주십시오");
     });
