@@ -23,17 +23,8 @@ int128 gcd128(int128 a, int128 b) {
     return a;
 }
 
-int128 mul128(int128 a, int128 b) {
-    int128 r;
-    if (__builtin_mul_overflow(a, b, &r)) throw EIntOverflow("overflow in an exact product");
-    return r;
-}
-
-int128 add128(int128 a, int128 b) {
-    int128 r;
-    if (__builtin_add_overflow(a, b, &r)) throw EIntOverflow("overflow in an exact sum");
-    return r;
-}
+int128 mul128(int128 a, int128 b) { return mulOrRaise(a, b, "overflow in an exact product"); }
+int128 add128(int128 a, int128 b) { return addOrRaise(a, b, "overflow in an exact sum"); }
 }  // namespace
 
 Exact::Exact(int128 num, int128 den) {
@@ -106,10 +97,7 @@ bool Exact::operator<(const Exact& o) const { return mul128(num_, o.den_) < mul1
 bool Exact::operator==(const Exact& o) const { return num_ == o.num_ && den_ == o.den_; }
 
 namespace {
-int64_t narrow(int128 v) {
-    if (v > INT64_MAX || v < INT64_MIN) throw EIntOverflow("value leaves 64 bits");
-    return static_cast<int64_t>(v);
-}
+int64_t narrow(int128 v) { return narrowOrRaise<int64_t>(v, "value leaves 64 bits"); }
 }  // namespace
 
 int64_t Exact::trunc() const { return narrow(num_ / den_); }

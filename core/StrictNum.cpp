@@ -86,23 +86,9 @@ double StrToFloat(std::string_view s) {
     return neg ? -v : v;
 }
 
-int64_t checkedAdd(int64_t a, int64_t b) {
-    int64_t r;
-    if (__builtin_add_overflow(a, b, &r)) throw EIntOverflow("Integer overflow");
-    return r;
-}
-
-int64_t checkedSub(int64_t a, int64_t b) {
-    int64_t r;
-    if (__builtin_sub_overflow(a, b, &r)) throw EIntOverflow("Integer overflow");
-    return r;
-}
-
-int64_t checkedMul(int64_t a, int64_t b) {
-    int64_t r;
-    if (__builtin_mul_overflow(a, b, &r)) throw EIntOverflow("Integer overflow");
-    return r;
-}
+int64_t checkedAdd(int64_t a, int64_t b) { return addOrRaise(a, b, "Integer overflow"); }
+int64_t checkedSub(int64_t a, int64_t b) { return subOrRaise(a, b, "Integer overflow"); }
+int64_t checkedMul(int64_t a, int64_t b) { return mulOrRaise(a, b, "Integer overflow"); }
 
 int64_t checkedDiv(int64_t a, int64_t b) {
     if (b == 0) throw EDivByZero("Division by zero");
@@ -110,19 +96,12 @@ int64_t checkedDiv(int64_t a, int64_t b) {
     return a / b;
 }
 
-int32_t checkedToInt32(int64_t v) {
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        throw EIntOverflow("Integer overflow");
-    return int32_t(v);
-}
+int32_t checkedToInt32(int64_t v) { return narrowOrRaise<int32_t>(v, "Integer overflow"); }
 
 int64_t mulDivTrunc(int64_t a, int64_t num, int64_t den) {
     if (den == 0) throw EDivByZero("Division by zero");
     // |a * num| < 2^126, so the product never overflows 128 bits.
-    const int128 q = (int128(a) * num) / den;
-    if (q < std::numeric_limits<int64_t>::min() || q > std::numeric_limits<int64_t>::max())
-        throw EIntOverflow("Integer overflow");
-    return int64_t(q);
+    return narrowOrRaise<int64_t>((int128(a) * num) / den, "Integer overflow");
 }
 
 double checkedFDiv(double a, double b) {

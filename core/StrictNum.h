@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
+
+#include "platform/Errors.h"
 
 namespace zur {
 
@@ -16,6 +19,34 @@ int64_t StrToInt64(std::string_view s);
 // decimal point (at least one digit), an optional exponent. "." is the decimal point;
 // thousands separators, inf and nan are rejected. Raises EConvertError.
 double StrToFloat(std::string_view s);
+
+// The checked operations of one integer type, the 128-bit one of the exact values included:
+// the result, or EIntOverflow with What where it would wrap.
+template <typename T>
+T addOrRaise(T a, T b, const char* What) {
+    T r;
+    if (__builtin_add_overflow(a, b, &r)) throw EIntOverflow(What);
+    return r;
+}
+template <typename T>
+T subOrRaise(T a, T b, const char* What) {
+    T r;
+    if (__builtin_sub_overflow(a, b, &r)) throw EIntOverflow(What);
+    return r;
+}
+template <typename T>
+T mulOrRaise(T a, T b, const char* What) {
+    T r;
+    if (__builtin_mul_overflow(a, b, &r)) throw EIntOverflow(What);
+    return r;
+}
+// v as the narrower type T, or EIntOverflow with What where it lies outside T.
+template <typename T, typename Wide>
+T narrowOrRaise(Wide v, const char* What) {
+    if (v < Wide(std::numeric_limits<T>::min()) || v > Wide(std::numeric_limits<T>::max()))
+        throw EIntOverflow(What);
+    return static_cast<T>(v);
+}
 
 // 64-bit arithmetic that raises EIntOverflow on overflow and EDivByZero on a zero divisor.
 int64_t checkedAdd(int64_t a, int64_t b);
