@@ -27,20 +27,26 @@ const std::array<std::string, 10> ConfigMsgTable = {
 
 const std::string ConfigFileName = "divuze_ror.ini";
 
+namespace zur {
+
+std::string configText(const std::string& s) { return cp949::cutBytes(s, 255); }
+
+bool isFolder(const std::string& Path) {
+    std::error_code ec;
+    return !Path.empty() && fs::is_directory(fs::path(Path), ec);
+}
+
+bool isFile(const std::string& Path) {
+    std::error_code ec;
+    return !Path.empty() && fs::is_regular_file(fs::path(Path), ec);
+}
+
+}  // namespace zur
+
 namespace {
 
-// Short texts of the configuration keep at most 255 bytes (of their CP949 form).
-std::string shortText(const std::string& s) { return zur::cp949::cutBytes(s, 255); }
-
-bool isFolder(const std::string& p) {
-    std::error_code ec;
-    return !p.empty() && fs::is_directory(fs::path(p), ec);
-}
-
-bool isFile(const std::string& p) {
-    std::error_code ec;
-    return !p.empty() && fs::is_regular_file(fs::path(p), ec);
-}
+using zur::isFile;
+using zur::isFolder;
 
 std::string configFile() { return ClientPath + ConfigFileName; }
 
@@ -53,14 +59,14 @@ std::string UDF_Get_Config() {
     std::string version1, version2;
     try {
         zur::IniFile ini(file);
-        TxtpName = shortText(ini.readString("Client", "txtp_name", ""));
-        ClientPath = shortText(UDF_MapPath(ini.readString("Client", "client_path", "")));
+        TxtpName = zur::configText(ini.readString("Client", "txtp_name", ""));
+        ClientPath = zur::configText(UDF_MapPath(ini.readString("Client", "client_path", "")));
         DataPath = UDF_MapPath(ini.readString("zur_path", "data_path", ""));
-        ClientExe = shortText(ini.readString("Client", "client_exe", ""));
-        AgentName = shortText(ini.readString("Agent", "name", ""));
-        SwFileName2 = shortText(ini.readString("SW", "filename2", ""));
+        ClientExe = zur::configText(ini.readString("Client", "client_exe", ""));
+        AgentName = zur::configText(ini.readString("Agent", "name", ""));
+        SwFileName2 = zur::configText(ini.readString("SW", "filename2", ""));
         TransURL = ini.readString("zur_trans_home", "Trans_URL", "");
-        UpdateURL = shortText(ini.readString("UpdateServer", "URL", ""));
+        UpdateURL = zur::configText(ini.readString("UpdateServer", "URL", ""));
         version1 = ini.readString("SW", "version1", "");
         version2 = ini.readString("SW", "version2", "");
     } catch (const std::exception& E) {
@@ -102,7 +108,7 @@ bool UDF_ConfigErrShow(const std::string& Codes, const std::string& VersionKey) 
         ui().information(text, "알림");
     else
         ui().error(text + "\r\n" + "변환프로그램을 종료합니다.", "알림");
-    if (versionSeen) UDF_PutINI("SW", VersionKey, ProgVer);
+    if (versionSeen && !VersionKey.empty()) UDF_PutINI("SW", VersionKey, ProgVer);
     return goOn;
 }
 

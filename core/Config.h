@@ -19,8 +19,9 @@ extern const std::string ConfigFileName;   // "divuze_ror.ini"
 std::string UDF_Get_Config();
 
 // Shows the messages of the digits in Codes; True when the program may go on (no digit or
-// only "5"). After digit "4" the key version of the given SW entry is rewritten to ProgVer
-// ("version1" for convmain, "version3" for the stock verifier).
+// only "5"). After digit "4" the key VersionKey of the SW entry is rewritten to ProgVer
+// ("version1" for convmain); an empty VersionKey leaves the version as it is (the stock
+// verifier: the mismatch stays until the updater has run).
 bool UDF_ConfigErrShow(const std::string& Codes, const std::string& VersionKey = "version1");
 
 // One key of ClientPath + "divuze_ror.ini"; "" when the file does not exist or fails.
@@ -28,3 +29,13 @@ std::string UDF_GetINI(const std::string& Section, const std::string& Ident);
 // Writes one key into ClientPath + "divuze_ror.ini" when that file exists; a missing file
 // is not created. True when the value was written.
 bool UDF_PutINI(const std::string& Section, const std::string& Ident, const std::string& Value);
+
+namespace zur {
+
+// A short text of the configuration: at most 255 bytes of its CP949 form.
+std::string configText(const std::string& s);
+// True for an existing folder, or an existing regular file; an empty path is neither.
+bool isFolder(const std::string& Path);
+bool isFile(const std::string& Path);
+
+}  // namespace zur

@@ -14,6 +14,7 @@
 #include <set>
 #include <thread>
 
+#include "core/Config.h"
 #include "core/comlib.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -46,15 +47,8 @@ bool isHttpsAddress(const std::string& url) {
            zur::isWebAddress(url);
 }
 
-bool isFolder(const std::string& p) {
-    std::error_code ec;
-    return !p.empty() && fs::is_directory(p, ec);
-}
-
-bool isFile(const std::string& p) {
-    std::error_code ec;
-    return !p.empty() && fs::is_regular_file(p, ec);
-}
+using zur::isFile;
+using zur::isFolder;
 
 // Programs need the execute permission that a Windows file never carried: a file that
 // replaces another keeps the other's permissions; a new one is executable when it is a

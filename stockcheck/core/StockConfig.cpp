@@ -7,10 +7,8 @@
 #include "core/Config.h"
 #include "core/DataSource.h"
 #include "core/LibBox.h"
-#include "core/UserInterface.h"
 #include "core/comlib.h"
 #include "core/comvar.h"
-#include "platform/Cp949.h"
 #include "platform/IniFile.h"
 #include "platform/Text.h"
 
@@ -20,17 +18,8 @@ namespace stock {
 
 namespace {
 
-std::string shortText(const std::string& s) { return zur::cp949::cutBytes(s, 255); }
-
-bool isFolder(const std::string& p) {
-    std::error_code ec;
-    return !p.empty() && fs::is_directory(fs::path(p), ec);
-}
-
-bool isFile(const std::string& p) {
-    std::error_code ec;
-    return !p.empty() && fs::is_regular_file(fs::path(p), ec);
-}
+using zur::isFile;
+using zur::isFolder;
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -49,10 +38,10 @@ std::string UDF_Get_Config() {
     std::string version3;
     try {
         zur::IniFile ini(file);
-        ClientPath = shortText(UDF_MapPath(ini.readString("Client", "client_path", "")));
+        ClientPath = zur::configText(UDF_MapPath(ini.readString("Client", "client_path", "")));
         DataPath = UDF_MapPath(ini.readString("zur_path", "data_path", ""));
-        AgentName = shortText(ini.readString("Agent", "name", ""));
-        SwFileName2 = shortText(ini.readString("SW", "filename2", ""));
+        AgentName = zur::configText(ini.readString("Agent", "name", ""));
+        SwFileName2 = zur::configText(ini.readString("SW", "filename2", ""));
         version3 = ini.readString("SW", "version3", "");
     } catch (const std::exception& E) {
         Status = "8";
@@ -72,25 +61,7 @@ std::string UDF_Get_Config() {
     return UDF_Create_Alias();
 }
 
-bool UDF_ConfigErrShow(const std::string& Codes) {
-    std::string text;
-    bool goOn = true;
-    for (char c : Codes) {
-        if (!digit(c)) continue;
-        text += ConfigMsgTable[static_cast<size_t>(c - '0')] + "\r\n";
-        if (c == '4')
-            text += "[" + ProgVer + "]" + "\r\n" +
-                    "변환프로그램을 다시 실행하시고, [최신버전확인]버튼을 클릭하여 주십시오." + "\r\n";
-        if (c != '5') goOn = false;
-    }
-    if (text.empty()) return true;
-    text = "환경설정 점검중 다음과 같은 오류가 발생하였습니다.\r\n" + text;
-    if (goOn)
-        ui().information(text, "알림");
-    else
-        ui().error(text + "\r\n" + "변환프로그램을 종료합니다.", "알림");
-    return goOn;
-}
+bool UDF_ConfigErrShow(const std::string& Codes) { return ::UDF_ConfigErrShow(Codes, ""); }
 
 bool UDF_StartConfig() {
     if (!UDF_ConfigErrShow(UDF_Get_Config())) return false;
