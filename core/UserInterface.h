@@ -36,8 +36,22 @@ public:
     virtual std::time_t now() = 0;
 };
 
-// The interface in force. Until one is set, a quiet default answers every question with
-// Yes, confirms no ID, never cancels and uses the system clock.
+// Answers Yes, confirms no ID, never cancels and uses the system clock: what a run without
+// a person may safely do. A program that shows only some boxes derives from it.
+class QuietUserInterface : public UserInterface {
+public:
+    void information(const std::string&, const std::string&) override {}
+    void error(const std::string&, const std::string&) override {}
+    bool confirm(const std::string&, const std::string&) override { return true; }
+    bool askUserId(std::string&) override { return false; }
+    void gaugeOpen() override {}
+    void gaugeStatus(const std::string&, double, double) override {}
+    bool gaugeCancelled() override { return false; }
+    void gaugeClose(int) override {}
+    std::time_t now() override { return std::time(nullptr); }
+};
+
+// The interface in force. Until one is set, a quiet default (QuietUserInterface) answers.
 UserInterface& ui();
 // Installs an interface (not owned); nullptr restores the default.
 void setUserInterface(UserInterface* u);

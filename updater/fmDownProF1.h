@@ -51,19 +51,13 @@ private:
 };
 
 // The boxes that the shared routines show through the core's seam, for a program that has
-// no other dialogs: they appear over the updater's window.
-class TDownProBoxes final : public UserInterface {
+// no other dialogs: they appear over the updater's window; the rest stays quiet.
+class TDownProBoxes final : public QuietUserInterface {
 public:
     explicit TDownProBoxes(TfmDownProF1& Window) : window_(Window) {}
     void information(const std::string& text, const std::string& caption) override;
     void error(const std::string& text, const std::string& caption) override;
     bool confirm(const std::string& text, const std::string& caption) override;
-    bool askUserId(std::string&) override { return false; }
-    void gaugeOpen() override {}
-    void gaugeStatus(const std::string&, double, double) override {}
-    bool gaugeCancelled() override { return false; }
-    void gaugeClose(int) override {}
-    std::time_t now() override { return std::time(nullptr); }
 
 private:
     TfmDownProF1& window_;
