@@ -9,7 +9,6 @@
 #include "checks/DBChecks.h"
 #include "checks/sum/SumFrame.h"
 #include "core/StrictNum.h"
-#include "core/comlib.h"
 #include "platform/Query.h"
 #include "platform/Text.h"
 
@@ -26,8 +25,6 @@ struct TLine {
     int64_t subtotal;
     bool dated() const { return !zur::trim(start).empty() && !zur::trim(end).empty(); }
 };
-
-std::string number(int64_t v) { return UDF_FormatNum(0, 0, std::to_string(v)); }
 
 std::string repeatedYear(int32_t Page, const std::string& Start, const std::string& End) {
     return "83A249(특정외국법인의 잉여금(결손금)명세서) 서식의 사업연도(항목6)에 중복 기간이 있습니다. 페이지(" +
@@ -63,11 +60,11 @@ bool UDF_DBSum_A249_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys&
                     form +
                         "조정이월이익잉영금내역, 이월결손금내역, 중간법인에대한배당처분내역 자료는 4건 이상 "
                         "될수없습니다. 페이지(" +
-                        number(page) + ")" + "건수(" + number(count) + ")");
+                        stored::amountText(page) + ")" + "건수(" + stored::amountText(count) + ")");
         for (const auto& [page, count] : datedPerPage)
             if (count > 3)
                 c.fail("84", form + "조정이월이익잉영금내역 자료는 3건 이상 될수없습니다. 페이지(" +
-                                 number(page) + ")" + "건수(" + number(count) + ")");
+                                 stored::amountText(page) + ")" + "건수(" + stored::amountText(count) + ")");
 
         // The same business year twice on a page: once per year. The lines of the other
         // lists, without a business year, are no repetition.
