@@ -66,8 +66,9 @@ TfmAlarmF1::TfmAlarmF1(QWidget* parent)
         const TNoticeText& t = NoticeTexts[i];
         auto* panel = new QFrame(inner);
         panel->setFrameShape(QFrame::Box);
-        panel->setStyleSheet("QFrame{background:#ffffff;border:1px solid #b7c7de;}"
-                             "QLabel{border:none;}");
+        panel->setStyleSheet(
+            "QFrame{background:#ffffff;border:1px solid #b7c7de;}"
+            "QLabel{border:none;}");
         auto* heading = new QLabel(qs(t.heading), panel);
         heading->setStyleSheet("font-weight:bold;color:#1d3d6b;");
         heading->setCursor(Qt::PointingHandCursor);
@@ -148,4 +149,3 @@ void TfmAlarmF1::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) bb_Close->setFocus();
     QDialog::changeEvent(e);
 }
-

@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 TfmCheckIDF1::TfmCheckIDF1(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
     setObjectName("fmCheckIDF1");
     setWindowTitle(qs("사용자ID입력"));
     setAutoFillBackground(true);
@@ -26,7 +26,8 @@ TfmCheckIDF1::TfmCheckIDF1(QWidget* parent)
     auto* head2 = new QLabel(qs("사용자ID(비밀번호 제외)"), this);
     head2->setStyleSheet("color:#c00000;font-weight:bold;");
     auto* head3 = new QLabel(qs("를 입력하십시오!"), this);
-    auto* caution = new QLabel(qs("※주의! : 선택한 변환대상 신고서의 누리로ID가 일괄적으로 변경됩니다."), this);
+    auto* caution =
+        new QLabel(qs("※주의! : 선택한 변환대상 신고서의 누리로ID가 일괄적으로 변경됩니다."), this);
     caution->setStyleSheet("color:#1d3d6b;");
     auto* label = new QLabel(qs("누리로 ID"), this);
 
@@ -65,7 +66,10 @@ void TfmCheckIDF1::CheckIDbtnClick() {
         nurilo_id->setFocus();
         return;
     }
-    if (accepted) accept(); else reject();
+    if (accepted)
+        accept();
+    else
+        reject();
 }
 
 // nurilo_idKeyPress: Enter in the field acts as the button.

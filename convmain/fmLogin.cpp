@@ -30,7 +30,10 @@ TfmLogin::TfmLogin(QWidget* parent)
     side->setFixedWidth(150);
     auto* logo = new QLabel(this);
     QPixmap logoPic = UDF_LoadPicture("login_logo");
-    if (!logoPic.isNull()) logo->setPixmap(logoPic); else logo->setText(qs("다온원 누리로"));
+    if (!logoPic.isNull())
+        logo->setPixmap(logoPic);
+    else
+        logo->setText(qs("다온원 누리로"));
     logo->setAlignment(Qt::AlignCenter);
 
     lb_Version = new QLabel(this);
@@ -65,7 +68,8 @@ bool TfmLogin::FormCreate() {
         // This dialog is not shown yet: the question centres over the main window's place.
         const auto answer = UDF_AskBox(
             parentWidget(),
-            UDF_BoxText("[DataBase File 없음] 다운로드를 위해서는 인터넷에 연결이 되어있어야 합니다. \r계속하시겠습니까?"),
+            UDF_BoxText(
+                "[DataBase File 없음] 다운로드를 위해서는 인터넷에 연결이 되어있어야 합니다. \r계속하시겠습니까?"),
             qs("알림"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::Information);
         if (answer == QMessageBox::Yes) UDF_StartUpdater();
         return false;

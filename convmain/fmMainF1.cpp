@@ -77,9 +77,11 @@ TfmMain::TfmMain(QWidget* parent) : QMainWindow(parent) {
     auto* title = picture("img_Title", pn_LeftMenu);
     setPicture(title, "title", "법인세 전자신고 변환");
     const char* entryNames[4] = {"img_SelFile", "img_ErrData", "img_FineData", "img_SendData"};
-    for (int i = 0; i < 4; ++i) MenuEntries[static_cast<size_t>(i)] = new PictureButton(entryNames[i], pn_LeftMenu);
+    for (int i = 0; i < 4; ++i)
+        MenuEntries[static_cast<size_t>(i)] = new PictureButton(entryNames[i], pn_LeftMenu);
     const char* sectionNames[3] = {"img_Title1", "img_Title2", "img_Title4"};
-    for (int i = 0; i < 3; ++i) sectionTitles_[static_cast<size_t>(i)] = picture(sectionNames[i], pn_LeftMenu);
+    for (int i = 0; i < 3; ++i)
+        sectionTitles_[static_cast<size_t>(i)] = picture(sectionNames[i], pn_LeftMenu);
     auto* stockTitle = picture("img_StockTitle", pn_LeftMenu);
     setPicture(stockTitle, "menu500t", "주식매체");
     img_StockConv = new PictureButton("img_StockConv", pn_LeftMenu);
@@ -280,9 +282,10 @@ void TfmMain::img_SendDataClick() {
 void TfmMain::img_StockConvClick() {
     const std::string name = UDF_GetINI("SW", "filename3");
     if (!UDF_StartClientProgram(name)) {
-        ui().information("주식매체 오류검증 화일이 없습니다.\r\r변환프로그램을 다시 실행하시고, "
-                         "[최신버전확인]버튼을 클릭하여 주십시오.",
-                         "확인");
+        ui().information(
+            "주식매체 오류검증 화일이 없습니다.\r\r변환프로그램을 다시 실행하시고, "
+            "[최신버전확인]버튼을 클릭하여 주십시오.",
+            "확인");
         AskOnClose = false;
         UDP_ProgramEnd(1);
         return;
@@ -290,9 +293,7 @@ void TfmMain::img_StockConvClick() {
     close();
 }
 
-void TfmMain::img_HelpClick() {
-    UDF_OpenPage(ss(QUrl::fromLocalFile(qs(HelpPage)).toString()));
-}
+void TfmMain::img_HelpClick() { UDF_OpenPage(ss(QUrl::fromLocalFile(qs(HelpPage)).toString())); }
 
 void TfmMain::img_ExitClick() { close(); }
 
@@ -321,12 +322,12 @@ void TfmMain::closeEvent(QCloseEvent* e) {
         return;
     }
     if (AskOnClose) {
-        const auto answer = UDF_AskBox(
-            this,
-            UDF_BoxText("변환한 신고자료는 PC에 저장됩니다. 개인정보보호를 위해 삭제하려면\r\r"
-                        "[개인정보보안를 위한 PC신고자료 삭제]를 클릭하여 삭제하시기 바랍니다.\r\r"
-                        "실행 중인 변환프로그램을 종료하시겠습니까 ?"),
-            qs("확인"), QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+        const auto answer =
+            UDF_AskBox(this,
+                       UDF_BoxText("변환한 신고자료는 PC에 저장됩니다. 개인정보보호를 위해 삭제하려면\r\r"
+                                   "[개인정보보안를 위한 PC신고자료 삭제]를 클릭하여 삭제하시기 바랍니다.\r\r"
+                                   "실행 중인 변환프로그램을 종료하시겠습니까 ?"),
+                       qs("확인"), QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
         if (answer != QMessageBox::Yes) {
             e->ignore();
             return;

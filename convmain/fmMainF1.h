@@ -50,7 +50,7 @@ public:
 
     QWidget* pn_LeftMenu;
     QMdiArea* mdi;
-    std::array<PictureButton*, 4> MenuEntries{};   // img_SelFile, img_ErrData, img_FineData, img_SendData
+    std::array<PictureButton*, 4> MenuEntries{};  // img_SelFile, img_ErrData, img_FineData, img_SendData
     PictureButton* img_StockConv;
     PictureButton* img_Help;
     PictureButton* img_Exit;
@@ -72,7 +72,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    std::array<QLabel*, 3> sectionTitles_{};   // menu100t, menu200t, menu400t
+    std::array<QLabel*, 3> sectionTitles_{};  // menu100t, menu200t, menu400t
     bool runWorking_ = false;
 };
 

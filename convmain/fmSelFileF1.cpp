@@ -182,9 +182,15 @@ TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
 void TfmSelFile::UDP_ImageLoad() {
     setEnabled(false);
     QPixmap title = UDF_LoadPicture("\\tit1001", PictureExt);
-    if (!title.isNull()) img_SearchTitle->setPixmap(title); else img_SearchTitle->setText(qs("전자신고 파일 변환"));
+    if (!title.isNull())
+        img_SearchTitle->setPixmap(title);
+    else
+        img_SearchTitle->setText(qs("전자신고 파일 변환"));
     QPixmap doc = UDF_LoadPicture("\\img1001", PictureExt);
-    if (!doc.isNull()) img_DocSelect->setPixmap(doc); else img_DocSelect->setText(qs("신고서 종류 선택"));
+    if (!doc.isNull())
+        img_DocSelect->setPixmap(doc);
+    else
+        img_DocSelect->setText(qs("신고서 종류 선택"));
     setEnabled(true);
 }
 
@@ -211,9 +217,12 @@ void TfmSelFile::showEvent(QShowEvent* e) {
 
 void TfmSelFile::rb_doc_sel_0Click() {
     const QString name = sender() ? sender()->objectName() : QString();
-    if (name == "rb_doc_sel_0") DocSelMode = 0;
-    else if (name == "rb_doc_sel_1") DocSelMode = 1;
-    else DocSelMode = 2;
+    if (name == "rb_doc_sel_0")
+        DocSelMode = 0;
+    else if (name == "rb_doc_sel_1")
+        DocSelMode = 1;
+    else
+        DocSelMode = 2;
     img_RefreshClick();
 }
 
@@ -221,8 +230,7 @@ void TfmSelFile::img_RefreshClick() {
     if (!DataPath.empty() && DataPath.back() != '/') DataPath += '/';
     eb_SearchPath->setText(qs(DataPath));
     lb_FileList->clear();
-    for (const std::string& name : UDF_ListInputFiles(DataPath, DocSelMode))
-        lb_FileList->addItem(qs(name));
+    for (const std::string& name : UDF_ListInputFiles(DataPath, DocSelMode)) lb_FileList->addItem(qs(name));
     lb_FileListClick();
     pn_DocSel->setFocus();
 }
@@ -240,8 +248,8 @@ void TfmSelFile::img_DirectoryClick() {
 void TfmSelFile::img_SearchFileClick() {
     const QString filter = qs(UDF_OpenFileFilter(DocSelMode));
     const int bar = filter.indexOf('|');
-    const QString qtFilter = filter.left(bar).section('(', 0, 0) + "(" +
-                             filter.mid(bar + 1).replace(';', ' ') + ")";
+    const QString qtFilter =
+        filter.left(bar).section('(', 0, 0) + "(" + filter.mid(bar + 1).replace(';', ' ') + ")";
     const QString file = QFileDialog::getOpenFileName(this, QString(), qs(DataPath), qtFilter);
     if (file.trimmed().isEmpty()) return;
     lb_FileList->clear();
@@ -271,9 +279,7 @@ void TfmSelFile::Img_SelectAllClick() {
     lb_FileListClick();
 }
 
-void TfmSelFile::img_NextClick() {
-    emit showErrorsRequested();
-}
+void TfmSelFile::img_NextClick() { emit showErrorsRequested(); }
 
 void TfmSelFile::img_ConvertClick() {
     if (DBVersionBlocked || !img_Convert->isEnabled()) return;
@@ -299,5 +305,6 @@ void TfmSelFile::paintGrid(const TResultGrid& grid) {
     sg_TransResult->setColumnWidth(4, grid.col4Width);
     for (int r = 0; r < static_cast<int>(grid.rows.size()); ++r)
         for (int c = 0; c < 5; ++c)
-            sg_TransResult->setItem(r, c, new QTableWidgetItem(qs(grid.rows[static_cast<size_t>(r)][static_cast<size_t>(c)])));
+            sg_TransResult->setItem(
+                r, c, new QTableWidgetItem(qs(grid.rows[static_cast<size_t>(r)][static_cast<size_t>(c)])));
 }

@@ -36,7 +36,8 @@ TfrmFileDelete::TfrmFileDelete(QWidget* parent) : QDialog(parent) {
 
 void TfrmFileDelete::img_DeleteClick() {
     const auto answer = UDF_AskBox(
-        this, UDF_BoxText("기존 자료가 삭제되므로 변환작업을 다시하여야합니다.\r\r그래도 삭제 하시겠습니까 ?"),
+        this,
+        UDF_BoxText("기존 자료가 삭제되므로 변환작업을 다시하여야합니다.\r\r그래도 삭제 하시겠습니까 ?"),
         qs("확인"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) accept();
 }

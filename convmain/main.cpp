@@ -34,13 +34,15 @@ void registerViews() {
     host.clientHeight = [] { return fmMain ? fmMain->UDF_ClientHeight() : 0; };
     host.leftMenuWidth = [] { return fmMain ? fmMain->UDF_LeftMenuWidth() : 0; };
     host.mainWidth = [] { return MainWidth; };
-    host.openFineView = [] { if (fmMain) fmMain->img_FineDataClick(); };
+    host.openFineView = [] {
+        if (fmMain) fmMain->img_FineDataClick();
+    };
     host.installGridPainter = [](QTableWidget* grid, std::function<int(int)> alignOf) {
         grid->setItemDelegate(new TGridCellDelegate(grid, std::move(alignOf)));
     };
     zv::setViewHost(std::move(host));
-    registerChildForm("fmErrView", {[](QWidget* parent) { return zv::createErrView(parent); },
-                                    zv::errViewBeforeShow});
+    registerChildForm("fmErrView",
+                      {[](QWidget* parent) { return zv::createErrView(parent); }, zv::errViewBeforeShow});
     registerChildForm("fmFineView", {[](QWidget* parent) { return zv::createFineView(parent); }, {}});
 }
 
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
     UDP_ResetComVar();
 
     zur::SingleInstance instance("fmMainF1");
-    if (!instance.acquire()) return 0;   // the running copy has been asked to come forward
+    if (!instance.acquire()) return 0;  // the running copy has been asked to come forward
 
     QApplication::setApplicationName(qs("법인세 전자신고 변환프로그램"));
     QApplication::setFont(QFont(qs("NanumGothic"), 9));

@@ -5,8 +5,7 @@
 #include "platform/Cp949.h"
 #include "platform/Text.h"
 
-TCheckIdOutcome UDF_CheckUserId(const std::string& text)
-{
+TCheckIdOutcome UDF_CheckUserId(const std::string& text) {
     const std::string id = zur::trim(text);
     if (id.empty())
         return {TCheckIdVerdict::AskStop,
@@ -14,8 +13,7 @@ TCheckIdOutcome UDF_CheckUserId(const std::string& text)
                 " [변환작업]을 중단하시겠습니까?"};
     // The field held single-byte input; a double-byte character counts as two.
     const size_t len = zur::cp949::byteLength(id);
-    if (len > 20 || len < 4)
-        return {TCheckIdVerdict::Refuse, "누리로ID는 4자 이상, 20자 이하여야 합니다."};
+    if (len > 20 || len < 4) return {TCheckIdVerdict::Refuse, "누리로ID는 4자 이상, 20자 이하여야 합니다."};
     for (unsigned char c : id) {
         const bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
         if (!ok)
@@ -26,23 +24,22 @@ TCheckIdOutcome UDF_CheckUserId(const std::string& text)
     return {TCheckIdVerdict::Accept, {}};
 }
 
-bool CheckIDbtnClick(const std::string& text, bool& accepted)
-{
+bool CheckIDbtnClick(const std::string& text, bool& accepted) {
     const TCheckIdOutcome o = UDF_CheckUserId(text);
     switch (o.verdict) {
-    case TCheckIdVerdict::Accept:
-        accepted = true;
-        return true;
-    case TCheckIdVerdict::AskStop:
-        if (ui().confirm(o.message, "확인")) {
+        case TCheckIdVerdict::Accept:
+            accepted = true;
+            return true;
+        case TCheckIdVerdict::AskStop:
+            if (ui().confirm(o.message, "확인")) {
+                accepted = false;
+                return true;
+            }
+            return false;
+        case TCheckIdVerdict::Refuse:
+            ui().error(o.message, "확인");
             accepted = false;
             return true;
-        }
-        return false;
-    case TCheckIdVerdict::Refuse:
-        ui().error(o.message, "확인");
-        accepted = false;
-        return true;
     }
     return false;
 }

@@ -12,7 +12,7 @@ enum class TCheckIdVerdict {
 
 struct TCheckIdOutcome {
     TCheckIdVerdict verdict;
-    std::string message;   // the question or error text; empty for Accept
+    std::string message;  // the question or error text; empty for Accept
 };
 
 // The rules in order: empty after trimming, length outside 4..20, a character other than

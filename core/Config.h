@@ -10,7 +10,7 @@
 extern const std::array<std::string, 10> ConfigMsgTable;
 
 // Name of the configuration file in the client folder.
-extern const std::string ConfigFileName;   // "divuze_ror.ini"
+extern const std::string ConfigFileName;  // "divuze_ror.ini"
 
 // Reads the configuration into the program-wide values (ClientPath, DataPath, AgentName,
 // SwFileName2, ClientExe, TxtpName, TransURL, UpdateURL) and checks the environment.

@@ -51,8 +51,8 @@ std::string UDF_ConvStamp(std::time_t t, int FileNo);
 
 // The header line as the output file holds it: columns 1-37, the confirmed ID padded with
 // blanks to 20, the line from column 58 on, then ConvDate and ConvStamp.
-std::string UDF_RewriteHeader(const std::string& Line, const std::string& UserId,
-                              const std::string& ConvDate, const std::string& ConvStamp);
+std::string UDF_RewriteHeader(const std::string& Line, const std::string& UserId, const std::string& ConvDate,
+                              const std::string& ConvStamp);
 
 // The output file name of a return (without folder): the scrambled name + ".zur".
 std::string UDF_OutFileName(const std::string& HeaderDocCode, const TKeys& KeyList, std::time_t Now);

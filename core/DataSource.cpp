@@ -57,7 +57,9 @@ std::string UDF_Create_Alias() {
     }
 }
 
-std::vector<std::string> UDF_AliasList() { return UDF_RegValueNames(TRegRoot::CurrentUser, DataSourceListKey); }
+std::vector<std::string> UDF_AliasList() {
+    return UDF_RegValueNames(TRegRoot::CurrentUser, DataSourceListKey);
+}
 
 bool UDF_AliasSch(const std::string& Name) {
     try {

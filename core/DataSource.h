@@ -9,8 +9,8 @@
 extern const std::string DBAlias;
 
 // Registry keys of the data source and of the data-source list (current user's root).
-extern const std::string DataSourceKey;       // "SOFTWARE\ODBC\ODBC.INI\" + DBAlias
-extern const std::string DataSourceListKey;   // "SOFTWARE\ODBC\ODBC.INI\ODBC Data Sources"
+extern const std::string DataSourceKey;      // "SOFTWARE\ODBC\ODBC.INI\" + DBAlias
+extern const std::string DataSourceListKey;  // "SOFTWARE\ODBC\ODBC.INI\ODBC Data Sources"
 
 // Writes the data source's entries and its line in the data-source list. "" on success,
 // "3" on failure (after the error box).

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-using TErrRowWriter = std::function<bool(int LineNo, int& ErrSeq, const std::string& DataGb,
-                                         const std::string& DocumCd, const std::string& InsertSQL,
-                                         const std::string& ErrTp, const std::string& ErrMsg)>;
+using TErrRowWriter =
+    std::function<bool(int LineNo, int& ErrSeq, const std::string& DataGb, const std::string& DocumCd,
+                       const std::string& InsertSQL, const std::string& ErrTp, const std::string& ErrMsg)>;
 
 // Writes one error row with the arguments of UDF_InsertErrData through the writer in force.
 bool UDF_WriteErrRow(int LineNo, int& ErrSeq, const std::string& DataGb, const std::string& DocumCd,

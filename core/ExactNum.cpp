@@ -39,7 +39,7 @@ Exact::Exact(int128 num, int128 den) {
 }
 
 Exact Exact::parse(std::string_view text) {
-    const double asFloat = StrToFloat(text);   // raises for what is no number
+    const double asFloat = StrToFloat(text);  // raises for what is no number
     std::string_view s = text;
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);

@@ -32,8 +32,8 @@ public:
     bool operator>=(const Exact& o) const { return !(*this < o); }
     bool operator!=(const Exact& o) const { return !(*this == o); }
 
-    int64_t trunc() const;   // cut towards zero
-    int64_t round() const;   // half away from zero
+    int64_t trunc() const;  // cut towards zero
+    int64_t round() const;  // half away from zero
     double toDouble() const;
 
 private:

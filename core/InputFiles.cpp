@@ -10,10 +10,14 @@ namespace fs = std::filesystem;
 
 std::array<std::string, 6> UDF_ExtSlots(int docSelMode) {
     switch (docSelMode) {
-    case 0: return {"A100", "A138", "A260", "100", "138", "260"};
-    case 1: return {"A250", "250", "", "", "", ""};
-    case 2: return {"A350", "350", "", "", "", ""};
-    default: return {};
+        case 0:
+            return {"A100", "A138", "A260", "100", "138", "260"};
+        case 1:
+            return {"A250", "250", "", "", "", ""};
+        case 2:
+            return {"A350", "350", "", "", "", ""};
+        default:
+            return {};
     }
 }
 
@@ -45,10 +49,12 @@ std::vector<std::string> UDF_ListInputFiles(const std::string& folder, int docSe
 
 std::string UDF_OpenFileFilter(int docSelMode) {
     switch (docSelMode) {
-    case 0:
-        return "정기신고 파일(*.A100, *.A138, *.A260, *.100, *.138, *.260)|"
-               "*.A100;*.A138;*.A260;*.100;*.138;*.260";
-    case 1: return "중간예납_직전년도 파일(*.A250, *.250)|*.A250;*.250";
-    default: return "중간예납_자기계산 파일(*.A350, *.350)|*.A350;*.350";
+        case 0:
+            return "정기신고 파일(*.A100, *.A138, *.A260, *.100, *.138, *.260)|"
+                   "*.A100;*.A138;*.A260;*.100;*.138;*.260";
+        case 1:
+            return "중간예납_직전년도 파일(*.A250, *.250)|*.A250;*.250";
+        default:
+            return "중간예납_자기계산 파일(*.A350, *.350)|*.A350;*.350";
     }
 }

@@ -9,8 +9,7 @@
 #include <filesystem>
 
 bool UDF_IsPlainFileName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of("/\\:") == std::string::npos;
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
 }
 
 bool UDF_IsOpenableAddress(const std::string& url) {

@@ -76,20 +76,20 @@ std::string engineText(const zur::EDBEngineError& E, TErrorLib Lib) {
     for (const auto& m : E.messages()) msgs += m + "\r\n";
     const std::string codeText = "(" + std::to_string(code) + ")";
     switch (code) {
-    case 8461:
-    case 9473:
-    case 9502:
-        UDP_CheckBDEMemory();
-        [[fallthrough]];
-    case 8460:
-        return msgs + "재부팅 후 다시 시도하세요." + codeText + "\r\n";
-    case 13059:
-        if (Lib == TErrorLib::LibBox)
-            UDF_RegWriteString(TRegRoot::CurrentUser, "SOFTWARE\\ODBC\\ODBC.INI\\Diver", "Start",
-                               "C:\\zur\\win32\\rteng6.exe  -c 8m -x tcpip");
-        return msgs + "재부팅 후 다시 시도하세요." + codeText + "\r\n";
-    default:
-        return "오류 : \r" + msgs + "관리자에게 문의하세요." + codeText + "\r\n";
+        case 8461:
+        case 9473:
+        case 9502:
+            UDP_CheckBDEMemory();
+            [[fallthrough]];
+        case 8460:
+            return msgs + "재부팅 후 다시 시도하세요." + codeText + "\r\n";
+        case 13059:
+            if (Lib == TErrorLib::LibBox)
+                UDF_RegWriteString(TRegRoot::CurrentUser, "SOFTWARE\\ODBC\\ODBC.INI\\Diver", "Start",
+                                   "C:\\zur\\win32\\rteng6.exe  -c 8m -x tcpip");
+            return msgs + "재부팅 후 다시 시도하세요." + codeText + "\r\n";
+        default:
+            return "오류 : \r" + msgs + "관리자에게 문의하세요." + codeText + "\r\n";
     }
 }
 
@@ -102,14 +102,15 @@ std::string explain(const std::exception& E, TErrorLib Lib) {
     if (k == "EStackOverflow") return in("EStackOverflow 에러가  발생하였습니다.");
     if (k == "EInOutError" || k == "EWin32Error") {
         int code = 0;
-        if (auto* io = dynamic_cast<const zur::EInOutError*>(&E)) code = io->code();
-        else if (auto* se = dynamic_cast<const std::system_error*>(&E)) code = se->code().value();
+        if (auto* io = dynamic_cast<const zur::EInOutError*>(&E))
+            code = io->code();
+        else if (auto* se = dynamic_cast<const std::system_error*>(&E))
+            code = se->code().value();
         return "EInOutError 에러가  발생하였습니다.(" + std::to_string(code) + ")" + M + "\r\n";
     }
     if (auto* eng = dynamic_cast<const zur::EDBEngineError*>(&E)) return engineText(*eng, Lib);
     if (auto* db = dynamic_cast<const zur::EDatabaseError*>(&E))
-        return "데이터베이스 에러가  발생하였습니다.(" + std::to_string(db->helpContext()) + ")" + M +
-               "\r\n";
+        return "데이터베이스 에러가  발생하였습니다.(" + std::to_string(db->helpContext()) + ")" + M + "\r\n";
     if (k == "EFOpenError") return in("파일이 없습니다.");
     if (k == "EDBEditError") return in("입력 형식이 맞지 않습니다.");
     if (k == "EDivByZero") return in("0으로 나눌 수 없습니다.");
@@ -184,8 +185,9 @@ std::string UDF_GetDBVersion(zur::Query& Query, const std::string& WkbTxtp, cons
     std::string result = "X";
     try {
         Query.close();
-        Query.setSql(" select db_version from bnek2000 where wkb_txtp = :wkb_txtp "
-                     "   and wkb_service_tp = :wkb_service_tp ");
+        Query.setSql(
+            " select db_version from bnek2000 where wkb_txtp = :wkb_txtp "
+            "   and wkb_service_tp = :wkb_service_tp ");
         Query.setText("wkb_txtp", WkbTxtp);
         Query.setText("wkb_service_tp", WkbServiceTp);
         Query.open();
@@ -257,7 +259,8 @@ zur::RegRoot regRoot(TRegRoot root) {
 
 }  // namespace
 
-bool UDF_RegWriteString(TRegRoot Root, const std::string& Key, const std::string& Name, const std::string& Value) {
+bool UDF_RegWriteString(TRegRoot Root, const std::string& Key, const std::string& Name,
+                        const std::string& Value) {
     try {
         zur::Registry reg(regRoot(Root));
         reg.createKey(Key);

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace zur { class Query; }
+namespace zur {
+class Query;
+}
 
 // The routines exist in two library variants that differ in one step only: explaining
 // engine error 13059 repairs an ODBC start line in the LibBox variant. The version block
@@ -57,8 +59,7 @@ bool UDF_IsTestMode();
 
 // The database version from bnek2000 read on Query; "00000" for the pair "00"/"00", "" when
 // there is no row, "X" on a failure (after the error box).
-std::string UDF_GetDBVersion(zur::Query& Query, const std::string& WkbTxtp,
-                             const std::string& WkbServiceTp);
+std::string UDF_GetDBVersion(zur::Query& Query, const std::string& WkbTxtp, const std::string& WkbServiceTp);
 
 // Deletes every file of Folder matching Mask (wildcards * and ?, "*.*" matches every file),
 // hidden and read-only files included. "" when all went, else "[" + name + " : 삭제실패]\r"

@@ -16,7 +16,8 @@
 namespace {
 
 const std::string TypeTail =
-    std::string("항목의 데이타 형식을 확인하십시오.(숫자란에 문자를 넣었을 때,입력 필수 항목을 넣지 않았을 때") +
+    std::string(
+        "항목의 데이타 형식을 확인하십시오.(숫자란에 문자를 넣었을 때,입력 필수 항목을 넣지 않았을 때") +
     " 발생할 수 있습니다. 세무회계프로그램과 변환프로그램의 최신버전도 확인해주세요.)";
 const std::string NeedTail =
     "항목을 입력하세요.(입력 필수 항목을 넣지 않았을 때 발생할 수 있습니다. 세무회계프로그램과 변환프로그램의 최신버전도 확인해주세요.)";
@@ -34,7 +35,8 @@ std::optional<std::string> lineLenMessage(const std::string& Line, const std::st
     const std::string len = std::to_string(Line.size());
     if (len == row->line_len) return std::nullopt;
     return MsgPrefix + "Line 길이가 비정상(" + len + ") 입니다" + "(서식의 정상 길이는 '" +
-           std::string(row->line_len) + "' 이며," + " 개정된 서식에 대해 프로그램이 업데이트 되지 않았습니다. " +
+           std::string(row->line_len) + "' 이며," +
+           " 개정된 서식에 대해 프로그램이 업데이트 되지 않았습니다. " +
            " 세무회계프로그램과 법인세 변환프로그램 최신 버전을 확인하세요)";
 }
 
@@ -59,10 +61,14 @@ void testDate(const std::string& v, int width) {
     DateSeparator = '-';
     auto part = [&](size_t from, size_t n) { return from < v.size() ? v.substr(from, n) : std::string(); };
     std::string text;
-    if (width == 4) text = v + "-01-01";
-    else if (width == 6) text = part(0, 4) + "-" + part(4, 2) + "-01";
-    else if (width == 8) text = part(0, 4) + "-" + part(4, 2) + "-" + part(6, 2);
-    else return;
+    if (width == 4)
+        text = v + "-01-01";
+    else if (width == 6)
+        text = part(0, 4) + "-" + part(4, 2) + "-01";
+    else if (width == 8)
+        text = part(0, 4) + "-" + part(4, 2) + "-" + part(6, 2);
+    else
+        return;
     zur::StrToDate(text);
 }
 
@@ -147,14 +153,15 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
     bool result = true;
     TTransField& tf = Cut.TransField;
     const bool header = tf.docum_depth == 1;
-    std::vector<std::string> rows;   // messages, written once the return key is settled
+    std::vector<std::string> rows;  // messages, written once the return key is settled
     size_t written = 0;
     try {
         // Cutting.
         const size_t n = tf.field_id.size();
         for (size_t len : {tf.field_nm.size(), tf.rec_pos.size(), tf.com_seqno.size(), tf.field_len.size(),
                            tf.data_type.size(), tf.test_type.size()})
-            if (len != n) throw zur::ERangeError("layout arrays of " + tf.data_gb + tf.docum_cd + " differ in length");
+            if (len != n)
+                throw zur::ERangeError("layout arrays of " + tf.data_gb + tf.docum_cd + " differ in length");
         tf.field_value.assign(n, std::string());
         std::vector<bool> badBytes(n, false);
         for (size_t i = 0; i < n; ++i) {
@@ -166,8 +173,10 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
                 std::string v = itemText(bytes, type == "S", bad);
                 badBytes[i] = bad || hasControl(bytes);
                 const bool userId = zur::equalsNoCase(tf.field_id[i], "USER_ID");
-                if (userId) v = zur::trimRight(Cut.NuriloId);
-                else if (type == "S" || type == "D") v = zur::trimRight(v);
+                if (userId)
+                    v = zur::trimRight(Cut.NuriloId);
+                else if (type == "S" || type == "D")
+                    v = zur::trimRight(v);
                 if (tf.com_seqno[i] == tf.docum_depth)
                     Cut.KeyList.add(tf.field_id[i] + "=" + (userId ? Cut.NuriloId : v));
                 tf.field_value[i] = std::move(v);

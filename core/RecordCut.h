@@ -10,13 +10,13 @@
 
 // The state of the line being converted, which the conversion driver holds for the run.
 struct TRecordCut {
-    std::string CurLine;       // the line as read: code page 949 bytes
-    std::string CurRecCode;    // record code of the line
-    std::string CurDocCode;    // document code of the line
-    std::string NuriloId;      // the confirmed user ID (UTF-8)
-    TTransField TransField;    // layout of the line's kind; the cut fills field_value
-    TKeys KeyList;             // the current return's key; the driver clears it at a header
-    std::string ErrInsertSQLText;   // the error-row INSERT of the current return
+    std::string CurLine;           // the line as read: code page 949 bytes
+    std::string CurRecCode;        // record code of the line
+    std::string CurDocCode;        // document code of the line
+    std::string NuriloId;          // the confirmed user ID (UTF-8)
+    TTransField TransField;        // layout of the line's kind; the cut fills field_value
+    TKeys KeyList;                 // the current return's key; the driver clears it at a header
+    std::string ErrInsertSQLText;  // the error-row INSERT of the current return
 };
 
 // Cuts Cut.CurLine into Cut.TransField.field_value, extends the key list, rebuilds the
@@ -36,8 +36,7 @@ bool UDF_ChkWholeItems(const TRecordCut& Cut, const std::string& MsgPrefix, int 
 // One error row and False when the line's length in bytes differs from the RecLenTable
 // length of its kind; True for a kind without a row.
 bool UDF_ChkLineLen(const std::string& Line, int LineNo, int& ErrSeq, const std::string& MsgPrefix,
-                    const std::string& ErrInsertSQL, const std::string& RecCode,
-                    const std::string& DocCode);
+                    const std::string& ErrInsertSQL, const std::string& RecCode, const std::string& DocCode);
 
 // True when Value is a number whose last character is a digit or Allowed.
 bool UDF_IsNumField(const std::string& Value, const std::string& Allowed);

@@ -13,37 +13,30 @@ namespace {
 
 zur::Database& db() { return DataModule1.DB_dIver; }
 
-bool moveIntoPlace(const std::string& temp, const std::string& dest)
-{
-    if (std::rename(temp.c_str(), dest.c_str()) == 0)
-        return true;
+bool moveIntoPlace(const std::string& temp, const std::string& dest) {
+    if (std::rename(temp.c_str(), dest.c_str()) == 0) return true;
     ::unlink(temp.c_str());
     return false;
 }
 
 }  // namespace
 
-void TRunStore::beginReturn()
-{
+void TRunStore::beginReturn() {
     endReturn();
     db().beginWork();
     db().exec("SAVEPOINT run_return");
     returnOpen_ = true;
 }
 
-void TRunStore::endReturn()
-{
-    if (!returnOpen_)
-        return;
+void TRunStore::endReturn() {
+    if (!returnOpen_) return;
     returnOpen_ = false;
     ++inBatch_;
     db().exec("RELEASE run_return");
 }
 
-void TRunStore::dropReturn()
-{
-    if (!returnOpen_)
-        return;
+void TRunStore::dropReturn() {
+    if (!returnOpen_) return;
     returnOpen_ = false;
     // The engine may already have rolled the whole transaction back (a full disk does).
     try {
@@ -53,14 +46,11 @@ void TRunStore::dropReturn()
     }
 }
 
-bool TRunStore::addFile(const std::string& Temp, const std::string& Dest)
-{
-    if (!db().inWork())
-        return moveIntoPlace(Temp, Dest);
+bool TRunStore::addFile(const std::string& Temp, const std::string& Dest) {
+    if (!db().inWork()) return moveIntoPlace(Temp, Dest);
     auto same = std::find_if(files_.begin(), files_.end(), [&](const Pending& p) { return p.dest == Dest; });
     if (same != files_.end()) {
-        if (same->temp != Temp)
-            ::unlink(same->temp.c_str());
+        if (same->temp != Temp) ::unlink(same->temp.c_str());
         same->temp = Temp;
         return true;
     }
@@ -68,14 +58,12 @@ bool TRunStore::addFile(const std::string& Temp, const std::string& Dest)
     return true;
 }
 
-void TRunStore::commit(const std::function<void()>& Stamp, std::vector<std::string>& Failed)
-{
+void TRunStore::commit(const std::function<void()>& Stamp, std::vector<std::string>& Failed) {
     try {
         endReturn();
         Stamp();
         // A stamp that met a fault of the database must not leave its returns unstamped.
-        if (DataModule1.DBFault())
-            throw zur::EDatabaseError(DataModule1.DBFaultMessage);
+        if (DataModule1.DBFault()) throw zur::EDatabaseError(DataModule1.DBFaultMessage);
         db().commitWork();
     } catch (const std::exception& E) {
         rollback();
@@ -84,20 +72,17 @@ void TRunStore::commit(const std::function<void()>& Stamp, std::vector<std::stri
     }
     inBatch_ = 0;
     for (const Pending& p : files_)
-        if (!moveIntoPlace(p.temp, p.dest))
-            Failed.push_back(p.dest);
+        if (!moveIntoPlace(p.temp, p.dest)) Failed.push_back(p.dest);
     files_.clear();
 }
 
-void TRunStore::rollback()
-{
+void TRunStore::rollback() {
     returnOpen_ = false;
     inBatch_ = 0;
     try {
         db().rollbackWork();
     } catch (const std::exception&) {
     }
-    for (const Pending& p : files_)
-        ::unlink(p.temp.c_str());
+    for (const Pending& p : files_) ::unlink(p.temp.c_str());
     files_.clear();
 }

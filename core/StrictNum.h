@@ -52,8 +52,8 @@ T narrowOrRaise(Wide v, const char* What) {
 int64_t checkedAdd(int64_t a, int64_t b);
 int64_t checkedSub(int64_t a, int64_t b);
 int64_t checkedMul(int64_t a, int64_t b);
-int64_t checkedDiv(int64_t a, int64_t b);   // quotient cut towards zero
-int32_t checkedToInt32(int64_t v);           // EIntOverflow outside 32 bits
+int64_t checkedDiv(int64_t a, int64_t b);  // quotient cut towards zero
+int32_t checkedToInt32(int64_t v);         // EIntOverflow outside 32 bits
 
 // a * num / den computed exactly with a 128-bit intermediate and cut towards zero, as a
 // rule that truncates to whole won needs (100 x 115 / 100 gives 115, never 114).

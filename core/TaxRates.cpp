@@ -20,11 +20,16 @@ TRateRegime UDF_RateRegime(const std::string& S, const std::string& E) {
 
 TRegimeRates UDF_RegimeRates(TRateRegime Regime) {
     switch (Regime) {
-        case TRateRegime::Before2005: return {15, 27, 100000000};
-        case TRateRegime::EndsBeforeChg1: return {13, 25, 100000000};
-        case TRateRegime::SpansChg1: return {11, 25, 200000000};
-        case TRateRegime::FromChg2: return {11, 22, 200000000};
-        case TRateRegime::FromChg3: break;
+        case TRateRegime::Before2005:
+            return {15, 27, 100000000};
+        case TRateRegime::EndsBeforeChg1:
+            return {13, 25, 100000000};
+        case TRateRegime::SpansChg1:
+            return {11, 25, 200000000};
+        case TRateRegime::FromChg2:
+            return {11, 22, 200000000};
+        case TRateRegime::FromChg3:
+            break;
     }
     return {10, 20, 200000000};
 }
@@ -67,7 +72,9 @@ void UDP_WriteTaxRates(const TTaxRates& Rates) {
     MinTaxRateGroup = Rates.MinTaxRateGroup;
 }
 
-void UDP_SetTaxRates(const std::string& S, const std::string& E) { UDP_WriteTaxRates(UDF_TaxRatesOfYear(S, E)); }
+void UDP_SetTaxRates(const std::string& S, const std::string& E) {
+    UDP_WriteTaxRates(UDF_TaxRatesOfYear(S, E));
+}
 
 int64_t UDF_BusinessYearMonths(const std::string& S, const std::string& E) {
     auto part = [](const std::string& date, size_t from, size_t count) {

@@ -261,7 +261,8 @@ const std::vector<TRecLen> RecLenTable = {
 std::string UDF_ReturnKeyCondition(const std::string& Alias) {
     const std::string prefix = Alias.empty() ? "" : Alias + ".";
     std::string c;
-    for (const char* k : ReturnKeyNames) c += std::string(c.empty() ? " " : " and ") + prefix + k + " = :" + k;
+    for (const char* k : ReturnKeyNames)
+        c += std::string(c.empty() ? " " : " and ") + prefix + k + " = :" + k;
     return c + " ";
 }
 

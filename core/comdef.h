@@ -34,7 +34,7 @@ struct TTransField {
 struct TRecLen {
     std::string_view data_gb;
     std::string_view docum_cd;
-    std::string_view line_len;   // decimal digits
+    std::string_view line_len;  // decimal digits
     std::string_view docum_nm;
 };
 
@@ -42,8 +42,9 @@ struct TRecLen {
 extern const std::vector<TRecLen> RecLenTable;
 
 // The eight key columns of a stored return, in the key list's order.
-inline constexpr std::array<const char*, 8> ReturnKeyNames = {
-    "txtp_cd", "ass_yymm_fr", "resid_busnid", "rtn_tp", "rtn_serial_no", "serial_no", "txpayer_tp", "user_id"};
+inline constexpr std::array<const char*, 8> ReturnKeyNames = {"txtp_cd",    "ass_yymm_fr",   "resid_busnid",
+                                                              "rtn_tp",     "rtn_serial_no", "serial_no",
+                                                              "txpayer_tp", "user_id"};
 
 // " txtp_cd = :txtp_cd and ... and user_id = :user_id ": the condition on a stored return's
 // key, its values bound by name. With an alias, each column is written alias.column.
@@ -55,8 +56,7 @@ using TKeys = zur::StringList;
 
 // A record check. The record is passed by const reference: checks never change it.
 using TRecordCheckFunc = bool (*)(int LineNo, int& ErrSeq, const std::string& MsgPrefix,
-                                  const std::string& ErrInsertSQL, const TTransField& Rec,
-                                  const TKeys& Keys);
+                                  const std::string& ErrInsertSQL, const TTransField& Rec, const TKeys& Keys);
 
 // A sum or relation check of a stored return.
 using TDBCheckFunc = bool (*)(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys);

@@ -32,9 +32,7 @@ int daysInMonth(int year, int month) {
 }
 
 TDate StrToDate(std::string_view text) {
-    auto bad = [&]() -> TDate {
-        throw EConvertError("'" + std::string(text) + "' is not a valid date");
-    };
+    auto bad = [&]() -> TDate { throw EConvertError("'" + std::string(text) + "' is not a valid date"); };
     std::vector<std::string_view> parts;
     size_t from = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
@@ -53,13 +51,12 @@ TDate StrToDate(std::string_view text) {
         vals[k] = StrToInt(p);
     }
     // The order of year, month and day follows the short date format.
-    int order[3] = {0, 1, 2};   // indexes of year, month, day
+    int order[3] = {0, 1, 2};  // indexes of year, month, day
     {
         std::string letters;
         for (char c : ShortDateFormat) {
             const char l = char(c | 0x20);
-            if ((l == 'y' || l == 'm' || l == 'd') && (letters.empty() || letters.back() != l))
-                letters += l;
+            if ((l == 'y' || l == 'm' || l == 'd') && (letters.empty() || letters.back() != l)) letters += l;
         }
         if (letters.size() == 3) {
             for (int k = 0; k < 3; ++k) {
@@ -122,7 +119,7 @@ int UDF_ChkDate(std::string_view Date) {
 std::string UDF_FormatNum(int Sign, int Decimals, std::string_view Value) {
     if (Value.empty()) return "";
     const std::string text = UDF_DelComma(Value);
-    zur::StrToFloat(text);   // raises for anything that is not a number
+    zur::StrToFloat(text);  // raises for anything that is not a number
     if (Decimals < 0) Decimals = 0;
 
     // Exact decimal rounding on the digits of the text: value = 0.digits x 10^point.
@@ -153,7 +150,7 @@ std::string UDF_FormatNum(int Sign, int Decimals, std::string_view Value) {
 
     // Integer part and fraction of Decimals digits, rounded half away from zero.
     std::string intPart, frac;
-    const long keep = point + Decimals;   // digits kept from the front
+    const long keep = point + Decimals;  // digits kept from the front
     std::string kept;
     bool roundUp = false;
     if (keep >= 0) {
@@ -164,8 +161,12 @@ std::string UDF_FormatNum(int Sign, int Decimals, std::string_view Value) {
     if (roundUp) {
         long k = long(kept.size()) - 1;
         while (k >= 0 && kept[size_t(k)] == '9') kept[size_t(k--)] = '0';
-        if (k >= 0) ++kept[size_t(k)];
-        else { kept.insert(kept.begin(), '1'); ++point; }
+        if (k >= 0)
+            ++kept[size_t(k)];
+        else {
+            kept.insert(kept.begin(), '1');
+            ++point;
+        }
     }
     // kept now holds the number x 10^Decimals as whole digits.
     if (long(kept.size()) < Decimals + 1) kept.insert(0, size_t(Decimals + 1 - long(kept.size())), '0');

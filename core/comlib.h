@@ -39,8 +39,7 @@ bool UDF_ChkBusnTpCd(const std::string& Code);
 std::string UDF_CutByteLen(std::string_view Value, int Len);
 // Pieces of Value of the comma-separated Lengths joined by Separator ("" when Value or
 // Lengths is blank or Separator empty). A piece length that is no number raises.
-std::string UDF_FormatByLen(std::string_view Value, std::string_view Lengths,
-                            std::string_view Separator);
+std::string UDF_FormatByLen(std::string_view Value, std::string_view Lengths, std::string_view Separator);
 // Number of the last day of the month; -1 when the date is impossible. Sets the date
 // separator to '/'.
 int UDF_LastDay(int Year, int Month);
@@ -64,7 +63,11 @@ extern const std::string_view FileNameAlphabet;
 // Reads a date text by the short date format's order (year, month, day) and the current
 // separator: four-digit year, one- or two-digit month and day. Raises EConvertError for a
 // text that is not a calendar date.
-struct TDate { int year; int month; int day; };
+struct TDate {
+    int year;
+    int month;
+    int day;
+};
 TDate StrToDate(std::string_view text);
 bool isLeapYear(int year);
 int daysInMonth(int year, int month);

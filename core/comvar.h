@@ -13,9 +13,9 @@ extern int ErrSeqNo;
 // 2 interim on the corporation's own computation.
 extern int DocSelMode;
 
-extern const std::string RateChgDate1;   // "20081226"
-extern const std::string RateChgDate2;   // "20090101"
-extern const std::string RateChgDate3;   // "20100101"
+extern const std::string RateChgDate1;  // "20081226"
+extern const std::string RateChgDate2;  // "20090101"
+extern const std::string RateChgDate3;  // "20100101"
 
 // Tax rates in percent and the bracket in whole won. Process-wide: written only by the
 // checks that compute tax, never reset between returns or runs.

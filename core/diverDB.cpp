@@ -20,8 +20,12 @@ namespace {
 void (*UDP_ProgramEnd)(int Status) = endProgram;
 
 TDataModule1::TDataModule1()
-    : Qry_Select(DB_dIver), Qry_Select2(DB_dIver), Qry_Select3(DB_dIver), Qry_Select4(DB_dIver),
-      Qry_Select5(DB_dIver), Qry_Update(DB_dIver) {}
+    : Qry_Select(DB_dIver),
+      Qry_Select2(DB_dIver),
+      Qry_Select3(DB_dIver),
+      Qry_Select4(DB_dIver),
+      Qry_Select5(DB_dIver),
+      Qry_Update(DB_dIver) {}
 
 void TDataModule1::DataModuleCreate() {
     UDF_RegWriteString(TRegRoot::CurrentUser, DataSourceKey, "UID", "");
@@ -33,7 +37,8 @@ void TDataModule1::DataModuleCreate() {
     }
     if (!UDF_DBOpen(DBAlias)) {
         // Why it failed (a missing file, no permission, not a database) on a line of its own.
-        ui().information("DB Open 오류!" + (DBOpenError.empty() ? std::string() : "\r\n" + DBOpenError), "확인");
+        ui().information("DB Open 오류!" + (DBOpenError.empty() ? std::string() : "\r\n" + DBOpenError),
+                         "확인");
         UDP_ProgramEnd(1);
         return;
     }
@@ -90,7 +95,8 @@ void TDataModule1::UDF_DBClose() {
 bool TDataModule1::UDF_GetDocElement(const std::string& DataGb, const std::string& DocumCd,
                                      TTransField& TransField) {
     // (A record without fields holds no kind, also not the empty kind of an empty line.)
-    if (TransField.field_cnt > 0 && TransField.data_gb == DataGb && TransField.docum_cd == DocumCd) return true;
+    if (TransField.field_cnt > 0 && TransField.data_gb == DataGb && TransField.docum_cd == DocumCd)
+        return true;
     const std::string kind = DataGb + '\x1f' + DocumCd;
     if (auto it = layouts_.find(kind); it != layouts_.end()) {
         if (it->second.field_cnt == 0) return false;
@@ -99,8 +105,9 @@ bool TDataModule1::UDF_GetDocElement(const std::string& DataGb, const std::strin
     }
     try {
         Qry_Select.close();
-        Qry_Select.setSql(" select *  from DataElement   where data_gb           = :data_gb "
-                          "    and docum_cd          = :docum_cd  order by seqno            ");
+        Qry_Select.setSql(
+            " select *  from DataElement   where data_gb           = :data_gb "
+            "    and docum_cd          = :docum_cd  order by seqno            ");
         Qry_Select.setText("data_gb", DataGb);
         Qry_Select.setText("docum_cd", DocumCd);
         Qry_Select.open();
@@ -148,14 +155,14 @@ bool TDataModule1::UDF_GetDocElement(const std::string& DataGb, const std::strin
 TDataModule1::ErrLayout& TDataModule1::errLayout(const std::string& DocumCd) {
     if (auto it = errLayouts_.find(DocumCd); it != errLayouts_.end()) return it->second;
     Qry_Select.close();
-    Qry_Select.setSql(" select *  from DataElement   where data_gb   = '99'"
-                      "    and docum_cd  = :docum_cd  order by seqno ");
+    Qry_Select.setSql(
+        " select *  from DataElement   where data_gb   = '99'"
+        "    and docum_cd  = :docum_cd  order by seqno ");
     Qry_Select.setText("docum_cd", DocumCd);
     Qry_Select.open();
     // Without the error table's layout the statement would have no table and no columns:
     // report it and give no statement, so that the caller sees the failure at once.
-    if (Qry_Select.eof())
-        throw zur::EDatabaseError("오류 테이블 정의(99)가 없습니다: " + DocumCd);
+    if (Qry_Select.eof()) throw zur::EDatabaseError("오류 테이블 정의(99)가 없습니다: " + DocumCd);
     ErrLayout layout;
     layout.table = zur::checkedIdentifier(Qry_Select.fieldStr("table_id"), "테이블");
     for (; !Qry_Select.eof(); Qry_Select.next())
@@ -193,19 +200,19 @@ bool TDataModule1::UDF_NoteDBFault(const std::exception& E) {
     const auto* engine = dynamic_cast<const zur::EDBEngineError*>(&E);
     if (!engine || !HoldDBFaults) return false;
     switch (engine->errorCode() & 0xFF) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_READONLY:
-    case SQLITE_IOERR:
-    case SQLITE_CORRUPT:
-    case SQLITE_FULL:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PROTOCOL:
-    case SQLITE_NOTADB:
-        break;
-    default:
-        return false;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_CORRUPT:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PROTOCOL:
+        case SQLITE_NOTADB:
+            break;
+        default:
+            return false;
     }
     if (!DBFault()) {
         DBFaultCode = engine->errorCode();
@@ -223,16 +230,26 @@ void TDataModule1::UDP_NoteStopFault(const std::exception& E) {
 std::string TDataModule1::UDF_DBFaultText() const {
     std::string cause;
     switch (DBFaultCode & 0xFF) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        cause = "다른 프로그램이 데이터베이스를 사용하고 있어 잠겨 있습니다.";
-        break;
-    case SQLITE_FULL: cause = "디스크 공간이 부족합니다."; break;
-    case SQLITE_READONLY: cause = "데이터베이스 파일에 쓸 수 없습니다(읽기 전용)."; break;
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: cause = "데이터베이스 파일이 손상되었습니다."; break;
-    case SQLITE_NOMEM: cause = "메모리가 부족합니다."; break;
-    default: cause = "데이터베이스 파일을 읽거나 쓰는 중에 오류가 발생했습니다."; break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            cause = "다른 프로그램이 데이터베이스를 사용하고 있어 잠겨 있습니다.";
+            break;
+        case SQLITE_FULL:
+            cause = "디스크 공간이 부족합니다.";
+            break;
+        case SQLITE_READONLY:
+            cause = "데이터베이스 파일에 쓸 수 없습니다(읽기 전용).";
+            break;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            cause = "데이터베이스 파일이 손상되었습니다.";
+            break;
+        case SQLITE_NOMEM:
+            cause = "메모리가 부족합니다.";
+            break;
+        default:
+            cause = "데이터베이스 파일을 읽거나 쓰는 중에 오류가 발생했습니다.";
+            break;
     }
     return "데이터베이스에 저장할 수 없어 변환을 중단합니다.\r\n" + cause + " (" + DBFaultMessage + ")\r\n" +
            "저장을 마친 신고서만 변환되었습니다. 원인을 해결한 후 다시 변환하여 주십시오.";

@@ -19,12 +19,12 @@ public:
     TDataModule1& operator=(const TDataModule1&) = delete;
 
     zur::Database DB_dIver;
-    zur::Query Qry_Select;    // layouts, probes, direct reads of the checks, free SQL of the views
-    zur::Query Qry_Select2;   // the return lookups, business-type codes, reads of the database checks
+    zur::Query Qry_Select;   // layouts, probes, direct reads of the checks, free SQL of the views
+    zur::Query Qry_Select2;  // the return lookups, business-type codes, reads of the database checks
     zur::Query Qry_Select3;
     zur::Query Qry_Select4;
     zur::Query Qry_Select5;
-    zur::Query Qry_Update;    // every write
+    zur::Query Qry_Update;  // every write
 
     // Connection parameters of DB_dIver (alias, user name, password); never shown.
     zur::StringList DBParams;
@@ -77,13 +77,15 @@ public:
                           const std::string& ErrMsg, const TKeys& Keys);
     // Sets data_flag of the return named by Keys; an empty key list changes nothing (False).
     bool UDF_UpdateDataFlag(const std::string& Flag, const std::string& TableName, const TKeys& Keys);
-    bool UDF_InsertRecord(const std::string& DataGb, const std::string& DocumCd, const TTransField& TransField);
+    bool UDF_InsertRecord(const std::string& DataGb, const std::string& DocumCd,
+                          const TTransField& TransField);
     void UDP_ClearTabSumList();
     // Where is a condition text such as " where rtn_serial_no = 9999 and serial_no = 9999 ".
     bool UDF_DeleteData(const std::string& DataGb, const std::string& DocumCd, const std::string& Where);
     bool UDF_DeleteDcl(const std::string& DataGb, const std::string& DocumCd, const std::string& TableName,
                        const TKeys& Keys);
-    bool UDF_UpdateDcl(const std::string& FileName, const std::string& TransDt, const std::string& CreateSeqno);
+    bool UDF_UpdateDcl(const std::string& FileName, const std::string& TransDt,
+                       const std::string& CreateSeqno);
 
     // Return lookups (silent: a failed read gives the default).
     bool UDF_ExistsBnak1996(const TKeys& Keys);
@@ -113,7 +115,7 @@ private:
     struct ErrLayout {
         std::string table;
         std::vector<std::string> fields;
-        TKeys lastKeys;            // the statement last built for this document code
+        TKeys lastKeys;  // the statement last built for this document code
         std::string lastSql;
     };
     std::map<std::string, ErrLayout> errLayouts_;
@@ -128,8 +130,8 @@ private:
     // each item found once.
     struct RecordInsert {
         std::unique_ptr<zur::Query> query;
-        std::vector<std::string> fieldIds;   // the items the parameters were found for
-        std::vector<int> param;              // item -> parameter, -1 when the text lacks it
+        std::vector<std::string> fieldIds;  // the items the parameters were found for
+        std::vector<int> param;             // item -> parameter, -1 when the text lacks it
     };
     std::map<std::string, RecordInsert> inserts_;
     RecordInsert& recordInsert(const TTransField& TransField);

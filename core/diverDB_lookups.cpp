@@ -28,29 +28,27 @@ std::string TDataModule1::lookup(const char* Head, const char* Column, const TKe
 }
 
 bool TDataModule1::UDF_ExistsBnak1996(const TKeys& Keys) {
-    const std::string cnt = lookup(" select count(1) cnt    from bnak1996               where",
-                                   "cnt", Keys, "0");
+    const std::string cnt =
+        lookup(" select count(1) cnt    from bnak1996               where", "cnt", Keys, "0");
     return !cnt.empty() && cnt != "0";
 }
 
 std::string TDataModule1::UDF_GetCorpKdCd(const TKeys& Keys) {
-    return lookup(" select corp_kd_cd          from bnak1751           where",
-                  "corp_kd_cd", Keys, "00");
+    return lookup(" select corp_kd_cd          from bnak1751           where", "corp_kd_cd", Keys, "00");
 }
 
 std::string TDataModule1::UDF_GetCorpKdCdMid(const TKeys& Keys) {
-    return lookup(" select corp_kd_cd          from bnak1852           where",
-                  "corp_kd_cd", Keys, "00");
+    return lookup(" select corp_kd_cd          from bnak1852           where", "corp_kd_cd", Keys, "00");
 }
 
 std::string TDataModule1::UDF_GetBusnYearFrDt(const TKeys& Keys) {
-    return lookup(" select busn_year_fr_dt         from bnak1750               where",
-                  "busn_year_fr_dt", Keys, "00000000");
+    return lookup(" select busn_year_fr_dt         from bnak1750               where", "busn_year_fr_dt",
+                  Keys, "00000000");
 }
 
 std::string TDataModule1::UDF_GetBusnYearToDt(const TKeys& Keys) {
-    return lookup(" select busn_year_to_dt         from bnak1750               where",
-                  "busn_year_to_dt", Keys, "00000000");
+    return lookup(" select busn_year_to_dt         from bnak1750               where", "busn_year_to_dt",
+                  Keys, "00000000");
 }
 
 bool TDataModule1::UDF_ChkCodePrefix(const std::string& Code) {

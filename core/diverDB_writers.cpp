@@ -29,13 +29,14 @@ std::string today() {
 
 }  // namespace
 
-bool TDataModule1::UDF_InsertErrData(int LineNo, int& ErrSeq, const std::string& DataGb, const std::string& DocumCd,
-                                     const std::string& InsertSQL, const std::string& ErrTp,
-                                     const std::string& ErrMsg) {
+bool TDataModule1::UDF_InsertErrData(int LineNo, int& ErrSeq, const std::string& DataGb,
+                                     const std::string& DocumCd, const std::string& InsertSQL,
+                                     const std::string& ErrTp, const std::string& ErrMsg) {
     ++ErrSeq;
     try {
         Qry_Update.setSql(InsertSQL);
-        for (const char* p : {"data_gb", "docum_cd", "seqno", "error_tp", "error_msg", "error_line_no", "create_dt"})
+        for (const char* p :
+             {"data_gb", "docum_cd", "seqno", "error_tp", "error_msg", "error_line_no", "create_dt"})
             requireParam(Qry_Update, p);
         Qry_Update.setText("data_gb", DataGb);
         Qry_Update.setText("docum_cd", DocumCd);
@@ -67,7 +68,8 @@ bool TDataModule1::UDF_InsertErrSum(int& ErrSeq, const std::string& TableName, c
     }
 }
 
-bool TDataModule1::UDF_UpdateDataFlag(const std::string& Flag, const std::string& TableName, const TKeys& Keys) {
+bool TDataModule1::UDF_UpdateDataFlag(const std::string& Flag, const std::string& TableName,
+                                      const TKeys& Keys) {
     try {
         // Without a key the update would change every return.
         if (Keys.empty()) throw zur::EDatabaseError("반환 키가 없어 상태를 바꾸지 않았습니다: " + TableName);
@@ -75,9 +77,11 @@ bool TDataModule1::UDF_UpdateDataFlag(const std::string& Flag, const std::string
         for (int i = 0; i < Keys.count(); ++i)
             where += zur::checkedIdentifier(Keys.name(i)) + " = :k" + std::to_string(i) + " and ";
         where = " where " + where.substr(0, where.size() - 4);
-        Qry_Update.setSql(" update              " + zur::checkedIdentifier(TableName) + "    set data_flag  = :data_flag" + where);
+        Qry_Update.setSql(" update              " + zur::checkedIdentifier(TableName) +
+                          "    set data_flag  = :data_flag" + where);
         Qry_Update.setText("data_flag", Flag);
-        for (int i = 0; i < Keys.count(); ++i) Qry_Update.setText("k" + std::to_string(i), Keys.valueFromIndex(i));
+        for (int i = 0; i < Keys.count(); ++i)
+            Qry_Update.setText("k" + std::to_string(i), Keys.valueFromIndex(i));
         Qry_Update.execSql();
         return true;
     } catch (const std::exception& E) {
@@ -88,10 +92,11 @@ bool TDataModule1::UDF_UpdateDataFlag(const std::string& Flag, const std::string
 
 namespace {
 
-
 // The record's last eight items (its return key) bound to the key parameters.
 void bindLastEightKeys(zur::Query& q, const TTransField& f) {
-    for (int k = 0; k < 8; ++k) q.setText(ReturnKeyNames[static_cast<size_t>(k)], f.field_value.at(static_cast<size_t>(f.field_cnt - 8 + k)));
+    for (int k = 0; k < 8; ++k)
+        q.setText(ReturnKeyNames[static_cast<size_t>(k)],
+                  f.field_value.at(static_cast<size_t>(f.field_cnt - 8 + k)));
 }
 
 const std::string TabSumInsert =
@@ -127,7 +132,9 @@ bool TDataModule1::UDF_InsertRecord(const std::string& DataGb, const std::string
             const int p = ins.param.at(u);
             if (p < 0) throw zur::EDatabaseError("Parameter '" + TransField.field_id.at(u) + "' not found");
             if (type == "S" || type == "D")
-                q.setText(p, TransField.field_len.at(u) < 20 ? value : UDF_CutByteLen(value, TransField.field_len.at(u)));
+                q.setText(p, TransField.field_len.at(u) < 20
+                                 ? value
+                                 : UDF_CutByteLen(value, TransField.field_len.at(u)));
             else if (type == "I")
                 q.setInt(p, zur::StrToInt64(value));
             else
@@ -165,7 +172,8 @@ bool TDataModule1::UDF_InsertRecord(const std::string& DataGb, const std::string
             // The combined balance sheet of a financial corporation: its form row names the
             // table of this record, replacing the row of the form's base record.
             Qry_Update.close();
-            Qry_Update.setSql("Delete from tabsum01    where" + ReturnKeyCondition + "and docum_cd = :docum_cd");
+            Qry_Update.setSql("Delete from tabsum01    where" + ReturnKeyCondition +
+                              "and docum_cd = :docum_cd");
             bindLastEightKeys(Qry_Update, TransField);
             Qry_Update.setText("docum_cd", TransField.field_value.at(1));
             Qry_Update.execSql();
@@ -192,8 +200,8 @@ namespace {
 
 struct DeleteGroup {
     const char* status;
-    int from, to;            // table numbers, both included (0: none)
-    const char* extra[2];    // whole table names after the numbered ones
+    int from, to;          // table numbers, both included (0: none)
+    const char* extra[2];  // whole table names after the numbered ones
     bool extraFirst;
 };
 
@@ -297,17 +305,19 @@ bool TDataModule1::UDF_UpdateDcl(const std::string& FileName, const std::string&
         if (!stampTablesRead_) {
             std::vector<StampTables> tables;
             Qry_Select.close();
-            Qry_Select.setSql(" select distinct                                 a.table_id  dcl_table,"
-                              "                   b.table_id  err_table               from dataelement a, dcltables b"
-                              "         where a.data_gb      = b.data_gb_dcl       and a.docum_cd     = b.docum_cd_dcl"
-                              "      and a.docum_depth  = '1'               and b.data_gb      = '99'          ");
+            Qry_Select.setSql(
+                " select distinct                                 a.table_id  dcl_table,"
+                "                   b.table_id  err_table               from dataelement a, dcltables b"
+                "         where a.data_gb      = b.data_gb_dcl       and a.docum_cd     = b.docum_cd_dcl"
+                "      and a.docum_depth  = '1'               and b.data_gb      = '99'          ");
             for (Qry_Select.open(); !Qry_Select.eof(); Qry_Select.next())
                 tables.push_back({zur::checkedIdentifier(Qry_Select.fieldStr("dcl_table")),
                                   zur::checkedIdentifier(Qry_Select.fieldStr("err_table")), ""});
             Qry_Select.close();
             for (auto& t : tables) {
                 std::string link;
-                Qry_Select.setSql(" select distinct table_pk     from dcltables            where table_id   = :table_id");
+                Qry_Select.setSql(
+                    " select distinct table_pk     from dcltables            where table_id   = :table_id");
                 Qry_Select.setText("table_id", t.dcl);
                 for (Qry_Select.open(); !Qry_Select.eof(); Qry_Select.next()) {
                     const std::string k = zur::checkedIdentifier(Qry_Select.fieldStr("table_pk"));
@@ -331,10 +341,10 @@ bool TDataModule1::UDF_UpdateDcl(const std::string& FileName, const std::string&
             Qry_Update.execSql();
             Qry_Update.setSql(" update                    " + p.dcl + " as a " +
                               "  set   file_nm        = :file_nm," + "        data_flag      = '3'," +
-                              "        cfile_trans_dt = :trans_dt," + "        create_seqno   = :create_seqno" +
-                              "  where a.file_nm = ''   " + "    and not exists         " +
-                              "        ( select 1         " + "            from           " + p.err + p.link +
-                              "        )                  ");
+                              "        cfile_trans_dt = :trans_dt," +
+                              "        create_seqno   = :create_seqno" + "  where a.file_nm = ''   " +
+                              "    and not exists         " + "        ( select 1         " +
+                              "            from           " + p.err + p.link + "        )                  ");
             Qry_Update.setText("file_nm", FileName);
             Qry_Update.setText("trans_dt", TransDt);
             Qry_Update.setText("create_seqno", CreateSeqno);

@@ -50,8 +50,7 @@ const std::string UnfinishedMsg =
 // The file name of a return that an earlier run stored but never stamped.
 const char* const UnfinishedFile = "(중단된 변환)";
 
-std::string cancelledMsg(int NextLine)
-{
+std::string cancelledMsg(int NextLine) {
     return "변환이 취소되어 신고서를 끝까지 읽지 못했습니다(" + std::to_string(NextLine - 1) +
            "라인까지 변환). 신고파일을 다시 변환하여 주십시오.";
 }
@@ -59,8 +58,7 @@ std::string cancelledMsg(int NextLine)
 // The run holds the data module's database faults from its start to its end.
 struct FaultHold {
     FaultHold() { DataModule1.HoldDBFaults = true; }
-    ~FaultHold()
-    {
+    ~FaultHold() {
         DataModule1.HoldDBFaults = false;
         DataModule1.UDP_ClearDBFault();
     }
@@ -74,23 +72,19 @@ struct StoreEnd {
 
 }  // namespace
 
-bool TSelFileRun::cancelled()
-{
-    if (!Cancelled && ui().gaugeCancelled())
-        Cancelled = true;
+bool TSelFileRun::cancelled() {
+    if (!Cancelled && ui().gaugeCancelled()) Cancelled = true;
     return Cancelled;
 }
 
-TResultGrid TSelFileRun::img_ConvertClick(const std::vector<std::string>& Selected)
-{
+TResultGrid TSelFileRun::img_ConvertClick(const std::vector<std::string>& Selected) {
     FileResultList.clear();
     SelFiles = Selected;
     Cancelled = false;
     RunClean = true;
     FaultShown = false;
     FaultHold faultHold;
-    for (const std::string& f : SelFiles)
-        FileResultList.push_back({f});
+    for (const std::string& f : SelFiles) FileResultList.push_back({f});
 
     if (!SelFiles.empty()) {
         ui().gaugeOpen();
@@ -115,18 +109,15 @@ TResultGrid TSelFileRun::img_ConvertClick(const std::vector<std::string>& Select
             u.setSql(" update bnak1750               set data_flag  = '2'   where data_flag  = '3' ");
             u.execSql();
         } catch (const std::exception& E) {
-            if (!DataModule1.UDF_NoteDBFault(E))
-                UDP_ShowError("fmSelFile.img_ConvertClick ", E, true);
+            if (!DataModule1.UDF_NoteDBFault(E)) UDP_ShowError("fmSelFile.img_ConvertClick ", E, true);
             UDP_ShowFault();
         }
     }
     return UDP_ResultShow(FileResultList);
 }
 
-void TSelFileRun::UDP_ShowFault()
-{
-    if (!DataModule1.DBFault() || FaultShown)
-        return;
+void TSelFileRun::UDP_ShowFault() {
+    if (!DataModule1.DBFault() || FaultShown) return;
     FaultShown = true;
     RunClean = false;
     ui().error(DataModule1.UDF_DBFaultText(), CapError);
@@ -135,8 +126,7 @@ void TSelFileRun::UDP_ShowFault()
 // The start of a run in one transaction: the error table is emptied, the returns of failed
 // headers are removed and the returns an earlier run left unfinished are refused. False
 // (the fault noted) when the database cannot be written.
-bool TSelFileRun::UDF_BeginRun()
-{
+bool TSelFileRun::UDF_BeginRun() {
     zur::Database& db = DataModule1.DB_dIver;
     try {
         db.beginWork();
@@ -145,8 +135,7 @@ bool TSelFileRun::UDF_BeginRun()
         u.execSql();
         DataModule1.UDF_DeleteData("", "", " where rtn_serial_no = 9999 and serial_no = 9999 ");
         UDP_RefuseUnfinished();
-        if (DataModule1.DBFault())
-            throw zur::EDatabaseError(DataModule1.DBFaultMessage);
+        if (DataModule1.DBFault()) throw zur::EDatabaseError(DataModule1.DBFaultMessage);
         db.commitWork();
         return true;
     } catch (const std::exception& E) {
@@ -162,20 +151,19 @@ bool TSelFileRun::UDF_BeginRun()
 // A return stored by a run that ended before it stamped its file (the program was ended,
 // the machine stopped) has no state. It may lack lines, so it is refused with a row that
 // says so, and it gets a file name of its own so that no file of this run claims it.
-void TSelFileRun::UDP_RefuseUnfinished()
-{
+void TSelFileRun::UDP_RefuseUnfinished() {
     struct TUnfinished {
         std::string dat_tp, docum_cd;
         TKeys keys;
     };
     std::vector<TUnfinished> left;
     zur::Query& q = DataModule1.Qry_Select;
-    q.setSql(" select dat_tp, docum_cd, txtp_cd, ass_yymm_fr, resid_busnid, rtn_tp, rtn_serial_no, serial_no, "
-             "        txpayer_tp, user_id from bnak1750 where ifnull(data_flag, '') = '' ");
+    q.setSql(
+        " select dat_tp, docum_cd, txtp_cd, ass_yymm_fr, resid_busnid, rtn_tp, rtn_serial_no, serial_no, "
+        "        txpayer_tp, user_id from bnak1750 where ifnull(data_flag, '') = '' ");
     for (q.open(); !q.eof(); q.next()) {
         TUnfinished u{q.fieldStr("dat_tp"), q.fieldStr("docum_cd"), {}};
-        for (const char* k : ReturnKeyNames)
-            u.keys.add(std::string(k) + "=" + q.fieldStr(k));
+        for (const char* k : ReturnKeyNames) u.keys.add(std::string(k) + "=" + q.fieldStr(k));
         left.push_back(std::move(u));
     }
     q.close();
@@ -184,17 +172,17 @@ void TSelFileRun::UDP_RefuseUnfinished()
         if (!sql.empty())
             DataModule1.UDF_InsertErrData(0, ErrSeqNo, u.dat_tp, u.docum_cd, sql, "1", UnfinishedMsg);
         zur::Query& w = DataModule1.Qry_Update;
-        w.setSql(" update bnak1750 set data_flag = '1', "
-                 "        file_nm = case when file_nm = '' then :file_nm else file_nm end where" +
-                 ReturnKeyCondition);
+        w.setSql(
+            " update bnak1750 set data_flag = '1', "
+            "        file_nm = case when file_nm = '' then :file_nm else file_nm end where" +
+            ReturnKeyCondition);
         w.setText("file_nm", UnfinishedFile);
         UDP_BindReturnKeys(w, u.keys);
         w.execSql();
     }
 }
 
-void TSelFileRun::UDP_FileToTable()
-{
+void TSelFileRun::UDP_FileToTable() {
     RunClean = true;
     IdConfirmed = false;
     StoreEnd storeEnd{Store};
@@ -269,8 +257,7 @@ void TSelFileRun::UDP_FileToTable()
                 reached = i;
                 const LineResult step = UDP_LineStep(j, i, lineCount, returnCount, fileName);
                 UDP_NoteLostRows();
-                if (step == LineResult::Stop || DataModule1.DBFault())
-                    break;
+                if (step == LineResult::Stop || DataModule1.DBFault()) break;
             }
         }
 
@@ -281,8 +268,7 @@ void TSelFileRun::UDP_FileToTable()
             std::string rec, doc;
             UDF_LineCodes(std::string(Input.lines[static_cast<size_t>(reached)]), rec, doc);
             partial = rec != "81";
-            if (partial)
-                UDP_MarkCancelled(reached + 1);
+            if (partial) UDP_MarkCancelled(reached + 1);
         }
         // The file's returns are stamped at its end; the commit waits for a full batch or the
         // end of the run, so that many small files share one.
@@ -299,7 +285,8 @@ void TSelFileRun::UDP_FileToTable()
                 // and counted; a file that stored none shows only its name.
                 RunClean = false;
                 if (returnCount > 0)
-                    result.insert(result.end(), {std::to_string(returnCount), "0", "0", std::to_string(lineCount)});
+                    result.insert(result.end(),
+                                  {std::to_string(returnCount), "0", "0", std::to_string(lineCount)});
             } else {
                 // The archive name takes the user ID from key line 7; a file that never reached
                 // a return header has no key and is not archived. The copy follows the file's
@@ -311,18 +298,15 @@ void TSelFileRun::UDP_FileToTable()
                     if (temp.empty() || !Store.addFile(temp, dest))
                         ui().error(UDF_FileFailText(dest, why), CapError);
                 }
-                result.insert(result.end(), {std::to_string(returnCount), "0", "0", std::to_string(lineCount)});
+                result.insert(result.end(),
+                              {std::to_string(returnCount), "0", "0", std::to_string(lineCount)});
             }
         }
-        if (!DataModule1.DBFault() && Store.batchFull())
-            UDF_Commit("");
-        if (DataModule1.DBFault())
-            break;
+        if (!DataModule1.DBFault() && Store.batchFull()) UDF_Commit("");
+        if (DataModule1.DBFault()) break;
     }
-    if (!DataModule1.DBFault())
-        UDF_Commit("");
-    if (DataModule1.DBFault())
-        UDP_StopForFault();
+    if (!DataModule1.DBFault()) UDF_Commit("");
+    if (DataModule1.DBFault()) UDP_StopForFault();
     Input = TInputFile{};
     OutLines.clear();
     Cut.KeyList.clear();
@@ -330,8 +314,7 @@ void TSelFileRun::UDP_FileToTable()
 
 // Ends the current return: its output file is written aside and follows its rows into the
 // database's commit.
-void TSelFileRun::UDP_EndReturn(bool WriteOut)
-{
+void TSelFileRun::UDP_EndReturn(bool WriteOut) {
     if (WriteOut && !OutFileName.empty()) {
         std::string why;
         const std::string temp = UDF_WriteAside(OutFileName, UDF_JoinLines(OutLines), why);
@@ -341,29 +324,25 @@ void TSelFileRun::UDP_EndReturn(bool WriteOut)
     try {
         Store.endReturn();
     } catch (const std::exception& E) {
-        if (!DataModule1.UDF_NoteDBFault(E))
-            UDP_ShowError("fmSelFile.UDP_EndReturn ", E, true);
+        if (!DataModule1.UDF_NoteDBFault(E)) UDP_ShowError("fmSelFile.UDP_EndReturn ", E, true);
     }
 }
 
 // Stamps the returns stored from the file so far (its rows with an empty file name) and
 // refuses those that lost an error row.
-void TSelFileRun::UDP_StampFile(const std::string& FileName)
-{
+void TSelFileRun::UDP_StampFile(const std::string& FileName) {
     DataModule1.UDF_UpdateDcl(FileName, ConvDate, ConvStamp);
     UDP_RefuseLostRows();
 }
 
 // Commits the batch, after stamping the returns of FileName ("": none) stored so far; False
 // after a fault.
-bool TSelFileRun::UDF_Commit(const std::string& FileName)
-{
+bool TSelFileRun::UDF_Commit(const std::string& FileName) {
     std::vector<std::string> failed;
     try {
         Store.commit(
             [&] {
-                if (!FileName.empty())
-                    UDP_StampFile(FileName);
+                if (!FileName.empty()) UDP_StampFile(FileName);
             },
             failed);
     } catch (const std::exception&) {
@@ -374,116 +353,98 @@ bool TSelFileRun::UDF_Commit(const std::string& FileName)
         Committed[f] += Pending[f];
         Pending[f] = 0;
     }
-    for (const std::string& f : failed)
-        ui().error(UDF_FileFailText(f, ""), CapError);
+    for (const std::string& f : failed) ui().error(UDF_FileFailText(f, ""), CapError);
     return true;
 }
 
 // A fault of the database ends the reading: what was not committed is discarded, with the
 // output files and archive copies of its returns, and the run says why. The files whose
 // returns were discarded count only the returns committed before.
-void TSelFileRun::UDP_StopForFault()
-{
+void TSelFileRun::UDP_StopForFault() {
     Store.rollback();
     LostRows.clear();
     for (size_t f = 0; f < Pending.size(); ++f) {
-        if (Pending[f] == 0 && f != static_cast<size_t>(CurrentFile))
-            continue;
+        if (Pending[f] == 0 && f != static_cast<size_t>(CurrentFile)) continue;
         Pending[f] = 0;
         TFileResult& result = FileResultList[f];
         result.resize(1);
         if (Committed[f] > 0)
-            result.insert(result.end(), {std::to_string(Committed[f]), "0", "0", std::to_string(LineCounts[f])});
+            result.insert(result.end(),
+                          {std::to_string(Committed[f]), "0", "0", std::to_string(LineCounts[f])});
     }
     UDP_ShowFault();
 }
 
 // The return being read when the person cancelled: its rows stay, and a row of its own
 // keeps it from passing.
-void TSelFileRun::UDP_MarkCancelled(int NextLine)
-{
-    if (!ReturnOpen || HeaderKeys.empty() || !Store.returnOpen())
-        return;
+void TSelFileRun::UDP_MarkCancelled(int NextLine) {
+    if (!ReturnOpen || HeaderKeys.empty() || !Store.returnOpen()) return;
     const std::string sql = DataModule1.UDF_InsertErrSQL(HeaderDocCode, HeaderKeys);
     if (!sql.empty())
-        DataModule1.UDF_InsertErrData(NextLine, ErrSeqNo, "81", HeaderDocCode, sql, "1", cancelledMsg(NextLine));
+        DataModule1.UDF_InsertErrData(NextLine, ErrSeqNo, "81", HeaderDocCode, sql, "1",
+                                      cancelledMsg(NextLine));
     UDP_NoteLostRows();
 }
 
 // The layout of the line's kind into Cut.TransField. Nearly every line is of another kind
 // than the line before: the layouts of the kinds met are parked here and moved, not copied,
 // between the park and the line. On a kind without a layout Cut.TransField keeps the last.
-bool TSelFileRun::UDF_TakeLayout()
-{
+bool TSelFileRun::UDF_TakeLayout() {
     TTransField& t = Cut.TransField;
-    if (t.field_cnt > 0 && t.data_gb == Cut.CurRecCode && t.docum_cd == Cut.CurDocCode)
-        return true;
+    if (t.field_cnt > 0 && t.data_gb == Cut.CurRecCode && t.docum_cd == Cut.CurDocCode) return true;
     TTransField next;
     if (auto it = ParkedLayouts.find(Cut.CurRecCode + Cut.CurDocCode); it != ParkedLayouts.end())
         next = std::move(it->second);
-    if (!DataModule1.UDF_GetDocElement(Cut.CurRecCode, Cut.CurDocCode, next))
-        return false;
-    if (t.field_cnt > 0)
-        ParkedLayouts[t.data_gb + t.docum_cd] = std::move(t);
+    if (!DataModule1.UDF_GetDocElement(Cut.CurRecCode, Cut.CurDocCode, next)) return false;
+    if (t.field_cnt > 0) ParkedLayouts[t.data_gb + t.docum_cd] = std::move(t);
     t = std::move(next);
     return true;
 }
 
 // A return whose error row could not be written would otherwise look clean to the stamp.
-void TSelFileRun::UDP_NoteLostRows()
-{
-    if (!DataModule1.ErrRowLost)
-        return;
+void TSelFileRun::UDP_NoteLostRows() {
+    if (!DataModule1.ErrRowLost) return;
     DataModule1.ErrRowLost = false;
-    if (HeaderKeys.empty())
-        return;
+    if (HeaderKeys.empty()) return;
     for (const auto& lost : LostRows)
-        if (lost.second.lines() == HeaderKeys.lines())
-            return;
+        if (lost.second.lines() == HeaderKeys.lines()) return;
     LostRows.emplace_back(HeaderTable, HeaderKeys);
 }
 
-void TSelFileRun::UDP_RefuseLostRows()
-{
-    for (const auto& [table, keys] : LostRows)
-        DataModule1.UDF_UpdateDataFlag("1", table, keys);
+void TSelFileRun::UDP_RefuseLostRows() {
+    for (const auto& [table, keys] : LostRows) DataModule1.UDF_UpdateDataFlag("1", table, keys);
     LostRows.clear();
 }
 
-bool TSelFileRun::UDF_AskUserId(const std::string& Line)
-{
+bool TSelFileRun::UDF_AskUserId(const std::string& Line) {
     const std::string id = UDF_ShownBytes(zur::trim(Line.size() > 37 ? Line.substr(37, 20) : std::string()));
     if (id.empty()) {
         ui().error(NoIdMsg, CapError);
         return false;
     }
     nurilo_id = id;
-    if (!ui().askUserId(nurilo_id))
-        return false;
+    if (!ui().askUserId(nurilo_id)) return false;
     Cut.NuriloId = zur::trim(nurilo_id);
     std::time_t now = ui().now();
     std::tm tm{};
     localtime_r(&now, &tm);
-    if (tm.tm_mon == 7 && Line.substr(2, 4) == "A100")
-        return ui().confirm(AugustMsg, CapError);
+    if (tm.tm_mon == 7 && Line.substr(2, 4) == "A100") return ui().confirm(AugustMsg, CapError);
     return true;
 }
 
 TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, int& returnCount,
-                                                  const std::string& fileName)
-{
+                                                  const std::string& fileName) {
     const double fileCount = static_cast<double>(SelFiles.size());
     const double rate = static_cast<double>(i) / lineCount;
-    ui().gaugeStatus(" 변환 및 기본점검 수행 (" + std::to_string(i) + "/" + std::to_string(lineCount) + ")", rate,
-                     (j + rate) / fileCount);
+    ui().gaugeStatus(" 변환 및 기본점검 수행 (" + std::to_string(i) + "/" + std::to_string(lineCount) + ")",
+                     rate, (j + rate) / fileCount);
 
     Cut.CurLine = Input.lines[static_cast<size_t>(i - 1)];
     UDF_LineCodes(Cut.CurLine, Cut.CurRecCode, Cut.CurDocCode);
 
     if (j == 0 && i == 1 && Cut.CurRecCode == "81") {
         IdConfirmed = UDF_AskUserId(Cut.CurLine);
-        if (!IdConfirmed)
-            return LineResult::Stop;
+        if (!IdConfirmed) return LineResult::Stop;
     }
     if (lineCount < 2) {
         ui().error(ShortFileMsg, CapError);
@@ -492,18 +453,17 @@ TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, i
         ReturnOpen = false;
         return LineResult::Stop;
     }
-    if (Cut.CurRecCode == "81" && !IdConfirmed)
-        return LineResult::Stop;
-    if (Cut.CurRecCode == "81" && Cut.CurDocCode == "A138")
-        ui().information(A138Msg, CapInfo);
+    if (Cut.CurRecCode == "81" && !IdConfirmed) return LineResult::Stop;
+    if (Cut.CurRecCode == "81" && Cut.CurDocCode == "A138") ui().information(A138Msg, CapInfo);
 
     const std::string docName = UDF_GetDocName(Cut.CurRecCode, Cut.CurDocCode);
     const std::string MsgPrefix = Cut.CurRecCode + Cut.CurDocCode + "(" + docName + ") 서식의 ";
 
     if (!UDF_TakeLayout()) {
         if (Cut.CurRecCode == "81") {
-            ui().information(fileName + " 화일의 신고공통서식(81A...)이 올바르게 작성되지 않았습니다.\r"
-                                        " 신고공통 내용을 다시 확인하신 후 변환하여 주시기 바랍니다.",
+            ui().information(fileName +
+                                 " 화일의 신고공통서식(81A...)이 올바르게 작성되지 않았습니다.\r"
+                                 " 신고공통 내용을 다시 확인하신 후 변환하여 주시기 바랍니다.",
                              CapInfo);
             ReturnOpen = false;
             RunClean = false;
@@ -515,14 +475,15 @@ TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, i
         const std::string rec = empty ? "" : UDF_ShownBytes(Cut.CurRecCode);
         const std::string doc = empty ? "" : UDF_ShownBytes(Cut.CurDocCode);
         const std::string T = empty ? fileName + " 화일의 " + std::to_string(i) + "번째 라인이 비어 있습니다."
-                                    : fileName + " 화일의 신고서식 중 서식 [" + rec + doc + "(" + docName + ")]" +
-                                          "에서 중요 오류가 발생했습니다.";
-        ui().information(T + "\r" +
-                             (empty ? std::string()
-                                    : " 대상 서식이 아니거나 사용하시는 세무회계프로그램의 오류일 수 있으므로 "
-                                      "정상설치여부,최신버전을 확인하시고") +
-                             " 신고파일을 다시 확인하신 후 변환하여 주시기 바랍니다.",
-                         CapInfo);
+                                    : fileName + " 화일의 신고서식 중 서식 [" + rec + doc + "(" + docName +
+                                          ")]" + "에서 중요 오류가 발생했습니다.";
+        ui().information(
+            T + "\r" +
+                (empty ? std::string()
+                       : " 대상 서식이 아니거나 사용하시는 세무회계프로그램의 오류일 수 있으므로 "
+                         "정상설치여부,최신버전을 확인하시고") +
+                " 신고파일을 다시 확인하신 후 변환하여 주시기 바랍니다.",
+            CapInfo);
         RunClean = false;
         // Before the run's first record there is no return to hold the row.
         if (!Cut.ErrInsertSQLText.empty())
@@ -540,8 +501,7 @@ TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, i
         // The previous return is complete here; a full batch is committed before the next.
         ++returnCount;
         UDP_EndReturn(ReturnOpen && i > 1);
-        if (DataModule1.DBFault() || (Store.batchFull() && !UDF_Commit(fileName)))
-            return LineResult::Stop;
+        if (DataModule1.DBFault() || (Store.batchFull() && !UDF_Commit(fileName))) return LineResult::Stop;
         try {
             Store.beginReturn();
             ++Pending[static_cast<size_t>(CurrentFile)];
@@ -559,16 +519,14 @@ TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, i
         OutLines.push_back(Cut.CurLine);
     }
 
-    if (ReturnOpen)
-        UDP_StoreLine(i, MsgPrefix);
+    if (ReturnOpen) UDP_StoreLine(i, MsgPrefix);
 
     if (header) {
         // The stored header's key: the first eight key lines (a failed header's carry "9999").
         HeaderTable = Cut.TransField.table_id;
         HeaderDocCode = Cut.CurDocCode;
         HeaderKeys.clear();
-        for (int k = 0; k < Cut.KeyList.count() && k < 8; ++k)
-            HeaderKeys.add(Cut.KeyList[k]);
+        for (int k = 0; k < Cut.KeyList.count() && k < 8; ++k) HeaderKeys.add(Cut.KeyList[k]);
     }
     if (ReturnOpen && header) {
         DataModule1.UDP_ClearTabSumList();
@@ -577,12 +535,12 @@ TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, i
     return LineResult::Next;
 }
 
-void TSelFileRun::UDP_StoreLine(int i, const std::string& MsgPrefix)
-{
+void TSelFileRun::UDP_StoreLine(int i, const std::string& MsgPrefix) {
     const bool header = Cut.TransField.docum_depth == 1;
     const bool ok = UDF_RecordCheck(Cut, MsgPrefix, i, ErrSeqNo);
     if (ok) {
-        if (header && !DataModule1.UDF_DeleteDcl(Cut.CurRecCode, Cut.CurDocCode, Cut.TransField.table_id, Cut.KeyList))
+        if (header &&
+            !DataModule1.UDF_DeleteDcl(Cut.CurRecCode, Cut.CurDocCode, Cut.TransField.table_id, Cut.KeyList))
             ReturnOK = false;
         if (!UDF_CheckRecSum(i, ErrSeqNo, MsgPrefix, Cut.ErrInsertSQLText, Cut.TransField, Cut.KeyList))
             ReturnOK = false;
@@ -591,35 +549,34 @@ void TSelFileRun::UDP_StoreLine(int i, const std::string& MsgPrefix)
             // refused with their rows instead.
             if (!UDF_ChkWholeItems(Cut, MsgPrefix, i, ErrSeqNo)) {
                 ReturnOK = false;
-                if (header)
-                    UDP_StoreFailedHeader();
+                if (header) UDP_StoreFailedHeader();
                 return;
             }
             if (!DataModule1.UDF_InsertRecord(Cut.CurRecCode, Cut.CurDocCode, Cut.TransField)) {
                 // A fault of the database is not the file's fault: the run stops and says why.
-                if (DataModule1.DBFault())
-                    return;
-                const std::string T = Cut.CurRecCode + Cut.CurDocCode + "(" + UDF_GetDocName(Cut.CurRecCode, Cut.CurDocCode) +
+                if (DataModule1.DBFault()) return;
+                const std::string T = Cut.CurRecCode + Cut.CurDocCode + "(" +
+                                      UDF_GetDocName(Cut.CurRecCode, Cut.CurDocCode) +
                                       ") 서식이 중복되었거나, 정상적인 변환 화일이 아닙니다. ";
-                ui().information(T + "\r" +
-                                     " 사용하시는 세무회계프로그램의 오류일 수 있으므로 정상설치여부,최신버전을 확인하시고" +
-                                     "자료를 다시 확인하신 후 변환하여 주시기 바랍니다.",
-                                 CapInfo);
-                DataModule1.UDF_InsertErrData(i, ErrSeqNo, Cut.CurRecCode, Cut.CurDocCode, Cut.ErrInsertSQLText, "1", T);
+                ui().information(
+                    T + "\r" +
+                        " 사용하시는 세무회계프로그램의 오류일 수 있으므로 정상설치여부,최신버전을 확인하시고" +
+                        "자료를 다시 확인하신 후 변환하여 주시기 바랍니다.",
+                    CapInfo);
+                DataModule1.UDF_InsertErrData(i, ErrSeqNo, Cut.CurRecCode, Cut.CurDocCode,
+                                              Cut.ErrInsertSQLText, "1", T);
                 ReturnOK = false;
             }
         }
         return;
     }
-    if (header)
-        UDP_StoreFailedHeader();
+    if (header) UDP_StoreFailedHeader();
     ReturnOK = false;
 }
 
 // A header that failed its items is stored under the serial numbers "9999", so that its
 // rows have a return; the rest of its return is neither tested nor written.
-void TSelFileRun::UDP_StoreFailedHeader()
-{
+void TSelFileRun::UDP_StoreFailedHeader() {
     if (Cut.TransField.field_value.size() > 7) {
         Cut.TransField.field_value[6] = "9999";
         Cut.TransField.field_value[7] = "9999";

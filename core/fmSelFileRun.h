@@ -36,7 +36,7 @@ public:
 
     bool IdConfirmed = false;
     bool RunClean = true;
-    bool Cancelled = false;    // the progress dialog's cancel flag, as last seen
+    bool Cancelled = false;  // the progress dialog's cancel flag, as last seen
 
 private:
     // Per file.
@@ -60,7 +60,7 @@ private:
     std::map<std::string, TTransField> ParkedLayouts;
 
     TRunStore Store;
-    bool FaultShown = false;   // the message of a database fault was shown in this run
+    bool FaultShown = false;  // the message of a database fault was shown in this run
     // Per selected file: returns begun in the open batch, returns committed, lines read.
     std::vector<int> Pending, Committed, LineCounts;
     int CurrentFile = 0;

@@ -8,9 +8,9 @@
 
 #include "core/comdef.h"
 
-extern const TCheckRecordSum RecSumList[248];     // regular annual return (DocSelMode 0)
-extern const TCheckRecordSum RecSumList101[3];    // interim, previous-year basis (1)
-extern const TCheckRecordSum RecSumList201[24];   // interim, own computation (any other)
+extern const TCheckRecordSum RecSumList[248];    // regular annual return (DocSelMode 0)
+extern const TCheckRecordSum RecSumList101[3];   // interim, previous-year basis (1)
+extern const TCheckRecordSum RecSumList201[24];  // interim, own computation (any other)
 
 // The check of the first entry of the mode's table whose code equals Key, or nullptr.
 TRecordCheckFunc UDF_FindRecSum(int Mode, std::string_view Key);

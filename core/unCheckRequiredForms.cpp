@@ -11,11 +11,8 @@
 
 namespace {
 
-
-
 // Rows of tabsum01 of the return whose docum_cd is one of codes.
-int countForms(const TKeys& keys, std::initializer_list<const char*> codes)
-{
+int countForms(const TKeys& keys, std::initializer_list<const char*> codes) {
     std::string in;
     int n = 0;
     for (const char* c : codes) {
@@ -24,11 +21,11 @@ int countForms(const TKeys& keys, std::initializer_list<const char*> codes)
         ++n;
     }
     zur::Query& q = DataModule1.Qry_Select2;
-    q.setSql(" select count(1) cnt from tabsum01 where " + ReturnKeyCondition + " and docum_cd in (" + in + ") ");
+    q.setSql(" select count(1) cnt from tabsum01 where " + ReturnKeyCondition + " and docum_cd in (" + in +
+             ") ");
     UDP_BindReturnKeys(q, keys);
     n = 0;
-    for (const char* c : codes)
-        q.setText("c" + std::to_string(n++), c);
+    for (const char* c : codes) q.setText("c" + std::to_string(n++), c);
     q.open();
     const int cnt = q.fieldInt("cnt");
     q.close();
@@ -45,20 +42,24 @@ struct TCorp {
     bool foreign() const { return corp_tp_cd == "2"; }
 };
 
-TCorp readCorp(const TKeys& keys, bool interim)
-{
+TCorp readCorp(const TKeys& keys, bool interim) {
     std::string where;
     for (const char* k : ReturnKeyNames)
-        where += std::string(where.empty() ? "" : " and ") + "a." + k + " = :" + k + " and b." + k + " = a." + k;
+        where +=
+            std::string(where.empty() ? "" : " and ") + "a." + k + " = :" + k + " and b." + k + " = a." + k;
     zur::Query& q = DataModule1.Qry_Select2;
     if (interim)
-        q.setSql(" select a.main_busntp_cd, '' corp_tp_cd, b.corp_kd_cd "
-                 "   from bnak1750 a, bnak1852 b "
-                 "  where " + where);
+        q.setSql(
+            " select a.main_busntp_cd, '' corp_tp_cd, b.corp_kd_cd "
+            "   from bnak1750 a, bnak1852 b "
+            "  where " +
+            where);
     else
-        q.setSql(" select a.main_busntp_cd, b.corp_tp_cd, b.corp_kd_cd "
-                 "   from bnak1750 a, bnak1751 b "
-                 "  where " + where);
+        q.setSql(
+            " select a.main_busntp_cd, b.corp_tp_cd, b.corp_kd_cd "
+            "   from bnak1750 a, bnak1751 b "
+            "  where " +
+            where);
     UDP_BindReturnKeys(q, keys);
     q.open();
     TCorp c;
@@ -81,14 +82,18 @@ const char* const MsgA6 =
     "해당 사업자는 금융법인이므로 A138(비영리법인 농어촌특별세 과세표준 및 세액신고서) 서식은 입력 불가 서식입니다.";
 const char* const MsgA7 =
     "해당 사업자는 금융법인이므로 A112(표준대차대조표(일반법인_자산)) 또는, A113(표준대차대조표(일반법인_부채자본)) 서식은 입력 불가 서식입니다.";
-const char* const MsgA8 = "해당 사업자는 금융법인이므로 A115(표준손익계산서(일반법인)) 서식은 입력 불가 서식입니다.";
+const char* const MsgA8 =
+    "해당 사업자는 금융법인이므로 A115(표준손익계산서(일반법인)) 서식은 입력 불가 서식입니다.";
 const char* const MsgA10 = "해당 사업자의 A112(표준대차대조표(일반법인_자산)) 서식은 필수 신고서식입니다.";
-const char* const MsgA11 = "해당 사업자의 A113(표준대차대조표(일반법인_부채자본)) 서식은 필수 신고서식입니다.";
+const char* const MsgA11 =
+    "해당 사업자의 A113(표준대차대조표(일반법인_부채자본)) 서식은 필수 신고서식입니다.";
 const char* const MsgA12 = "해당 사업자의 A115(표준손익계산서(일반법인)) 서식은 필수 신고서식입니다.";
 const char* const MsgA14 =
     "해당 사업자는 일반법인이므로 A138(비영리법인 농어촌특별세 과세표준 및 세액신고서) 서식은 입력 불가 서식입니다.";
-const char* const MsgA15 = "해당 사업자는 일반법인이므로 A114(표준대차대조표(금융법인)) 서식은 입력 불가 서식입니다.";
-const char* const MsgA16 = "해당 사업자는 일반법인이므로 A116(표준손익계산서(금융법인)) 서식은 입력 불가 서식입니다.";
+const char* const MsgA15 =
+    "해당 사업자는 일반법인이므로 A114(표준대차대조표(금융법인)) 서식은 입력 불가 서식입니다.";
+const char* const MsgA16 =
+    "해당 사업자는 일반법인이므로 A116(표준손익계산서(금융법인)) 서식은 입력 불가 서식입니다.";
 const char* const MsgB1 =
     "해당 사업자의 A138(농어촌특별세 과세표준 및 세액신고서(A138)) 서식은 필수 신고서식입니다.";
 const char* const MsgB2 =
@@ -105,24 +110,25 @@ const char* const MsgC1 =
     "A219(경비등의송금명세서), A259(성실중소법인공제세액계산서), A261(접대비조정명세서(성실중소법인용)), "
     "A262(퇴직급여충당금조정명세서(성실중소법인용)), A263(기부금조정명세서(성실중소법인용))을 제외한 다른 서식들은 "
     "제출 대상 서식이 아닙니다.";
-const char* const MsgC2 = "해당 사업자의 A260(법인세과세표준및세액신고서(세액조정계산서)) 서식은 필수 신고서식입니다.";
+const char* const MsgC2 =
+    "해당 사업자의 A260(법인세과세표준및세액신고서(세액조정계산서)) 서식은 필수 신고서식입니다.";
 const char* const MsgC7 = "해당 사업자의 A144(본금과적립금조정명세서(갑)) 서식은 필수 신고서식입니다.";
-const char* const MsgD1 = "해당 사업자의 A250(법인세중간예납신고납부계산서(A250)) 서식은 필수 신고서식입니다.";
+const char* const MsgD1 =
+    "해당 사업자의 A250(법인세중간예납신고납부계산서(A250)) 서식은 필수 신고서식입니다.";
 const char* const MsgE1 =
     "해당 사업자의 A350(법인세중간예납신고납부계산서) 서식과 A101(법인세과세표준및세액조정계산서) 서식은 필수 신고서식입니다.";
 
 constexpr const char* NonProfitForms[] = {"A138", "A159", "A160", "A228"};
-constexpr const char* FaithfulForms[] = {
-    "A102", "A103", "A111", "A112", "A113", "A114", "A115", "A116", "A117", "A118",
-    "A119", "A120", "A121", "A123", "A131", "A132", "A133", "A137", "A142", "A144",
-    "A159", "A160", "A170", "A172", "A219", "A259", "A260", "A261", "A262", "A263"};
+constexpr const char* FaithfulForms[] = {"A102", "A103", "A111", "A112", "A113", "A114", "A115", "A116",
+                                         "A117", "A118", "A119", "A120", "A121", "A123", "A131", "A132",
+                                         "A133", "A137", "A142", "A144", "A159", "A160", "A170", "A172",
+                                         "A219", "A259", "A260", "A261", "A262", "A263"};
 
 // One rule's row writer over the return's statement and keys.
 class TRows {
 public:
     TRows(int seq, const std::string& sql, const TKeys& keys) : seq_(seq), sql_(sql), keys_(keys) {}
-    void write(const char* docum, const char* msg)
-    {
+    void write(const char* docum, const char* msg) {
         DataModule1.UDF_InsertErrSum(seq_, "bnak1750", "81", docum, sql_, "2", msg, keys_);
         ok_ = false;
     }
@@ -138,14 +144,12 @@ private:
 
 }  // namespace
 
-bool UDF_CheckRequiredForms(const std::vector<std::string>& Forms, const std::string& DocumCd,
-                            int ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys)
-{
+bool UDF_CheckRequiredForms(const std::vector<std::string>& Forms, const std::string& DocumCd, int ErrSeq,
+                            const std::string& ErrInsertSQL, const TKeys& Keys) {
     auto has = [&](const char* code) { return std::find(Forms.begin(), Forms.end(), code) != Forms.end(); };
     auto hasOther = [&](const auto& allowed) {
         for (const std::string& f : Forms)
-            if (std::find(std::begin(allowed), std::end(allowed), f) == std::end(allowed))
-                return true;
+            if (std::find(std::begin(allowed), std::end(allowed), f) == std::end(allowed)) return true;
         return false;
     };
     TRows rows(ErrSeq, ErrInsertSQL, Keys);

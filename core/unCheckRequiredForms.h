@@ -9,5 +9,5 @@
 
 // True when no rule failed. ErrSeq is a copy: the rows are numbered on it without
 // advancing the caller's counter. Keys is the database pass's key list (dat_tp first).
-bool UDF_CheckRequiredForms(const std::vector<std::string>& Forms, const std::string& DocumCd,
-                            int ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys);
+bool UDF_CheckRequiredForms(const std::vector<std::string>& Forms, const std::string& DocumCd, int ErrSeq,
+                            const std::string& ErrInsertSQL, const TKeys& Keys);

@@ -23,21 +23,37 @@ public:
     const char* className() const override { return Tag::name; }
 };
 
-struct ConvertTag { static constexpr const char* name = "EConvertError"; };
-struct DivByZeroTag { static constexpr const char* name = "EDivByZero"; };
-struct IntOverflowTag { static constexpr const char* name = "EIntOverflow"; };
-struct MathTag { static constexpr const char* name = "EMathError"; };
-struct RangeTag { static constexpr const char* name = "ERangeError"; };
-struct FOpenTag { static constexpr const char* name = "EFOpenError"; };
-struct OutOfMemoryTag { static constexpr const char* name = "EOutOfMemory"; };
-struct RegistryTag { static constexpr const char* name = "ERegistryException"; };
+struct ConvertTag {
+    static constexpr const char* name = "EConvertError";
+};
+struct DivByZeroTag {
+    static constexpr const char* name = "EDivByZero";
+};
+struct IntOverflowTag {
+    static constexpr const char* name = "EIntOverflow";
+};
+struct MathTag {
+    static constexpr const char* name = "EMathError";
+};
+struct RangeTag {
+    static constexpr const char* name = "ERangeError";
+};
+struct FOpenTag {
+    static constexpr const char* name = "EFOpenError";
+};
+struct OutOfMemoryTag {
+    static constexpr const char* name = "EOutOfMemory";
+};
+struct RegistryTag {
+    static constexpr const char* name = "ERegistryException";
+};
 
-using EConvertError = ErrorKind<ConvertTag>;      // a text that is not a number or date
-using EDivByZero = ErrorKind<DivByZeroTag>;       // integer division by zero
-using EIntOverflow = ErrorKind<IntOverflowTag>;   // integer overflow
-using EMathError = ErrorKind<MathTag>;            // floating-point error
-using ERangeError = ErrorKind<RangeTag>;          // value out of range
-using EFOpenError = ErrorKind<FOpenTag>;          // a file that cannot be opened
+using EConvertError = ErrorKind<ConvertTag>;     // a text that is not a number or date
+using EDivByZero = ErrorKind<DivByZeroTag>;      // integer division by zero
+using EIntOverflow = ErrorKind<IntOverflowTag>;  // integer overflow
+using EMathError = ErrorKind<MathTag>;           // floating-point error
+using ERangeError = ErrorKind<RangeTag>;         // value out of range
+using EFOpenError = ErrorKind<FOpenTag>;         // a file that cannot be opened
 using EOutOfMemory = ErrorKind<OutOfMemoryTag>;
 using ERegistryException = ErrorKind<RegistryTag>;  // a registry value of another type
 
@@ -47,6 +63,7 @@ public:
     EInOutError(int code, const std::string& msg) : Error(msg), code_(code) {}
     int code() const { return code_; }
     const char* className() const override { return "EInOutError"; }
+
 private:
     int code_;
 };
@@ -57,6 +74,7 @@ public:
     explicit EDatabaseError(const std::string& msg, int helpContext = 0) : Error(msg), help_(helpContext) {}
     int helpContext() const { return help_; }
     const char* className() const override { return "EDatabaseError"; }
+
 private:
     int help_;
 };
@@ -65,11 +83,13 @@ private:
 class EDBEngineError : public EDatabaseError {
 public:
     EDBEngineError(int code, std::vector<std::string> messages)
-        : EDatabaseError(messages.empty() ? std::string() : messages.front()), code_(code),
+        : EDatabaseError(messages.empty() ? std::string() : messages.front()),
+          code_(code),
           messages_(std::move(messages)) {}
     int errorCode() const { return code_; }
     const std::vector<std::string>& messages() const { return messages_; }
     const char* className() const override { return "EDBEngineError"; }
+
 private:
     int code_;
     std::vector<std::string> messages_;

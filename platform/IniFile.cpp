@@ -137,7 +137,8 @@ std::optional<std::string> sectionName(const std::string& line) {
     std::string t = trimBlanks(line);
     if (t.empty() || t[0] != '[') return std::nullopt;
     size_t close = t.find(']');
-    return trimBlanks(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    return trimBlanks(
+        std::string_view(t).substr(1, close == std::string::npos ? std::string::npos : close - 1));
 }
 
 // Key and value of a key line; nullopt for comments and other lines.
@@ -195,7 +196,9 @@ std::string IniFile::readString(std::string_view section, std::string_view key, 
     return keyLine(f.lines[*k])->second;
 }
 
-bool IniFile::sectionExists(std::string_view section) const { return findSection(load(path_), section).has_value(); }
+bool IniFile::sectionExists(std::string_view section) const {
+    return findSection(load(path_), section).has_value();
+}
 
 bool IniFile::valueExists(std::string_view section, std::string_view key) const {
     Lines f = load(path_);

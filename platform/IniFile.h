@@ -30,7 +30,7 @@ public:
     std::string readString(std::string_view section, std::string_view key, std::string_view def) const;
     bool sectionExists(std::string_view section) const;
     bool valueExists(std::string_view section, std::string_view key) const;
-    std::vector<std::string> readSections() const;                  // names as written
+    std::vector<std::string> readSections() const;                         // names as written
     std::vector<std::string> readSection(std::string_view section) const;  // key names as written
 
     // Writes the key, creating the file, the section (at the end of the file) or the key

@@ -44,8 +44,10 @@ bool startProgram(const std::string& path, const std::vector<std::string>& args)
 
 bool isWebAddress(std::string_view url) {
     size_t scheme = 0;
-    if (url.size() > 7 && equalsNoCase(url.substr(0, 7), "http://")) scheme = 7;
-    else if (url.size() > 8 && equalsNoCase(url.substr(0, 8), "https://")) scheme = 8;
+    if (url.size() > 7 && equalsNoCase(url.substr(0, 7), "http://"))
+        scheme = 7;
+    else if (url.size() > 8 && equalsNoCase(url.substr(0, 8), "https://"))
+        scheme = 8;
     if (scheme == 0) return false;
     const char host = url[scheme];
     if (host == '/' || host == '?' || host == '#') return false;

@@ -63,7 +63,8 @@ void registerFunctions(sqlite3* db) {
     int rc = sqlite3_create_function_v2(db, "repeat", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                         sqlRepeat, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) engineError(db, rc);
-    rc = sqlite3_exec(db, "CREATE TEMP VIEW IF NOT EXISTS dummy AS SELECT 0 AS dummy_col", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db, "CREATE TEMP VIEW IF NOT EXISTS dummy AS SELECT 0 AS dummy_col", nullptr, nullptr,
+                      nullptr);
     if (rc != SQLITE_OK) engineError(db, rc);
 }
 
@@ -101,8 +102,8 @@ struct StmtSet {
     std::vector<int> nameOf;         // statement parameter index - 1 -> index in names
     std::vector<Slot> slots;
     uint64_t lastUse = 0;
-    int holders = 0;                 // queries that hold this set; never dropped meanwhile
-    bool pinned = false;             // handed out by Database::prepare: kept until close
+    int holders = 0;      // queries that hold this set; never dropped meanwhile
+    bool pinned = false;  // handed out by Database::prepare: kept until close
 
     ~StmtSet() {
         for (auto& s : slots) sqlite3_finalize(s.stmt);
@@ -202,7 +203,7 @@ using Value = std::variant<std::monostate, int64_t, double, std::string>;
 
 std::string sqlLiteral(std::string_view s) {
     std::string r = "'";
-    bool open = true;   // inside a quoted part
+    bool open = true;  // inside a quoted part
     for (char c : s) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x20 || b == 0x7F) {
@@ -316,10 +317,10 @@ struct Query::Param {
 
 struct Query::Impl {
     std::shared_ptr<StmtCache> cache;  // the connection's, alive as long as this query
-    StmtSet* set = nullptr;   // held while the text stays the same
-    uint64_t generation = 0;  // of the cache the set came from
+    StmtSet* set = nullptr;            // held while the text stays the same
+    uint64_t generation = 0;           // of the cache the set came from
     std::vector<Param> params;
-    size_t hint = 0;          // callers usually set parameters in statement order
+    size_t hint = 0;  // callers usually set parameters in statement order
 
     std::vector<std::string> columns;
     std::unordered_map<std::string, int> columnIndex;  // lower-case name -> first such column
@@ -461,15 +462,21 @@ void Query::bindAll(sqlite3_stmt* stmt, bool copyValues) {
         const int idx = static_cast<int>(i + 1);
         int rc = SQLITE_OK;
         switch (p.kind) {
-        case Param::Unset:
-            throw EDatabaseError("No value for parameter '" + impl_->set->names[static_cast<size_t>(nameOf[i])] +
-                                 "'");
-        case Param::Null: rc = sqlite3_bind_null(stmt, idx); break;
-        case Param::Text:
-            rc = sqlite3_bind_text(stmt, idx, p.text.data(), static_cast<int>(p.text.size()), destructor);
-            break;
-        case Param::Int: rc = sqlite3_bind_int64(stmt, idx, p.i); break;
-        case Param::Float: rc = sqlite3_bind_double(stmt, idx, p.f); break;
+            case Param::Unset:
+                throw EDatabaseError("No value for parameter '" +
+                                     impl_->set->names[static_cast<size_t>(nameOf[i])] + "'");
+            case Param::Null:
+                rc = sqlite3_bind_null(stmt, idx);
+                break;
+            case Param::Text:
+                rc = sqlite3_bind_text(stmt, idx, p.text.data(), static_cast<int>(p.text.size()), destructor);
+                break;
+            case Param::Int:
+                rc = sqlite3_bind_int64(stmt, idx, p.i);
+                break;
+            case Param::Float:
+                rc = sqlite3_bind_double(stmt, idx, p.f);
+                break;
         }
         if (rc != SQLITE_OK) engineError(db_->handle(), rc);
     }
@@ -509,13 +516,20 @@ void Query::open() {
     while ((rc = sqlite3_step(t.stmt)) == SQLITE_ROW) {
         for (int c = 0; c < ncol; ++c) {
             switch (sqlite3_column_type(t.stmt, c)) {
-            case SQLITE_INTEGER: q.cells.emplace_back(static_cast<int64_t>(sqlite3_column_int64(t.stmt, c))); break;
-            case SQLITE_FLOAT: q.cells.emplace_back(sqlite3_column_double(t.stmt, c)); break;
-            case SQLITE_NULL: q.cells.emplace_back(std::monostate{}); break;
-            default: {
-                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(t.stmt, c));
-                q.cells.emplace_back(std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(t.stmt, c))));
-            }
+                case SQLITE_INTEGER:
+                    q.cells.emplace_back(static_cast<int64_t>(sqlite3_column_int64(t.stmt, c)));
+                    break;
+                case SQLITE_FLOAT:
+                    q.cells.emplace_back(sqlite3_column_double(t.stmt, c));
+                    break;
+                case SQLITE_NULL:
+                    q.cells.emplace_back(std::monostate{});
+                    break;
+                default: {
+                    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(t.stmt, c));
+                    q.cells.emplace_back(
+                        std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(t.stmt, c))));
+                }
             }
         }
         ++q.rows;
@@ -609,7 +623,9 @@ double valueFloat(const Value* v) {
 
 }  // namespace
 
-std::string Query::fieldStr(std::string_view name) const { return valueStr(impl_->cell(name, active_, impl_->pos)); }
+std::string Query::fieldStr(std::string_view name) const {
+    return valueStr(impl_->cell(name, active_, impl_->pos));
+}
 
 int32_t Query::fieldInt(std::string_view name) const {
     const int64_t v = fieldInt64(name);
@@ -617,9 +633,13 @@ int32_t Query::fieldInt(std::string_view name) const {
     return static_cast<int32_t>(v);
 }
 
-int64_t Query::fieldInt64(std::string_view name) const { return valueInt64(impl_->cell(name, active_, impl_->pos)); }
+int64_t Query::fieldInt64(std::string_view name) const {
+    return valueInt64(impl_->cell(name, active_, impl_->pos));
+}
 
-double Query::fieldFloat(std::string_view name) const { return valueFloat(impl_->cell(name, active_, impl_->pos)); }
+double Query::fieldFloat(std::string_view name) const {
+    return valueFloat(impl_->cell(name, active_, impl_->pos));
+}
 
 bool Query::fieldIsNull(std::string_view name) const {
     const Value* v = impl_->cell(name, active_, impl_->pos);

@@ -85,7 +85,7 @@ public:
 
     Database& database() const { return *db_; }
 
-    void setSql(std::string sql);      // replaces the text, closes and clears parameters
+    void setSql(std::string sql);  // replaces the text, closes and clears parameters
     const std::string& sql() const { return sql_; }
     void clear() { setSql(std::string()); }
 
@@ -104,15 +104,15 @@ public:
     void setInt(int index, int64_t value);
     void setFloat(int index, double value);
 
-    void open();       // runs the statement and positions on the first row
-    void execSql();    // runs the statement to its end; rowsAffected() then gives the rows changed
+    void open();     // runs the statement and positions on the first row
+    void execSql();  // runs the statement to its end; rowsAffected() then gives the rows changed
     void close();
     bool active() const { return active_; }
 
     bool eof() const;
     void next();
-    void first();      // back to the first row of the result read at open()
-    int recordCount(); // rows of the open result; keeps the position
+    void first();       // back to the first row of the result read at open()
+    int recordCount();  // rows of the open result; keeps the position
     int64_t rowsAffected() const { return changes_; }
 
     // Fields of the current row by name, ASCII case ignored.

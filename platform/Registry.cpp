@@ -39,8 +39,10 @@ std::string escape(std::string_view s, std::string_view special) {
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
-        const bool edge = (i == 0 || i + 1 == s.size()) && (c == ' ' || c == '"' || c == '\'' || c == ';' || c == '[');
-        if (c == '%' || c < 0x20 || c == 0x7F || edge || special.find(static_cast<char>(c)) != std::string_view::npos) {
+        const bool edge =
+            (i == 0 || i + 1 == s.size()) && (c == ' ' || c == '"' || c == '\'' || c == ';' || c == '[');
+        if (c == '%' || c < 0x20 || c == 0x7F || edge ||
+            special.find(static_cast<char>(c)) != std::string_view::npos) {
             out += '%';
             out += hex[c >> 4];
             out += hex[c & 15];
@@ -73,13 +75,19 @@ std::string unescape(std::string_view s) {
 std::string sectionOf(std::string_view key) { return escape(normalKey(key), "]"); }
 // The unnamed (default) value of a key has a name of its own in the file.
 constexpr std::string_view kDefaultName = "%@";
-std::string nameOf(std::string_view name) { return name.empty() ? std::string(kDefaultName) : escape(name, "="); }
-std::string nameFrom(std::string_view written) { return written == kDefaultName ? std::string() : unescape(written); }
+std::string nameOf(std::string_view name) {
+    return name.empty() ? std::string(kDefaultName) : escape(name, "=");
+}
+std::string nameFrom(std::string_view written) {
+    return written == kDefaultName ? std::string() : unescape(written);
+}
 // Texts are written in quotes so that blanks at either end survive the INI reader. What the
 // reader gives back starts with "dword:" only for an integer: a text starting so has its
 // first letter escaped.
 constexpr std::string_view kDword = "dword:";
-bool isDword(std::string_view raw) { return raw.size() >= kDword.size() && equalsNoCase(raw.substr(0, kDword.size()), kDword); }
+bool isDword(std::string_view raw) {
+    return raw.size() >= kDword.size() && equalsNoCase(raw.substr(0, kDword.size()), kDword);
+}
 std::string valueOf(std::string_view value) {
     std::string e = escape(value, "");
     if (isDword(e)) e = "%" + std::string(e[0] == 'd' ? "64" : "44") + e.substr(1);
@@ -91,7 +99,8 @@ IniFile hive(RegRoot root) { return IniFile(Registry::fileOf(root).string()); }
 }  // namespace
 
 std::filesystem::path Registry::fileOf(RegRoot root) {
-    return rootDir() / "registry" / (root == RegRoot::CurrentUser ? "HKEY_CURRENT_USER.ini" : "HKEY_LOCAL_MACHINE.ini");
+    return rootDir() / "registry" /
+           (root == RegRoot::CurrentUser ? "HKEY_CURRENT_USER.ini" : "HKEY_LOCAL_MACHINE.ini");
 }
 
 bool Registry::keyExists(std::string_view key) const {

@@ -34,8 +34,10 @@ std::string StringList::value(std::string_view n) const {
 void StringList::setValue(std::string_view n, std::string_view v) {
     const int i = indexOfName(n);
     std::string line = std::string(n) + "=" + std::string(v);
-    if (i < 0) lines_.push_back(std::move(line));
-    else lines_[static_cast<size_t>(i)] = std::string(name(i)) + "=" + std::string(v);
+    if (i < 0)
+        lines_.push_back(std::move(line));
+    else
+        lines_[static_cast<size_t>(i)] = std::string(name(i)) + "=" + std::string(v);
 }
 
 }  // namespace zur

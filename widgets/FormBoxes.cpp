@@ -14,8 +14,7 @@ TAskBoxAnswerer& answerer() {
 
 QMessageBox::StandardButton UDF_AskBox(QWidget* parent, const QString& text, const QString& caption,
                                        QMessageBox::StandardButtons buttons,
-                                       QMessageBox::StandardButton defaultButton,
-                                       QMessageBox::Icon icon) {
+                                       QMessageBox::StandardButton defaultButton, QMessageBox::Icon icon) {
     if (answerer()) return answerer()(text, caption, buttons);
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setDefaultButton(defaultButton);

@@ -5,8 +5,8 @@
 #include <QMessageBox>
 #include <functional>
 
-using TAskBoxAnswerer = std::function<QMessageBox::StandardButton(
-    const QString& text, const QString& caption, QMessageBox::StandardButtons buttons)>;
+using TAskBoxAnswerer = std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
+                                                                  QMessageBox::StandardButtons buttons)>;
 
 // Shows the question and returns the button pressed (the default button on Escape).
 QMessageBox::StandardButton UDF_AskBox(QWidget* parent, const QString& text, const QString& caption,

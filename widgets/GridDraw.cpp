@@ -36,10 +36,13 @@ void UDP_GridDrawCell(QTableWidget* Grid, int ACol, int ARow, QPainter& Canvas, 
     Canvas.restore();
 }
 
-TGridCellDelegate::TGridCellDelegate(QTableWidget* grid, std::function<int(int)> alignOf,
-                                     QColor background, QColor text)
-    : QStyledItemDelegate(grid), grid_(grid), alignOf_(std::move(alignOf)),
-      background_(background), text_(text) {}
+TGridCellDelegate::TGridCellDelegate(QTableWidget* grid, std::function<int(int)> alignOf, QColor background,
+                                     QColor text)
+    : QStyledItemDelegate(grid),
+      grid_(grid),
+      alignOf_(std::move(alignOf)),
+      background_(background),
+      text_(text) {}
 
 void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {

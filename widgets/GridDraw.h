@@ -18,15 +18,14 @@ QPoint UDF_GridTextOrigin(const QRect& Rect, int textWidth, int textHeight, int 
 // Fills Rect with the painter's current brush and writes the text of cell (ACol, ARow) of
 // Grid at UDF_GridTextOrigin in the painter's current font and pen. Callers set brush,
 // pen and font first.
-void UDP_GridDrawCell(QTableWidget* Grid, int ACol, int ARow, QPainter& Canvas, const QRect& Rect,
-                      int Align);
+void UDP_GridDrawCell(QTableWidget* Grid, int ACol, int ARow, QPainter& Canvas, const QRect& Rect, int Align);
 
 // Grid delegate that paints every cell with the given colours and an Align per column
 // through UDP_GridDrawCell.
 class TGridCellDelegate : public QStyledItemDelegate {
 public:
-    TGridCellDelegate(QTableWidget* grid, std::function<int(int col)> alignOf,
-                      QColor background = Qt::white, QColor text = Qt::black);
+    TGridCellDelegate(QTableWidget* grid, std::function<int(int col)> alignOf, QColor background = Qt::white,
+                      QColor text = Qt::black);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 

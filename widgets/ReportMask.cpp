@@ -34,7 +34,10 @@ bool splitNumber(std::string_view v, bool& negative, std::string& whole, std::st
 // Adds one to a string of decimal digits.
 void incrementDigits(std::string& d) {
     for (auto i = d.size(); i-- > 0;) {
-        if (d[i] != '9') { ++d[i]; return; }
+        if (d[i] != '9') {
+            ++d[i];
+            return;
+        }
         d[i] = '0';
     }
     d.insert(d.begin(), '1');
@@ -77,8 +80,10 @@ std::string formatPattern(std::string_view value, std::string_view mask) {
     size_t next = 0;
     for (char m : mask) {
         if (next >= value.size()) break;
-        if (m == '#') out += value[next++];
-        else out += m;
+        if (m == '#')
+            out += value[next++];
+        else
+            out += m;
     }
     return out;
 }

@@ -29,8 +29,8 @@ namespace {
 
 QFont makeFont(const Font& f) {
     QFont font;
-    font.setFamilies({QStringLiteral("굴림체"), QStringLiteral("NanumGothic"),
-                      QStringLiteral("NanumBarunGothic")});
+    font.setFamilies(
+        {QStringLiteral("굴림체"), QStringLiteral("NanumGothic"), QStringLiteral("NanumBarunGothic")});
     font.setPointSizeF(f.px * 0.75);
     font.setBold(f.bold);
     font.setUnderline(f.underline);
@@ -39,9 +39,12 @@ QFont makeFont(const Font& f) {
 
 Qt::Alignment alignmentOf(Align a) {
     switch (a) {
-    case Align::Center: return Qt::AlignHCenter;
-    case Align::Right: return Qt::AlignRight;
-    case Align::Left: break;
+        case Align::Center:
+            return Qt::AlignHCenter;
+        case Align::Right:
+            return Qt::AlignRight;
+        case Align::Left:
+            break;
     }
     return Qt::AlignLeft;
 }
@@ -118,8 +121,8 @@ private:
     double px(double mm) const { return mm * printer_.resolution() / 25.4; }
     QString textOf(const Item& item, int row) const;
     QTextOption optionOf(const Item& item) const;
-    double bandHeight(const Band& band, int row);            // millimetres, stretched
-    void paintBand(const Band& band, int row, double top);    // top in millimetres
+    double bandHeight(const Band& band, int row);           // millimetres, stretched
+    void paintBand(const Band& band, int row, double top);  // top in millimetres
     void startPage();
     void endPage();
     bool sameGroup(int a, int b) const;
@@ -130,23 +133,26 @@ private:
     QPainter painter_;
     int page_ = 0;
     int count_ = 0;
-    double y_ = 0;          // millimetres from the top of the printable area
+    double y_ = 0;  // millimetres from the top of the printable area
     bool pageHasRows_ = false;
-    double bottom_ = 0;     // where the page footer starts
+    double bottom_ = 0;  // where the page footer starts
     double pageHeight_ = 0;
 };
 
 QString Painter::textOf(const Item& item, int row) const {
     switch (item.kind) {
-    case Item::Kind::Label: return item.text;
-    case Item::Kind::Field:
-        return QString::fromStdString(
-            applyMask(data_.value(row, item.text).toStdString(), item.mask.toStdString()));
-    case Item::Kind::PageNumber: return QString::number(page_);
-    case Item::Kind::RunningCount:
-        return QString::fromStdString(applyMask(std::to_string(count_), item.mask.toStdString()));
-    case Item::Kind::Line:
-    case Item::Kind::Box: break;
+        case Item::Kind::Label:
+            return item.text;
+        case Item::Kind::Field:
+            return QString::fromStdString(
+                applyMask(data_.value(row, item.text).toStdString(), item.mask.toStdString()));
+        case Item::Kind::PageNumber:
+            return QString::number(page_);
+        case Item::Kind::RunningCount:
+            return QString::fromStdString(applyMask(std::to_string(count_), item.mask.toStdString()));
+        case Item::Kind::Line:
+        case Item::Kind::Box:
+            break;
     }
     return {};
 }
@@ -162,7 +168,7 @@ double Painter::bandHeight(const Band& band, int row) {
     for (const Item& item : band.items) {
         if (!item.wrap) continue;
         const Lines lines = layOut(textOf(item, row), makeFont(item.font), &printer_,
-                                  px(item.w) - 2 * px(0.8), optionOf(item));
+                                   px(item.w) - 2 * px(0.8), optionOf(item));
         const double mm = lines.height * 25.4 / printer_.resolution();
         h = std::max(h, item.y + std::max(item.h, mm) + 0.5);
     }
@@ -214,10 +220,9 @@ bool Painter::sameGroup(int a, int b) const {
 }
 
 int Painter::run() {
-    printer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), layout_.orientation,
-                                       QMarginsF(layout_.margin, layout_.margin, layout_.margin,
-                                                 layout_.margin),
-                                       QPageLayout::Millimeter));
+    printer_.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4), layout_.orientation,
+        QMarginsF(layout_.margin, layout_.margin, layout_.margin, layout_.margin), QPageLayout::Millimeter));
     if (!painter_.begin(&printer_)) return 0;
     pageHeight_ = printer_.pageLayout().paintRect(QPageLayout::Millimeter).height();
     bottom_ = pageHeight_ - (layout_.pageFooter.present() ? bandHeight(layout_.pageFooter, -1) : 0);

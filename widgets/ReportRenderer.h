@@ -27,8 +27,8 @@ struct Item {
     enum class Kind { Label, Field, PageNumber, RunningCount, Line, Box };
     Kind kind = Kind::Label;
     double x = 0, y = 0, w = 0, h = 0;
-    QString text;     // Label: the text; Field: the column name
-    QString mask;     // Field, RunningCount: display mask (ReportMask.h)
+    QString text;  // Label: the text; Field: the column name
+    QString mask;  // Field, RunningCount: display mask (ReportMask.h)
     Align align = Align::Left;
     Font font;
     bool wrap = false;   // word-wrapped over as many lines as it needs; the band stretches
@@ -36,21 +36,21 @@ struct Item {
 };
 
 struct Band {
-    double height = 0;   // 0 with no items: the band is absent
+    double height = 0;  // 0 with no items: the band is absent
     std::vector<Item> items;
     bool present() const { return height > 0 || !items.empty(); }
 };
 
 struct Layout {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    double margin = 10;          // millimetres on every side of an A4 page
-    Band pageHeader;             // top of every page
-    Band columnHeader;           // under the page header on every page
-    Band groupHeader;            // before the first row of every group
-    Band detail;                 // once per row
-    Band pageFooter;             // at the bottom of every page
-    QStringList groupFields;     // a group is a run of rows with equal values of these
-    bool newPageAfterGroup = false;   // every group after the first starts a new page
+    double margin = 10;              // millimetres on every side of an A4 page
+    Band pageHeader;                 // top of every page
+    Band columnHeader;               // under the page header on every page
+    Band groupHeader;                // before the first row of every group
+    Band detail;                     // once per row
+    Band pageFooter;                 // at the bottom of every page
+    QStringList groupFields;         // a group is a run of rows with equal values of these
+    bool newPageAfterGroup = false;  // every group after the first starts a new page
 };
 
 // The rows a report prints: named columns of text values.

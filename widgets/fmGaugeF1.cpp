@@ -22,20 +22,22 @@ QProgressBar* makeBar(QWidget* parent) {
     bar->setRange(0, 100);
     bar->setTextVisible(false);
     bar->setFixedHeight(18);
-    bar->setStyleSheet("QProgressBar{border:1px solid #8a9bb3;background:#ffffff;}"
-                       "QProgressBar::chunk{background:#1f4fd1;}");
+    bar->setStyleSheet(
+        "QProgressBar{border:1px solid #8a9bb3;background:#ffffff;}"
+        "QProgressBar::chunk{background:#1f4fd1;}");
     return bar;
 }
 
 int barPosition(const QProgressBar* bar, double rate) {
     const double pos = std::trunc(bar->maximum() * rate);
-    if (!(pos > 0)) return 0;   // also NaN
+    if (!(pos > 0)) return 0;  // also NaN
     return pos >= bar->maximum() ? bar->maximum() : static_cast<int>(pos);
 }
 
 }  // namespace
 
-TfmGauge::TfmGauge(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TfmGauge::TfmGauge(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("fmGauge");
     setWindowTitle(qs("자료변환"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -43,7 +45,10 @@ TfmGauge::TfmGauge(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     auto* title = new QLabel(this);
     title->setObjectName("img_GaugeTitle");
     QPixmap pic = UDF_LoadPicture("gauge_title");
-    if (!pic.isNull()) title->setPixmap(pic); else title->setText(qs("자료를 변환하고 있습니다"));
+    if (!pic.isNull())
+        title->setPixmap(pic);
+    else
+        title->setText(qs("자료를 변환하고 있습니다"));
     title->setAlignment(Qt::AlignCenter);
 
     gg_Record = makeBar(this);
@@ -99,9 +104,9 @@ TfmGauge::TfmGauge(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
 void TfmGauge::tm_MainTimer() {
     const qint64 secs = StartTime.secsTo(QDateTime::currentDateTime());
     lb_Timer->setText(qs("진행시간 ") + QString("%1:%2:%3")
-                                             .arg(secs / 3600 % 24, 2, 10, QChar('0'))
-                                             .arg(secs / 60 % 60, 2, 10, QChar('0'))
-                                             .arg(secs % 60, 2, 10, QChar('0')));
+                                            .arg(secs / 3600 % 24, 2, 10, QChar('0'))
+                                            .arg(secs / 60 % 60, 2, 10, QChar('0'))
+                                            .arg(secs % 60, 2, 10, QChar('0')));
 }
 
 namespace {
