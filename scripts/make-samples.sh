@@ -92,8 +92,8 @@ clean() {  # busnid name k
   # line, no corporate tax left out of the accounts.
   "$lb" "$db" 83A144 capt_basic_remaind="$capital" capt_eprd_remaind="$capital" \
     profsurf_basic_remaind="$forward" profsurf_curr_incr="$net" profsurf_eprd_remaind="$retained" \
-    details_tot_basic_remaind=$((capital + forward)) details_tot_curr_incr="$net" \
-    details_tot_eprd_remaind="$equity" eul_tot_curr_incr="$reserve" eul_tot_eprd_remaind="$reserve" \
+    eul_tot_basic_remaind=$((capital + forward)) eul_tot_curr_incr="$net" \
+    eul_tot_eprd_remaind="$equity" details_tot_curr_incr="$reserve" details_tot_eprd_remaind="$reserve" \
     diff_tot_basic_remaind=$((capital + forward)) diff_tot_curr_incr=$((net + reserve)) \
     diff_tot_eprd_remaind=$((equity + reserve))
 }

@@ -167,9 +167,9 @@ protected:
         r.push_back(line("83A144", {{"capt_basic_remaind", amt(capital)}, {"capt_eprd_remaind", amt(capital)},
                                     {"profsurf_basic_remaind", amt(broughtForward)}, {"profsurf_curr_incr", amt(net)},
                                     {"profsurf_eprd_remaind", amt(retained)},
-                                    {"details_tot_basic_remaind", amt(capital + broughtForward)},
-                                    {"details_tot_curr_incr", amt(net)}, {"details_tot_eprd_remaind", amt(equity)},
-                                    {"eul_tot_curr_incr", amt(reserve)}, {"eul_tot_eprd_remaind", amt(reserve)},
+                                    {"eul_tot_basic_remaind", amt(capital + broughtForward)},
+                                    {"eul_tot_curr_incr", amt(net)}, {"eul_tot_eprd_remaind", amt(equity)},
+                                    {"details_tot_curr_incr", amt(reserve)}, {"details_tot_eprd_remaind", amt(reserve)},
                                     {"diff_tot_basic_remaind", amt(capital + broughtForward)},
                                     {"diff_tot_curr_incr", amt(net + reserve)},
                                     {"diff_tot_eprd_remaind", amt(equity + reserve)}}));
