@@ -13,6 +13,7 @@
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
 #include "core/StrictNum.h"
+#include "platform/Cp949.h"
 #include "core/comlib.h"
 
 using rec::minus;
@@ -40,13 +41,9 @@ void notTaxpayerNo(TRecCheck& r, int n, const TKeys& Keys) {
            "일치하지 않습니다.");
 }
 
-// A registration number shorter than four characters (counted as characters, not bytes).
-bool shorterThan4(const std::string& utf8) {
-    int chars = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80) ++chars;
-    return chars < 4;
-}
+// A registration number shorter than four bytes of its CP949 form, as the other share
+// statements count it: two Hangul characters are four bytes.
+bool shorterThan4(const std::string& utf8) { return zur::cp949::byteLength(utf8) < 4; }
 
 // Item 2 of the statements: digits only, when it is given.
 void numberWhenGiven(TRecCheck& r) {

@@ -176,6 +176,9 @@ TEST_F(ShareChecks, ShareCountsPerShareholder) {
          {P + cv(C, 8, "DDDDDDDDDD001") + "가 'DDDDDDDDDD'로 시작하는 경우는 " + cv(C, 6, "1") + "이 '4:개인단체'이어야 합니다."}},
         {"foreign corporation of its kind", with(holder, {{8, "FFFFFFFFFF"}, {6, "6"}, {25, "09"}}), true, {}},
         {"number of two characters", with(holder, {{8, "AB"}}), false, {P + cv(C, 8, "AB") + "를 확인하십시오"}},
+        // The length counts CP949 bytes: two Hangul characters are four.
+        {"number of two Hangul characters", with(holder, {{8, "가나"}}), true, {}},
+        {"number of one Hangul character and a letter", with(holder, {{8, "가A"}}), false, {P + cv(C, 8, "가A") + "를 확인하십시오"}},
         {"no relation code", with(holder, {{25, ""}}), false,
          {P + "김주주(8001011234567)의 " + C[25] + "가 입력되지 않았습니다."}},
         {"relation code 10", with(holder, {{25, "10"}}), false,
