@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -130,8 +131,10 @@ size_t UDF_LimitRun(const std::string& DbFile, const std::vector<TBenchFile>& Fi
     db.exec("BEGIN IMMEDIATE");
     std::map<std::string, std::string> keys;   // the current return's key items by name
     for (const TBenchFile& f : Files) {
-        std::ifstream in(f.path, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ifstream in(f.path, std::ios::binary | std::ios::ate);
+        std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         const std::vector<std::string_view> lines = splitLines(bytes);
         for (size_t l = 0; l < lines.size(); ++l) {
             if (l >= f.stored.size() || !f.stored[l])

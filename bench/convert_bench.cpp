@@ -118,13 +118,7 @@ THarnessRun harnessRun(const fs::path& root, const std::vector<TBenchFile>& file
     run.dataPath = (root / "in").string();
     for (const TBenchFile& f : files)
         run.files.push_back(f.path.filename().string());
-    std::tm tm{};
-    tm.tm_year = 2026 - 1900;
-    tm.tm_mon = 2;
-    tm.tm_mday = 16;
-    tm.tm_hour = 10;
-    tm.tm_isdst = -1;
-    run.script.now = std::mktime(&tm);
+    run.script.now = UDF_LocalTime(2026, 3, 16, 10);
     return run;
 }
 

@@ -3,7 +3,6 @@
 // otherwise the fuzzer stops.
 #include <cstddef>
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -186,13 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     run.docSelMode = modeOf(bytes);
     run.dataPath = in.string();
     run.files = {file};
-    std::tm tm{};
-    tm.tm_year = 2026 - 1900;
-    tm.tm_mon = 2;
-    tm.tm_mday = 16;
-    tm.tm_hour = 10;
-    tm.tm_isdst = -1;
-    run.script.now = std::mktime(&tm);
+    run.script.now = UDF_LocalTime(2026, 3, 16, 10);
     UDF_HarnessRun(run, false);
     if (state.tables.empty())
         state.readTables();

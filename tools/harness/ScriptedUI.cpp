@@ -3,6 +3,19 @@
 
 #include "core/CheckIDRules.h"
 
+std::time_t UDF_LocalTime(int Year, int Month, int Day, int Hour, int Minute, int Second)
+{
+    std::tm tm{};
+    tm.tm_year = Year - 1900;
+    tm.tm_mon = Month - 1;
+    tm.tm_mday = Day;
+    tm.tm_hour = Hour;
+    tm.tm_min = Minute;
+    tm.tm_sec = Second;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
 void TScriptedUI::information(const std::string& text, const std::string&)
 {
     boxes.push_back({"information", text});

@@ -21,6 +21,9 @@ struct TScript {
     std::function<void(const std::string&)> onStatus = {};
 };
 
+// A moment of local time for TScript::now (month 1 to 12).
+std::time_t UDF_LocalTime(int Year, int Month, int Day, int Hour = 0, int Minute = 0, int Second = 0);
+
 struct TShownBox {
     std::string kind;   // "information", "error" or "confirm"
     std::string text;
