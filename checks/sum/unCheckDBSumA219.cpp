@@ -96,11 +96,6 @@ bool UDF_DBSum_A220_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys&
 
 namespace {
 
-// The expenditure codes of form A221, each once per return: the four groups I to IV, the
-// items of groups II to IV, and the total.
-constexpr std::array<int64_t, 17> A221TypeCodes = {111,  112, 1121, 1122, 1123, 1124, 113,  1131, 1132,
-                                                   1133, 114, 1141, 1142, 1143, 1144, 1145, 9999};
-
 }  // namespace
 
 bool UDF_DBSum_A221(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
