@@ -73,6 +73,7 @@ bool TDataModule1::UDF_DBOpenFile(const std::string& Path) {
     try {
         UDF_DBClose();
         DB_dIver.open(Path);
+        ++layoutEpoch_;
         return true;
     } catch (const std::exception& E) {
         DBOpenError = E.what();
@@ -81,6 +82,7 @@ bool TDataModule1::UDF_DBOpenFile(const std::string& Path) {
 }
 
 void TDataModule1::UDF_DBClose() {
+    ++layoutEpoch_;
     errLayouts_.clear();
     layouts_.clear();
     inserts_.clear();

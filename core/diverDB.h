@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <memory>
@@ -42,6 +43,9 @@ public:
     bool UDF_DBOpenFile(const std::string& Path);
     std::string DBOpenError;
     void UDF_DBClose();
+    // Changes with every opening and closing of the database. What a check derives from the
+    // layout tables, which no run changes, may be kept as long as this stays the same.
+    uint64_t LayoutEpoch() const { return layoutEpoch_; }
 
     // Loads the layout of one record kind; the last kind loaded is kept and not read again.
     bool UDF_GetDocElement(const std::string& DataGb, const std::string& DocumCd, TTransField& TransField);
@@ -125,6 +129,7 @@ private:
     // them, and nearly every line is of another kind than the line before. A kind without
     // rows is kept as one without fields.
     std::map<std::string, TTransField> layouts_;
+    uint64_t layoutEpoch_ = 0;
 
     // One insert per record kind's statement text, prepared once, with the parameter of
     // each item found once.

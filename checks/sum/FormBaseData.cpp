@@ -2,9 +2,11 @@
 #include "checks/sum/FormBaseData.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "checks/sum/SumFrame.h"
+#include "core/diverDB.h"
 #include "platform/Query.h"
 #include "platform/Text.h"
 
@@ -61,13 +63,108 @@ int32_t countOf(sum::TSumCheck& c, const std::string& Sql) {
     return n;
 }
 
+using TForms = std::map<std::string, TFormTables>;
+
+// What the walk needs of the layouts, derived once per open database: the layout tables
+// never change during a run, and reading them for every return cost most of its time.
+struct TLayoutWalk {
+    uint64_t epoch = 0;
+    bool read = false;
+    TForms forms;
+    // The statements that name, among the tables of every form, those holding a row of the
+    // return (none when a table name is not a plain identifier: the walk then counts form
+    // by form and ends at that name as before).
+    std::vector<std::string> presence;
+};
+
+// A compound statement holds at most a few hundred parts.
+constexpr size_t PresenceChunk = 100;
+
+std::vector<std::string> presenceStatements(const TForms& forms) {
+    std::set<std::string> tables;
+    for (const auto& [form, t] : forms) {
+        if (zur::trim(t.base).empty()) continue;
+        tables.insert(t.base);
+        tables.insert(t.further.begin(), t.further.end());
+    }
+    std::vector<std::string> out;
+    std::string sql;
+    size_t parts = 0;
+    for (const std::string& t : tables) {
+        const std::string name = zur::checkedIdentifier(t, "table_id");
+        sql += std::string(sql.empty() ? "" : " union all ") + " select " + zur::sqlLiteral(t) +
+               " table_id where exists ( select 1 from " + name + " where" + ReturnKeyCondition +
+               ") ";
+        if (++parts == PresenceChunk) {
+            out.push_back(sql);
+            sql.clear();
+            parts = 0;
+        }
+    }
+    if (!sql.empty()) out.push_back(sql);
+    return out;
+}
+
+const TLayoutWalk& layoutWalk(zur::Query& q) {
+    static TLayoutWalk walk;
+    if (walk.read && walk.epoch == DataModule1.LayoutEpoch()) return walk;
+    walk = TLayoutWalk{};
+    walk.forms = formTables(q);  // a failed read is not kept: the next return reads again
+    try {
+        walk.presence = presenceStatements(walk.forms);
+    } catch (const std::exception&) {
+        walk.presence.clear();
+    }
+    walk.epoch = DataModule1.LayoutEpoch();
+    walk.read = true;
+    return walk;
+}
+
+// The tables among Walk's that hold a row of the return; False when a statement fails
+// (a table of the layouts missing from the database), so that the walk counts form by form.
+bool presentTables(sum::TSumCheck& c, const TLayoutWalk& Walk, std::set<std::string>& Present) {
+    if (Walk.presence.empty()) return false;
+    try {
+        zur::Query& q = c.q3();
+        for (const std::string& sql : Walk.presence) {
+            for (c.open(q, sql); !q.eof(); q.next()) Present.insert(stored::text(q, "table_id"));
+            q.close();
+        }
+        return true;
+    } catch (const std::exception&) {
+        c.q3().close();
+        return false;
+    }
+}
+
+void failForm(sum::TSumCheck& c, const std::string& form, const TFormTables& tables) {
+    c.fail("83", form,
+           form + "(" + tables.name + ")" +
+               " 서식이 기본자료없이 첨부되었습니다. 해당 세무회계프로그램업체에 문의하시기 바랍니다.");
+}
+
 bool formBaseData(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
     sum::TSumCheck c(ErrSeq, ErrInsertSQL, Keys, {"81", "A100", "A100", 1});
     const stored::TFallbackRow fallback{
         "81", "A100",
         "서식별 테이블 관계 점검시 예외적인 오류가 발생했습니다. 다온원으로 통보한 후 조치를 받으시기 바랍니다."};
     return c.stored::TStoredCheck::run(fallback, [&] {
-        for (const auto& [form, tables] : formTables(c.q2())) {
+        const TLayoutWalk& walk = layoutWalk(c.q2());
+        // A form fails when its base part holds no row of the return and a further part
+        // holds one: which tables hold one is all the walk needs to know.
+        std::set<std::string> present;
+        if (presentTables(c, walk, present)) {
+            for (const auto& [form, tables] : walk.forms) {
+                if (zur::trim(tables.base).empty() || present.count(tables.base)) continue;
+                for (const std::string& t : tables.further)
+                    if (present.count(t)) {
+                        failForm(c, form, tables);
+                        break;
+                    }
+            }
+            return;
+        }
+        for (const auto& [form, tables] : walk.forms) {
             if (zur::trim(tables.base).empty()) continue;
             const int32_t baseCount =
                 countOf(c, " select count(1) cnt from " + zur::checkedIdentifier(tables.base, "table_id") +
@@ -79,11 +176,7 @@ bool formBaseData(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Key
                          zur::checkedIdentifier(t, "table_id") + " where" + ReturnKeyCondition;
             const int32_t further =
                 parts.empty() ? 0 : countOf(c, " select sum(cnt) cnt from ( " + parts + " ) a ");
-            if (baseCount == 0 && further != 0)
-                c.fail(
-                    "83", form,
-                    form + "(" + tables.name + ")" +
-                        " 서식이 기본자료없이 첨부되었습니다. 해당 세무회계프로그램업체에 문의하시기 바랍니다.");
+            if (baseCount == 0 && further != 0) failForm(c, form, tables);
         }
     });
 }
