@@ -2,6 +2,7 @@
 #include "core/RecordCut.h"
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "core/ErrRowSink.h"
@@ -22,10 +23,16 @@ const std::string TypeTail =
 const std::string NeedTail =
     "항목을 입력하세요.(입력 필수 항목을 넣지 않았을 때 발생할 수 있습니다. 세무회계프로그램과 변환프로그램의 최신버전도 확인해주세요.)";
 
+// The first row of each kind, found by its codes: every line asks for its kind's row.
 const TRecLen* findRecLen(const std::string& RecCode, const std::string& DocCode) {
-    for (const TRecLen& r : RecLenTable)
-        if (r.data_gb == RecCode && r.docum_cd == DocCode) return &r;
-    return nullptr;
+    static const std::unordered_map<std::string, const TRecLen*> byKind = [] {
+        std::unordered_map<std::string, const TRecLen*> m;
+        for (const TRecLen& r : RecLenTable)
+            m.emplace(std::string(r.data_gb) + '\x1f' + std::string(r.docum_cd), &r);
+        return m;
+    }();
+    const auto it = byKind.find(RecCode + '\x1f' + DocCode);
+    return it == byKind.end() ? nullptr : it->second;
 }
 
 std::optional<std::string> lineLenMessage(const std::string& Line, const std::string& MsgPrefix,
@@ -132,10 +139,12 @@ bool UDF_ChkWholeItems(const TRecordCut& Cut, const std::string& MsgPrefix, int 
 }
 
 bool UDF_IsNumField(const std::string& Value, const std::string& Allowed) {
-    if (Value.empty() || zur::trim(Value).empty()) return false;
+    if (Value.empty()) return false;
+    // A value ending in a digit is not blank: only one ending in the allowed character
+    // needs the blank test.
     const char last = Value.back();
-    const bool lastOk = (last >= '0' && last <= '9') || std::string(1, last) == Allowed;
-    if (!lastOk) return false;
+    const bool digit = last >= '0' && last <= '9';
+    if (!digit && (Allowed.size() != 1 || Allowed[0] != last || zur::trim(Value).empty())) return false;
     try {
         zur::StrToFloat(Value);
     } catch (const zur::EConvertError&) {

@@ -246,7 +246,9 @@ void Database::open(const std::string& path) {
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         // Setting the journal mode reads the file, which also proves it is a database.
-        exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+        // A run reads back the returns it has just stored, across a few hundred tables: a
+        // page cache of 64 MiB keeps their upper index pages at hand.
+        exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536;");
         registerFunctions(db_);
     } catch (...) {
         close();
