@@ -125,7 +125,7 @@ T number(std::string_view s)
 size_t UDF_LimitRun(const std::string& DbFile, const std::vector<TBenchFile>& Files, const std::string& UserId)
 {
     TDb db(DbFile);
-    db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536;");
     std::map<std::string, TKind> kinds = layouts(db);
     size_t rows = 0;
     db.exec("BEGIN IMMEDIATE");
