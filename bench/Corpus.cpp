@@ -185,8 +185,8 @@ void statementForms(lb::LineBuilder& b, const TAmounts& a, std::vector<std::stri
     const int64_t currentPaid = paidOff, currentBooked = a.currentLiabilities() + paidOff;
     r.push_back(b.line("84A172", {{"b_h2amt01", amt(currentPaid)}, {"b_h2amt02", amt(currentBooked)},
                                   {"b_h2amt04", amt(paidOff)}, {"b_h2amt05", amt(a.tradePayables + paidOff)},
-                                  {"b_h2amt08", amt(a.payable)}, {"b_h2amt43", "0"}, {"b_h2amt44", amt(a.loans)},
-                                  {"b_h2amt49", "0"}, {"b_h2amt50", amt(a.loans)}, {"b_h2amt53", amt(a.loans)},
+                                  {"b_h2amt08", amt(a.payable)}, {"b_h2amt44", amt(a.loans)},
+                                  {"b_h2amt50", amt(a.loans)}, {"b_h2amt53", amt(a.loans)},
                                   {"b_h2amt85", amt(currentPaid)}, {"b_h2amt86", amt(currentBooked + a.loans)},
                                   {"b_h2amt89", amt(a.capital)}, {"b_h2amt92", amt(a.capital)},
                                   {"b_h2amt116", amt(a.retained)}, {"b_h2amt119", amt(a.retained)},

@@ -1,7 +1,9 @@
 // Input files of the conversion benchmark, rendered by the line builder from the shipped
 // layouts: regular returns of general corporations with the main forms and a varying
-// number of further statements (22 to 45 lines, 11 to 34 forms, 36 record kinds over the
-// corpus), and a share of returns whose last line is refused.
+// number of further statements (25 to 45 lines, 13 to 29 forms, 42 record kinds over the
+// corpus), whose amounts agree across forms so that every return passes the record, sum,
+// relation, required-forms and form-base-data checks with no error row; and a share of
+// returns refused only by a last line one byte short.
 #pragma once
 
 #include <filesystem>
