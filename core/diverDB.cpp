@@ -84,6 +84,7 @@ bool TDataModule1::UDF_DBOpenFile(const std::string& Path) {
 void TDataModule1::UDF_DBClose() {
     ++layoutEpoch_;
     errLayouts_.clear();
+    errSqlByColumns_.clear();
     layouts_.clear();
     inserts_.clear();
     tabSumInsert_.reset();
@@ -180,16 +181,23 @@ std::string TDataModule1::UDF_InsertErrSQL(const std::string& DocumCd, const TKe
         // return ask for the statement they asked for before.
         if (!layout.lastSql.empty() && layout.lastKeys.lines() == Keys.lines()) return layout.lastSql;
         std::string columns = " insert into " + layout.table + " (";
-        std::string values = " ) values (";
-        for (const std::string& field : layout.fields) {
-            columns += " " + field + ",";
-            const int k = Keys.indexOfName(field);
-            values += k >= 0 ? " " + zur::sqlLiteral(Keys.valueFromIndex(k)) + "," : " :" + field + ",";
-        }
+        for (const std::string& field : layout.fields) columns += " " + field + ",";
         columns.pop_back();
-        values.pop_back();
+        // The forms of a return mostly share one error table: the statement built for the
+        // return's first form serves the others.
+        TBuiltErrSql& shared = errSqlByColumns_[columns];
+        if (shared.sql.empty() || shared.keys.lines() != Keys.lines()) {
+            std::string values = " ) values (";
+            for (const std::string& field : layout.fields) {
+                const int k = Keys.indexOfName(field);
+                values += k >= 0 ? " " + zur::sqlLiteral(Keys.valueFromIndex(k)) + "," : " :" + field + ",";
+            }
+            values.pop_back();
+            shared.keys = Keys;
+            shared.sql = columns + values + " )";
+        }
         layout.lastKeys = Keys;
-        layout.lastSql = columns + values + " )";
+        layout.lastSql = shared.sql;
         return layout.lastSql;
     } catch (const std::exception& E) {
         Qry_Select.close();

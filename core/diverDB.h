@@ -123,6 +123,12 @@ private:
         std::string lastSql;
     };
     std::map<std::string, ErrLayout> errLayouts_;
+    // The statement last built per error table and columns, with the keys it carries.
+    struct TBuiltErrSql {
+        TKeys keys;
+        std::string sql;
+    };
+    std::map<std::string, TBuiltErrSql> errSqlByColumns_;
     ErrLayout& errLayout(const std::string& DocumCd);
 
     // The layouts of the record kinds, read once per open database: the run never changes
