@@ -271,7 +271,15 @@ void TDataModule1::UDP_ClearDBFault() {
 }
 
 void UDP_BindReturnKeys(zur::Query& q, const TKeys& Keys) {
-    for (const char* k : ReturnKeyNames) q.setText(k, Keys.value(k));
+    // A return's key list holds the key names in their order: while it does, each value is
+    // taken where it stands instead of being searched for.
+    bool inOrder = true;
+    for (size_t i = 0; i < ReturnKeyNames.size(); ++i) {
+        const int at = static_cast<int>(i);
+        const char* k = ReturnKeyNames[i];
+        inOrder = inOrder && at < Keys.count() && zur::equalsNoCase(Keys.name(at), k);
+        q.setText(k, inOrder ? Keys.valueFromIndex(at) : Keys.value(k));
+    }
 }
 
 void UDP_AppException(const std::exception& E) {

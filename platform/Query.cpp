@@ -91,12 +91,46 @@ sqlite3_stmt* prepareOne(sqlite3* db, const std::string& sql) {
     return stmt;
 }
 
+// Column names compared without regard to ASCII case, looked up without a lower-case copy.
+struct NoCaseHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const {
+        uint64_t h = 1469598103934665603ULL;
+        for (char c : s) {
+            const char l = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+            h = (h ^ static_cast<unsigned char>(l)) * 1099511628211ULL;
+        }
+        return static_cast<size_t>(h);
+    }
+};
+struct NoCaseEq {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return equalsNoCase(a, b); }
+};
+
+// The result columns of a prepared statement: read once, not at every run of it.
+struct Columns {
+    std::vector<std::string> names;
+    std::unordered_map<std::string, int, NoCaseHash, NoCaseEq> index;  // name -> first such column
+
+    explicit Columns(sqlite3_stmt* stmt) {
+        const int n = sqlite3_column_count(stmt);
+        for (int c = 0; c < n; ++c) {
+            const char* nm = sqlite3_column_name(stmt, c);
+            names.emplace_back(nm ? nm : "");
+            index.emplace(names.back(), c);
+        }
+    }
+};
+
 // The statements of one SQL text and its parameter names. A statement taken by a query
 // is marked in use, so two queries with the same text never share one.
 struct StmtSet {
     struct Slot {
         sqlite3_stmt* stmt = nullptr;
         bool inUse = false;
+        std::shared_ptr<const Columns> columns;  // as of the statement's last preparation
+        int prepared = -1;
     };
     std::vector<std::string> names;  // distinct parameter names, without the colon
     std::vector<int> nameOf;         // statement parameter index - 1 -> index in names
@@ -116,8 +150,23 @@ struct StmtSet {
                 return s.stmt;
             }
         }
-        slots.push_back({prepareOne(db, sql), mark});
+        slots.push_back({prepareOne(db, sql), mark, nullptr, -1});
         return slots.back().stmt;
+    }
+
+    // The columns of a statement of this set; read again after the engine has prepared the
+    // statement anew (a changed schema can change what "select *" gives).
+    std::shared_ptr<const Columns> columnsOf(sqlite3_stmt* stmt) {
+        for (auto& s : slots) {
+            if (s.stmt != stmt) continue;
+            const int prepared = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+            if (!s.columns || s.prepared != prepared) {
+                s.columns = std::make_shared<const Columns>(stmt);
+                s.prepared = prepared;
+            }
+            return s.columns;
+        }
+        return std::make_shared<const Columns>(stmt);
     }
 
     void give(sqlite3_stmt* stmt) {
@@ -138,7 +187,7 @@ struct StmtCache {
         if (it == map.end()) {
             sqlite3_stmt* stmt = prepareOne(db, sql);
             auto set = std::make_unique<StmtSet>();
-            set->slots.push_back({stmt, false});
+            set->slots.push_back({stmt, false, nullptr, -1});
             const int n = sqlite3_bind_parameter_count(stmt);
             for (int i = 1; i <= n; ++i) {
                 const char* nm = sqlite3_bind_parameter_name(stmt, i);
@@ -324,18 +373,17 @@ struct Query::Impl {
     std::vector<Param> params;
     size_t hint = 0;  // callers usually set parameters in statement order
 
-    std::vector<std::string> columns;
-    std::unordered_map<std::string, int> columnIndex;  // lower-case name -> first such column
+    std::shared_ptr<const Columns> columns;  // of the open result
     std::vector<Value> cells;                          // row after row
     size_t rows = 0;
     size_t pos = 0;
 
     const Value* cell(std::string_view name, bool active, size_t at) const {
-        auto it = columnIndex.find(lowerAscii(name));
-        if (!active || it == columnIndex.end())
-            throw EDatabaseError("Field '" + std::string(name) + "' not found");
+        if (!active || !columns) throw EDatabaseError("Field '" + std::string(name) + "' not found");
+        auto it = columns->index.find(name);
+        if (it == columns->index.end()) throw EDatabaseError("Field '" + std::string(name) + "' not found");
         if (at >= rows) return nullptr;
-        return &cells[at * columns.size() + static_cast<size_t>(it->second)];
+        return &cells[at * columns->names.size() + static_cast<size_t>(it->second)];
     }
 };
 
@@ -504,18 +552,14 @@ void Query::open() {
     bindAll(t.stmt, false);
 
     Impl& q = *impl_;
-    const int ncol = sqlite3_column_count(t.stmt);
-    q.columns.clear();
-    q.columnIndex.clear();
-    for (int c = 0; c < ncol; ++c) {
-        const char* nm = sqlite3_column_name(t.stmt, c);
-        q.columns.emplace_back(nm ? nm : "");
-        q.columnIndex.emplace(lowerAscii(q.columns.back()), c);
-    }
     q.cells.clear();
     q.rows = 0;
-    int rc;
-    while ((rc = sqlite3_step(t.stmt)) == SQLITE_ROW) {
+    // The columns are taken after the first step: a statement that the engine prepares anew
+    // on its first step names the columns of the schema it now reads.
+    int rc = sqlite3_step(t.stmt);
+    q.columns = impl_->set->columnsOf(t.stmt);
+    const int ncol = static_cast<int>(q.columns->names.size());
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(t.stmt)) {
         for (int c = 0; c < ncol; ++c) {
             switch (sqlite3_column_type(t.stmt, c)) {
                 case SQLITE_INTEGER:
@@ -563,8 +607,7 @@ void Query::execSql() {
 
 void Query::close() {
     active_ = false;
-    impl_->columns.clear();
-    impl_->columnIndex.clear();
+    impl_->columns.reset();
     impl_->cells.clear();
     impl_->rows = 0;
     impl_->pos = 0;
@@ -581,7 +624,7 @@ void Query::first() { impl_->pos = 0; }
 int Query::recordCount() { return static_cast<int>(impl_->rows); }
 
 bool Query::hasField(std::string_view name) const {
-    return active_ && impl_->columnIndex.count(lowerAscii(name)) > 0;
+    return active_ && impl_->columns && impl_->columns->index.count(name) > 0;
 }
 
 namespace {
@@ -648,19 +691,19 @@ bool Query::fieldIsNull(std::string_view name) const {
     return !v || std::holds_alternative<std::monostate>(*v);
 }
 
-int Query::fieldCount() const { return static_cast<int>(impl_->columns.size()); }
+int Query::fieldCount() const { return impl_->columns ? static_cast<int>(impl_->columns->names.size()) : 0; }
 
 std::string Query::fieldName(int i) const {
-    if (i < 0 || static_cast<size_t>(i) >= impl_->columns.size())
+    if (i < 0 || static_cast<size_t>(i) >= static_cast<size_t>(fieldCount()))
         throw EDatabaseError("Field index " + std::to_string(i) + " out of range");
-    return impl_->columns[static_cast<size_t>(i)];
+    return impl_->columns->names[static_cast<size_t>(i)];
 }
 
 std::string Query::fieldStr(int i) const {
-    if (i < 0 || static_cast<size_t>(i) >= impl_->columns.size())
+    if (i < 0 || static_cast<size_t>(i) >= static_cast<size_t>(fieldCount()))
         throw EDatabaseError("Field index " + std::to_string(i) + " out of range");
     if (impl_->pos >= impl_->rows) return {};
-    return valueStr(&impl_->cells[impl_->pos * impl_->columns.size() + static_cast<size_t>(i)]);
+    return valueStr(&impl_->cells[impl_->pos * impl_->columns->names.size() + static_cast<size_t>(i)]);
 }
 
 }  // namespace zur

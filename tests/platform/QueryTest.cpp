@@ -150,6 +150,24 @@ TEST_F(QueryTest, QueriesWithTheSameTextDoNotShareAStatement) {
     EXPECT_EQ(sqlite3_bind_parameter_count(s), 1);
 }
 
+// The columns of a statement are kept between runs, but a changed table shows at once:
+// "select *" run again after a column was added names it and reads its values.
+TEST_F(QueryTest, ColumnsFollowAChangedTable) {
+    insert("1", "000001", 0, "가");
+    Query q(db_);
+    q.setSql("select * from t");
+    q.open();
+    EXPECT_EQ(q.fieldCount(), 4);
+    EXPECT_FALSE(q.hasField("extra"));
+    db_.exec("alter table t add column Extra TEXT default 'x'");
+    q.setSql("select * from t");
+    q.open();
+    ASSERT_EQ(q.fieldCount(), 5);
+    EXPECT_EQ(q.fieldName(4), "Extra");
+    EXPECT_EQ(q.fieldStr("EXTRA"), "x");
+    EXPECT_EQ(q.fieldStr("nm"), "가");
+}
+
 TEST_F(QueryTest, HeldStatementSurvivesManyOtherTexts) {
     Query held(db_);
     held.setSql("insert into u (k, v) values (:k, :v)");
