@@ -1,6 +1,7 @@
 // The form-base-data check of the A100 and A260 returns.
 #include "checks/sum/FormBaseData.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -67,42 +68,54 @@ using TForms = std::map<std::string, TFormTables>;
 
 // What the walk needs of the layouts, derived once per open database: the layout tables
 // never change during a run, and reading them for every return cost most of its time.
+// A form fails only when a further part holds a row of the return: the further parts are
+// asked first, all together, and the base parts only of the forms found that way (a return
+// holds a few of some eighty further tables, and of more than a hundred and fifty bases).
 struct TLayoutWalk {
     uint64_t epoch = 0;
     bool read = false;
     TForms forms;
-    // The statements that name, among the tables of every form, those holding a row of the
-    // return (none when a table name is not a plain identifier: the walk then counts form
-    // by form and ends at that name as before).
-    std::vector<std::string> presence;
+    // The statements that name, among the further tables, those holding a row of the
+    // return; and one that runs nothing but names every table, so that a table missing from
+    // the database fails it as it fails the count of that table (both empty when a table
+    // name is not a plain identifier: the walk then counts form by form and ends at that
+    // name as before).
+    std::vector<std::string> furtherPresence;
+    std::string allTables;
 };
 
 // A compound statement holds at most a few hundred parts.
 constexpr size_t PresenceChunk = 100;
 
-std::vector<std::string> presenceStatements(const TForms& forms) {
-    std::set<std::string> tables;
-    for (const auto& [form, t] : forms) {
+std::string probe(const std::string& Table) {
+    return " select " + zur::sqlLiteral(Table) + " table_id where exists ( select 1 from " +
+           zur::checkedIdentifier(Table, "table_id") + " where" + ReturnKeyCondition + ") ";
+}
+
+void prepareWalk(TLayoutWalk& walk) {
+    std::set<std::string> further, all;
+    for (const auto& [form, t] : walk.forms) {
         if (zur::trim(t.base).empty()) continue;
-        tables.insert(t.base);
-        tables.insert(t.further.begin(), t.further.end());
+        all.insert(t.base);
+        all.insert(t.further.begin(), t.further.end());
+        further.insert(t.further.begin(), t.further.end());
     }
-    std::vector<std::string> out;
     std::string sql;
     size_t parts = 0;
-    for (const std::string& t : tables) {
-        const std::string name = zur::checkedIdentifier(t, "table_id");
-        sql += std::string(sql.empty() ? "" : " union all ") + " select " + zur::sqlLiteral(t) +
-               " table_id where exists ( select 1 from " + name + " where" + ReturnKeyCondition +
-               ") ";
+    for (const std::string& t : further) {
+        sql += std::string(sql.empty() ? "" : " union all ") + probe(t);
         if (++parts == PresenceChunk) {
-            out.push_back(sql);
+            walk.furtherPresence.push_back(sql);
             sql.clear();
             parts = 0;
         }
     }
-    if (!sql.empty()) out.push_back(sql);
-    return out;
+    if (!sql.empty()) walk.furtherPresence.push_back(sql);
+    sql.clear();
+    for (const std::string& t : all) sql += " and exists ( select 1 from " + zur::checkedIdentifier(t, "table_id") + " )";
+    // "( select 0 )" is false only when run: a plain 0 would let the engine drop the rest
+    // unread, missing tables included.
+    walk.allTables = " select 1 present where ( select 0 ) " + sql;
 }
 
 const TLayoutWalk& layoutWalk(zur::Query& q) {
@@ -111,28 +124,49 @@ const TLayoutWalk& layoutWalk(zur::Query& q) {
     walk = TLayoutWalk{};
     walk.forms = formTables(q);  // a failed read is not kept: the next return reads again
     try {
-        walk.presence = presenceStatements(walk.forms);
+        prepareWalk(walk);
     } catch (const std::exception&) {
-        walk.presence.clear();
+        walk.furtherPresence.clear();
+        walk.allTables.clear();
     }
     walk.epoch = DataModule1.LayoutEpoch();
     walk.read = true;
     return walk;
 }
 
-// The tables among Walk's that hold a row of the return; False when a statement fails
-// (a table of the layouts missing from the database), so that the walk counts form by form.
-bool presentTables(sum::TSumCheck& c, const TLayoutWalk& Walk, std::set<std::string>& Present) {
-    if (Walk.presence.empty()) return false;
+// The forms that fail, in code order; False when a statement fails (a table of the layouts
+// missing from the database), so that the walk counts form by form.
+bool failingForms(sum::TSumCheck& c, const TLayoutWalk& Walk, std::vector<const TForms::value_type*>& Failing) {
+    if (Walk.allTables.empty()) return false;
+    zur::Query& q = c.q3();
     try {
-        zur::Query& q = c.q3();
-        for (const std::string& sql : Walk.presence) {
-            for (c.open(q, sql); !q.eof(); q.next()) Present.insert(stored::text(q, "table_id"));
+        q.setSql(Walk.allTables);
+        q.open();
+        q.close();
+        std::set<std::string> further;
+        for (const std::string& sql : Walk.furtherPresence) {
+            for (c.open(q, sql); !q.eof(); q.next()) further.insert(stored::text(q, "table_id"));
             q.close();
+        }
+        std::map<std::string, bool> basePresent;
+        for (const auto& form : Walk.forms) {
+            const TFormTables& t = form.second;
+            if (zur::trim(t.base).empty()) continue;
+            if (std::none_of(t.further.begin(), t.further.end(),
+                             [&](const std::string& f) { return further.count(f) > 0; }))
+                continue;
+            auto [it, fresh] = basePresent.emplace(t.base, false);
+            if (fresh) {
+                c.open(q, probe(t.base));
+                it->second = !q.eof();
+                q.close();
+            }
+            if (!it->second) Failing.push_back(&form);
         }
         return true;
     } catch (const std::exception&) {
-        c.q3().close();
+        q.close();
+        Failing.clear();
         return false;
     }
 }
@@ -150,18 +184,9 @@ bool formBaseData(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Key
         "서식별 테이블 관계 점검시 예외적인 오류가 발생했습니다. 다온원으로 통보한 후 조치를 받으시기 바랍니다."};
     return c.stored::TStoredCheck::run(fallback, [&] {
         const TLayoutWalk& walk = layoutWalk(c.q2());
-        // A form fails when its base part holds no row of the return and a further part
-        // holds one: which tables hold one is all the walk needs to know.
-        std::set<std::string> present;
-        if (presentTables(c, walk, present)) {
-            for (const auto& [form, tables] : walk.forms) {
-                if (zur::trim(tables.base).empty() || present.count(tables.base)) continue;
-                for (const std::string& t : tables.further)
-                    if (present.count(t)) {
-                        failForm(c, form, tables);
-                        break;
-                    }
-            }
+        std::vector<const TForms::value_type*> failing;
+        if (failingForms(c, walk, failing)) {
+            for (const auto* f : failing) failForm(c, f->first, f->second);
             return;
         }
         for (const auto& [form, tables] : walk.forms) {

@@ -39,6 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"84A111", {}}},
                  {"83|A111|A111()" + Attached},
                  "delete from dcltables where docum_cd = 'A111' and data_gb <> '99'"},
+        // A missing base table ends the walk there even when its form holds no row.
+        TSumCase{"MissingBaseTableEndsTheWalk",
+                 UDF_CheckFormBaseData,
+                 {{"84A111", {}}},
+                 {A111, Failed},
+                 "update dataelement set table_id = 'bnak9999' where docum_cd = 'A125' and data_gb = '83'"},
         TSumCase{"MissingTableEndsTheWalk",
                  UDF_CheckFormBaseData,
                  {{"84A111", {}}, {"84A133", {}}},
@@ -51,6 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
             {Failed},
             "update dataelement set table_id = 'bnak1763 where 1=1 --' where docum_cd = 'A111' and data_gb = '85'"}),
     sumCaseName);
+
+// What the walk keeps of the layouts between returns does not hide a table dropped since.
+TEST_F(SumDbTest, TableDroppedBetweenTwoWalks) {
+    const TKeys keys = store({{"84A111", {}}});
+    EXPECT_FALSE(check(UDF_CheckFormBaseData, keys, "A100"));
+    exec("drop table bnak2458");
+    EXPECT_FALSE(check(UDF_CheckFormBaseData, keys, "A100"));
+    EXPECT_EQ(errorRows(), (Rows{A111, A111, Failed}));
+}
 
 TEST_F(SumDbTest, A260ReturnWalksTheSameFormsAndSetsTheDateSeparator) {
     const TKeys keys = store({{"84A111", {}}}, "81A260");
