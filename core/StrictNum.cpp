@@ -30,6 +30,16 @@ T parseWhole(std::string_view s) {
     }
     if (i == s.size()) notInteger(s);
     using U = std::make_unsigned_t<T>;
+    // Digits fewer than the type can always hold need no overflow test (most amounts).
+    if (s.size() - i < size_t(std::numeric_limits<T>::digits10)) {
+        U v = 0;
+        for (; i < s.size(); ++i) {
+            const char c = s[i];
+            if (c < '0' || c > '9') notInteger(s);
+            v = v * 10 + U(c - '0');
+        }
+        return neg ? T(-T(v)) : T(v);
+    }
     const U limit = neg ? U(std::numeric_limits<T>::max()) + 1 : U(std::numeric_limits<T>::max());
     U v = 0;
     for (; i < s.size(); ++i) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ struct TTransField {
     std::vector<std::string> data_type;
     std::vector<int> test_type;
     std::vector<std::string> field_value;
+    // Names the layout as read from the database, the same in every copy of it; 0 for one
+    // put together otherwise. A layout's items never change once read.
+    uint64_t layout_serial = 0;
 };
 
 // One row of the record-definition table.

@@ -135,6 +135,7 @@ bool TDataModule1::UDF_GetDocElement(const std::string& DataGb, const std::strin
             f.test_type.push_back(Qry_Select.fieldInt("test_type"));
         }
         f.field_cnt = static_cast<int>(f.field_id.size());
+        f.layout_serial = ++layoutSerial_;
         f.field_value.assign(f.field_id.size(), std::string());
         std::string cols, vals;
         for (size_t i = 0; i < f.field_id.size(); ++i) {

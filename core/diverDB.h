@@ -136,12 +136,14 @@ private:
     // rows is kept as one without fields.
     std::map<std::string, TTransField> layouts_;
     uint64_t layoutEpoch_ = 0;
+    uint64_t layoutSerial_ = 0;  // the last layout_serial given, never reused
 
     // One insert per record kind's statement text, prepared once, with the parameter of
     // each item found once.
     struct RecordInsert {
         std::unique_ptr<zur::Query> query;
         std::vector<std::string> fieldIds;  // the items the parameters were found for
+        uint64_t layoutSerial = 0;          // of the layout they were last found equal to
         std::vector<int> param;             // item -> parameter, -1 when the text lacks it
     };
     std::map<std::string, RecordInsert> inserts_;

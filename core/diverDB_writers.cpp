@@ -111,11 +111,15 @@ TDataModule1::RecordInsert& TDataModule1::recordInsert(const TTransField& TransF
         r.query = std::make_unique<zur::Query>(DB_dIver);
         r.query->setSql(TransField.insert_sql);
     }
-    if (r.fieldIds != TransField.field_id) {
+    // The items of a layout read from the database are compared once, not for every record.
+    const bool known = TransField.layout_serial != 0 && r.layoutSerial == TransField.layout_serial &&
+                       r.fieldIds.size() == TransField.field_id.size();
+    if (!known && r.fieldIds != TransField.field_id) {
         r.fieldIds = TransField.field_id;
         r.param.clear();
         for (const std::string& id : r.fieldIds) r.param.push_back(r.query->paramIndex(id));
     }
+    r.layoutSerial = TransField.layout_serial;
     return r;
 }
 

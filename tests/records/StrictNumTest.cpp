@@ -19,6 +19,14 @@ TEST(StrictNum, WholeNumbers) {
     EXPECT_EQ(zur::StrToInt("-2147483648"), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(zur::StrToInt64("999999999999999"), 999999999999999LL);
     EXPECT_EQ(zur::StrToInt64("-9223372036854775808"), std::numeric_limits<int64_t>::min());
+    // Around the length from which a value can overflow, and leading zeros beyond it.
+    EXPECT_EQ(zur::StrToInt64("-99999999999999999"), -99999999999999999LL);
+    EXPECT_EQ(zur::StrToInt64("999999999999999999"), 999999999999999999LL);
+    EXPECT_EQ(zur::StrToInt64("9223372036854775807"), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(zur::StrToInt64("0000000000000000000000001"), 1);
+    EXPECT_EQ(zur::StrToInt64("-0"), 0);
+    EXPECT_EQ(zur::StrToInt("999999999"), 999999999);
+    EXPECT_THROW(zur::StrToInt64("99999999999999999x"), zur::EConvertError);
     for (const char* bad : {"", " ", "12 ", "1.5", "1,000", "abc", "-", "2147483648", "1e3", "+"})
         EXPECT_THROW(zur::StrToInt(bad), zur::EConvertError) << bad;
     EXPECT_THROW(zur::StrToInt64("9223372036854775808"), zur::EConvertError);
