@@ -272,15 +272,24 @@ void TDataModule1::UDP_ClearDBFault() {
 }
 
 void UDP_BindReturnKeys(zur::Query& q, const TKeys& Keys) {
-    // A return's key list holds the key names in their order: while it does, each value is
-    // taken where it stands instead of being searched for.
-    bool inOrder = true;
-    for (size_t i = 0; i < ReturnKeyNames.size(); ++i) {
-        const int at = static_cast<int>(i);
-        const char* k = ReturnKeyNames[i];
-        inOrder = inOrder && at < Keys.count() && zur::equalsNoCase(Keys.name(at), k);
-        q.setText(k, inOrder ? Keys.valueFromIndex(at) : Keys.value(k));
+    // Each key takes the value of the first line of its name, found in one pass over the
+    // lines rather than one search per key.
+    constexpr size_t N = ReturnKeyNames.size();
+    std::array<std::string_view, N> value{};
+    std::array<bool, N> found{};
+    for (int i = 0; i < Keys.count(); ++i) {
+        const std::string& line = Keys[i];
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string_view name(line.data(), eq);
+        for (size_t k = 0; k < N; ++k) {
+            if (found[k] || !zur::equalsNoCase(name, ReturnKeyNames[k])) continue;
+            found[k] = true;
+            value[k] = std::string_view(line).substr(eq + 1);
+            break;
+        }
     }
+    for (size_t k = 0; k < N; ++k) q.setText(ReturnKeyNames[k], std::string(value[k]));
 }
 
 void UDP_AppException(const std::exception& E) {

@@ -57,4 +57,19 @@ TEST(ChkCodePrefix, FinancialBusinessTypes) {
     for (const auto& [code, expected] : cases) EXPECT_EQ(TDataModule1::UDF_ChkCodePrefix(code), expected) << code;
 }
 
+// The key values of a return come from the first line of each name, whatever stands
+// before, between or after them; a key without a line is bound empty.
+TEST_F(LookupsTest, ReturnKeysBindTheFirstLineOfEachName) {
+    TKeys k;
+    for (const char* line : {"dat_tp=83", "TXTP_CD=31", "ass_yymm_fr=202412", "resid_busnid=111", "rtn_tp=1",
+                             "resid_busnid=222", "noline", "rtn_serial_no=1", "serial_no=2", "txpayer_tp=8"})
+        k.add(line);
+    zur::Query q(DataModule1.DB_dIver);
+    q.setSql("select :txtp_cd || '/' || :ass_yymm_fr || '/' || :resid_busnid || '/' || :rtn_tp || '/' || "
+             ":rtn_serial_no || '/' || :serial_no || '/' || :txpayer_tp || '/' || :user_id || '.' v");
+    UDP_BindReturnKeys(q, k);
+    q.open();
+    EXPECT_EQ(q.fieldStr("v"), "31/202412/111/1/1/2/8/.");
+}
+
 }  // namespace
