@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 
 #include <algorithm>
 #include <chrono>
@@ -45,8 +46,9 @@ struct TMeasure {
 };
 
 // Runs Work in a child process: its time and report come back through a pipe, its peak
-// memory from the kernel.
-TMeasure inChild(const std::function<std::string()>& Work)
+// memory from the kernel. Work may time itself (Seconds >= 0) when it has to prepare what
+// is not part of the run.
+TMeasure inChild(const std::function<std::string(double& Seconds)>& Work)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -58,8 +60,9 @@ TMeasure inChild(const std::function<std::string()>& Work)
         int status = 0;
         try {
             const auto t0 = Clock::now();
-            const std::string info = Work();
-            const double secs = std::chrono::duration<double>(Clock::now() - t0).count();
+            double own = -1;
+            const std::string info = Work(own);
+            const double secs = own >= 0 ? own : std::chrono::duration<double>(Clock::now() - t0).count();
             // The child ends without running destructors: the database is closed here, so
             // that its journal is folded into the file.
             DataModule1.UDF_DBClose();
@@ -166,18 +169,25 @@ std::string headlessRun(THarnessRun run)
     return totals + parts;
 }
 
-std::string windowRun(const THarnessRun& run)
+// The run as the person starts it from the main window: the application is up and a window
+// with Korean text is on screen (fonts loaded) before the time starts.
+std::string windowRun(const THarnessRun& run, double& Seconds)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int argc = 1;
     char name[] = "bench_convert";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
+    QLabel mainWindow(QString::fromUtf8("법인세 전자신고 변환"));
+    mainWindow.show();
+    QApplication::processEvents();
+    const auto t0 = Clock::now();
     UDF_HarnessOpen(run);
     TWindowUI ui(run.script.now);
     setUserInterface(&ui);
     TSelFileRun selFile;
     const TResultGrid grid = selFile.img_ConvertClick(run.files);
+    Seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     setUserInterface(nullptr);
     return gridTotals(grid);
 }
@@ -266,13 +276,13 @@ int main(int argc, char** argv)
                         refusedEvery);
             const TMeasure conversion = best(repeat, [&] {
                 freshDb(root / "zov_ovev" / "dedoz_oru_ro.db");
-                return inChild([&] { return headlessRun(run); });
+                return inChild([&](double&) { return headlessRun(run); });
             });
             printLine("conversion", conversion, lines, size);
             const fs::path limitDb = base / "limit.db";
             const TMeasure limit = best(repeat, [&] {
                 freshDb(limitDb);
-                return inChild([&] { return std::to_string(UDF_LimitRun(limitDb, files, BenchUserId)) + " rows"; });
+                return inChild([&](double&) { return std::to_string(UDF_LimitRun(limitDb, files, BenchUserId)) + " rows"; });
             });
             printLine("limit", limit, lines, size);
             size_t compared = 0;
@@ -294,7 +304,7 @@ int main(int argc, char** argv)
             const THarnessRun splitRun = harnessRun(split, perFiles);
             const TMeasure oneEach = best(repeat, [&] {
                 freshDb(split / "zov_ovev" / "dedoz_oru_ro.db");
-                return inChild([&] { return headlessRun(splitRun); });
+                return inChild([&](double&) { return headlessRun(splitRun); });
             });
             printLine("one return per file", oneEach, lines, size);
             std::printf("  ratio one return per file / one file: %.2f\n", oneEach.seconds / conversion.seconds);
@@ -302,7 +312,7 @@ int main(int argc, char** argv)
                 continue;
             const TMeasure onScreen = best(repeat, [&] {
                 freshDb(root / "zov_ovev" / "dedoz_oru_ro.db");
-                return inChild([&] { return windowRun(run); });
+                return inChild([&](double& secs) { return windowRun(run, secs); });
             });
             printLine("with progress dialog", onScreen, lines, size);
             std::printf("  ratio with progress dialog / headless: %.2f\n", onScreen.seconds / conversion.seconds);

@@ -17,6 +17,10 @@ namespace zur {
 namespace {
 
 constexpr int kBusyTimeoutMs = 10000;
+
+// The engine's memory statistics are never read; kept, they take a lock at every one of its
+// allocations. Set before the engine starts, so at the program's load.
+[[maybe_unused]] const int kEngineConfigured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 // Statement texts that carry literal values (the error-row insert with its return key)
 // are new for every return; the cache forgets the oldest idle texts once it holds this
 // many. It must hold the texts that the checks of one return run (a count per form table
