@@ -145,6 +145,25 @@ bool UDF_IsNumField(const std::string& Value, const std::string& Allowed) {
     const char last = Value.back();
     const bool digit = last >= '0' && last <= '9';
     if (!digit && (Allowed.size() != 1 || Allowed[0] != last || zur::trim(Value).empty())) return false;
+    // Plain digits with a sign and a decimal point, as nearly every amount is, make a number
+    // without being converted (too few to overflow a double).
+    if (digit && Value.size() < 300) {
+        size_t i = 0;
+        while (i < Value.size() && Value[i] == ' ') ++i;
+        if (i < Value.size() && (Value[i] == '+' || Value[i] == '-')) ++i;
+        size_t digits = 0;
+        bool point = false, plain = true;
+        for (; i < Value.size() && plain; ++i) {
+            const char c = Value[i];
+            if (c >= '0' && c <= '9')
+                ++digits;
+            else if (c == '.' && !point)
+                point = true;
+            else
+                plain = false;
+        }
+        if (plain && digits > 0) return true;
+    }
     try {
         zur::StrToFloat(Value);
     } catch (const zur::EConvertError&) {

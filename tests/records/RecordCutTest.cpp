@@ -182,7 +182,8 @@ TEST(RecordCutValues, IsNumFieldAndDocName) {
     struct Case { const char* v; bool ok; };
     const Case cases[] = {{"", false},    {"   ", false}, {"007", true},  {" 7", true},    {"-7", true},
                           {"1.5", true},  {"1e3", true},  {"7 ", false},  {"1,000", false}, {"7-", false},
-                          {"-", false},   {"abc", false}, {"+7", true},   {"1.", false}};
+                          {"-", false},   {"abc", false}, {"+7", true},   {"1.", false},
+                          {"1.2.3", false}, {"--5", false}, {".5", true},   {" -0.25", true}, {"12a3", false}};
     for (const auto& c : cases) EXPECT_EQ(UDF_IsNumField(c.v, "-"), c.ok) << "'" << c.v << "'";
     EXPECT_EQ(UDF_GetDocName("83", "A101"), "법인세과세표준및세액조정계산서");
     EXPECT_EQ(UDF_GetDocName("84", "A124"), "");
