@@ -703,6 +703,19 @@ std::string Query::fieldName(int i) const {
     return impl_->columns->names[static_cast<size_t>(i)];
 }
 
+bool Query::fieldIsNull(int i) const {
+    if (i < 0 || static_cast<size_t>(i) >= static_cast<size_t>(fieldCount()))
+        throw EDatabaseError("Field index " + std::to_string(i) + " out of range");
+    if (impl_->pos >= impl_->rows) return true;
+    return std::holds_alternative<std::monostate>(
+        impl_->cells[impl_->pos * impl_->columns->names.size() + static_cast<size_t>(i)]);
+}
+
+std::shared_ptr<const std::vector<std::string>> Query::fieldNames() const {
+    if (!impl_->columns) return std::make_shared<const std::vector<std::string>>();
+    return std::shared_ptr<const std::vector<std::string>>(impl_->columns, &impl_->columns->names);
+}
+
 std::string Query::fieldStr(int i) const {
     if (i < 0 || static_cast<size_t>(i) >= static_cast<size_t>(fieldCount()))
         throw EDatabaseError("Field index " + std::to_string(i) + " out of range");

@@ -125,6 +125,10 @@ public:
     int fieldCount() const;
     std::string fieldName(int i) const;
     std::string fieldStr(int i) const;
+    bool fieldIsNull(int i) const;
+    // The names of the open result's fields, shared with every later result of the same
+    // statement (empty when no result is open).
+    std::shared_ptr<const std::vector<std::string>> fieldNames() const;
 
 private:
     struct Impl;

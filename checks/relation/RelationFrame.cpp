@@ -23,30 +23,21 @@ const std::string TotalsFallbackTail =
 const std::string FormFallbackTail =
     "서식관련 오류점검 중 예외적인 오류가 발생했습니다. 다온원으로 통보한 후 조치를 받으시기 바랍니다.";
 
-namespace {
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return out;
-}
-
-}  // namespace
-
-TRow::TRow(const zur::Query& q) : found_(!q.eof()) {
-    for (int i = 0; i < q.fieldCount(); ++i) {
-        const std::string name = q.fieldName(i);
-        std::optional<std::string> value;
-        if (found_ && !q.fieldIsNull(name)) value = q.fieldStr(i);
-        cells_.emplace_back(lower(name), std::move(value));
+TRow::TRow(const zur::Query& q) : found_(!q.eof()), names_(q.fieldNames()) {
+    values_.reserve(names_->size());
+    for (int i = 0; i < static_cast<int>(names_->size()); ++i) {
+        if (found_ && !q.fieldIsNull(i))
+            values_.emplace_back(q.fieldStr(i));
+        else
+            values_.emplace_back(std::nullopt);
     }
 }
 
 const std::optional<std::string>& TRow::cell(std::string_view column) const {
-    const std::string want = lower(column);
-    for (const auto& [name, value] : cells_)
-        if (name == want) return value;
+    if (names_)
+        for (size_t i = 0; i < names_->size(); ++i)
+            if (zur::equalsNoCase((*names_)[i], column)) return values_[i];
     throw zur::EDatabaseError(std::string(column) + ": Field not found");
 }
 

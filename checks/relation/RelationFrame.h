@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,8 @@ public:
 private:
     const std::optional<std::string>& cell(std::string_view column) const;
     bool found_ = false;
-    std::vector<std::pair<std::string, std::optional<std::string>>> cells_;
+    std::shared_ptr<const std::vector<std::string>> names_;  // of the statement, shared
+    std::vector<std::optional<std::string>> values_;
 };
 
 // One call of a relation check. Every statement holds ReturnKeyCondition (the eight key

@@ -159,13 +159,20 @@ TEST_F(QueryTest, ColumnsFollowAChangedTable) {
     q.open();
     EXPECT_EQ(q.fieldCount(), 4);
     EXPECT_FALSE(q.hasField("extra"));
+    EXPECT_TRUE(q.fieldIsNull(2) == false && q.fieldStr(2) == "0");
+    const auto before = q.fieldNames();
     db_.exec("alter table t add column Extra TEXT default 'x'");
+    db_.exec("update t set rate = null");
     q.setSql("select * from t");
     q.open();
     ASSERT_EQ(q.fieldCount(), 5);
     EXPECT_EQ(q.fieldName(4), "Extra");
     EXPECT_EQ(q.fieldStr("EXTRA"), "x");
     EXPECT_EQ(q.fieldStr("nm"), "가");
+    EXPECT_TRUE(q.fieldIsNull(2));
+    // Names handed out earlier stay as they were.
+    EXPECT_EQ(before->size(), 4u);
+    EXPECT_EQ(q.fieldNames()->back(), "Extra");
 }
 
 TEST_F(QueryTest, HeldStatementSurvivesManyOtherTexts) {
