@@ -6,8 +6,9 @@
 // the harness's core, and the limit (bench/Limit.h) over the same file; both databases must
 // hold the same rows. Then, at the per-file size (the smallest by default), the same returns
 // with one return per file, and the run with the progress dialog on screen (offscreen). Each
-// measurement runs in a child process of its own, so that its peak memory is its own; each
-// time is the best of R repetitions (other work on the machine only makes a run slower).
+// measurement runs in a child process of its own, so that its peak memory is its own; R
+// rounds measure every variant once in turn, and each time is the best of its R (other work
+// on the machine only makes a run slower, and falls on all variants alike).
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -192,15 +193,17 @@ std::string windowRun(const THarnessRun& run, double& Seconds)
     return gridTotals(grid);
 }
 
-// The best of Repeat measurements, each on a fresh copy of the database.
-TMeasure best(int Repeat, const std::function<TMeasure()>& Once)
+// Repeat rounds, each measuring every variant once in turn, so that a slow moment of the
+// machine falls on all of them alike; each figure is the best of its rounds.
+std::vector<TMeasure> bestOfRounds(int Repeat, const std::vector<std::function<TMeasure()>>& Variants)
 {
-    TMeasure b;
-    for (int k = 0; k < Repeat; ++k) {
-        const TMeasure m = Once();
-        if (k == 0 || m.seconds < b.seconds)
-            b = m;
-    }
+    std::vector<TMeasure> b(Variants.size());
+    for (int k = 0; k < Repeat; ++k)
+        for (size_t v = 0; v < Variants.size(); ++v) {
+            const TMeasure m = Variants[v]();
+            if (k == 0 || m.seconds < b[v].seconds)
+                b[v] = m;
+        }
     return b;
 }
 
@@ -274,16 +277,47 @@ int main(int argc, char** argv)
             const THarnessRun run = harnessRun(root, files);
             std::printf("%d returns in one file, %zu lines, one in %d refused by its last line\n", size, lines,
                         refusedEvery);
-            const TMeasure conversion = best(repeat, [&] {
+            // At the per-file size, the same returns with one return per file.
+            const bool variants = size == perFile;
+            const fs::path split = base / "split";
+            THarnessRun splitRun;
+            if (variants) {
+                freshRoot(split);
+                std::vector<TBenchFile> perFiles;
+                {
+                    zur::linebuilder::LineBuilder lb(split / "zov_ovev" / "dedoz_oru_ro.db");
+                    perFiles = UDF_WriteBenchFiles(split / "in", UDF_BenchCorpus(lb, 1, size, refusedEvery), true);
+                }
+                malloc_trim(0);
+                splitRun = harnessRun(split, perFiles);
+            }
+            const fs::path limitDb = base / "limit.db";
+            // The window run goes first in a round: the headless run after it leaves the
+            // database whose rows are compared with the limit's.
+            std::vector<std::function<TMeasure()>> measures;
+            if (variants && window)
+                measures.push_back([&] {
+                    freshDb(root / "zov_ovev" / "dedoz_oru_ro.db");
+                    return inChild([&](double& secs) { return windowRun(run, secs); });
+                });
+            measures.push_back([&] {
                 freshDb(root / "zov_ovev" / "dedoz_oru_ro.db");
                 return inChild([&](double&) { return headlessRun(run); });
             });
-            printLine("conversion", conversion, lines, size);
-            const fs::path limitDb = base / "limit.db";
-            const TMeasure limit = best(repeat, [&] {
+            measures.push_back([&] {
                 freshDb(limitDb);
                 return inChild([&](double&) { return std::to_string(UDF_LimitRun(limitDb, files, BenchUserId)) + " rows"; });
             });
+            if (variants)
+                measures.push_back([&] {
+                    freshDb(split / "zov_ovev" / "dedoz_oru_ro.db");
+                    return inChild([&](double&) { return headlessRun(splitRun); });
+                });
+            const std::vector<TMeasure> m = bestOfRounds(repeat, measures);
+            const size_t first = variants && window ? 1 : 0;
+            const TMeasure& conversion = m[first];
+            const TMeasure& limit = m[first + 1];
+            printLine("conversion", conversion, lines, size);
             printLine("limit", limit, lines, size);
             size_t compared = 0;
             const size_t diff = UDF_RowDifference((root / "zov_ovev" / "dedoz_oru_ro.db").string(), limitDb, compared);
@@ -291,31 +325,15 @@ int main(int argc, char** argv)
                         conversion.seconds / limit.seconds,
                         diff == 0 ? "the same in both databases" : ("DIFFER in " + std::to_string(diff)).c_str(),
                         compared);
-
-            if (size != perFile)
+            if (!variants)
                 continue;
-            const fs::path split = freshRoot(base / "split");
-            std::vector<TBenchFile> perFiles;
-            {
-                zur::linebuilder::LineBuilder lb(split / "zov_ovev" / "dedoz_oru_ro.db");
-                perFiles = UDF_WriteBenchFiles(split / "in", UDF_BenchCorpus(lb, 1, size, refusedEvery), true);
-            }
-            malloc_trim(0);
-            const THarnessRun splitRun = harnessRun(split, perFiles);
-            const TMeasure oneEach = best(repeat, [&] {
-                freshDb(split / "zov_ovev" / "dedoz_oru_ro.db");
-                return inChild([&](double&) { return headlessRun(splitRun); });
-            });
+            const TMeasure& oneEach = m[first + 2];
             printLine("one return per file", oneEach, lines, size);
             std::printf("  ratio one return per file / one file: %.2f\n", oneEach.seconds / conversion.seconds);
             if (!window)
                 continue;
-            const TMeasure onScreen = best(repeat, [&] {
-                freshDb(root / "zov_ovev" / "dedoz_oru_ro.db");
-                return inChild([&](double& secs) { return windowRun(run, secs); });
-            });
-            printLine("with progress dialog", onScreen, lines, size);
-            std::printf("  ratio with progress dialog / headless: %.2f\n", onScreen.seconds / conversion.seconds);
+            printLine("with progress dialog", m[0], lines, size);
+            std::printf("  ratio with progress dialog / headless: %.2f\n", m[0].seconds / conversion.seconds);
         }
         if (!keep)
             fs::remove_all(base);
