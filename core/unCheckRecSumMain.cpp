@@ -1,6 +1,10 @@
 // The record dispatch: the constant tables of the three kinds of return and UDF_CheckRecSum.
 #include "core/unCheckRecSumMain.h"
 
+#include <array>
+#include <string_view>
+#include <unordered_map>
+
 #include "checks/RecordChecks.h"
 #include "core/ErrRowSink.h"
 #include "core/RecordCut.h"
@@ -126,9 +130,17 @@ const char* notFiledText(int mode) {
 }  // namespace
 
 TRecordCheckFunc UDF_FindRecSum(int Mode, std::string_view Key) {
-    for (const TCheckRecordSum& e : tableOf(Mode))
-        if (Key == e.Code) return e.Check;
-    return nullptr;
+    // Every line asks: the first entry of each code is found by the code.
+    using TIndex = std::unordered_map<std::string_view, TRecordCheckFunc>;
+    static const std::array<TIndex, 3> index = [] {
+        std::array<TIndex, 3> ix;
+        for (int mode = 0; mode < 3; ++mode)
+            for (const TCheckRecordSum& e : tableOf(mode)) ix[static_cast<size_t>(mode)].emplace(e.Code, e.Check);
+        return ix;
+    }();
+    const TIndex& ix = index[static_cast<size_t>(Mode == 0 ? 0 : Mode == 1 ? 1 : 2)];
+    const auto it = ix.find(Key);
+    return it == ix.end() ? nullptr : it->second;
 }
 
 bool UDF_CheckRecSum(int LineNo, int& ErrSeq, const std::string& MsgPrefix, const std::string& ErrInsertSQL,
