@@ -43,6 +43,7 @@ namespace {
 struct TMeasure {
     double seconds = 0;
     long peakKb = 0;
+    double systemSeconds = 0;  // of the child's time, spent in the kernel (files, journal)
     std::string info;   // the child's one-line report
 };
 
@@ -91,6 +92,7 @@ TMeasure inChild(const std::function<std::string(double& Seconds)>& Work)
     m.seconds = std::atof(got.substr(0, nl).c_str());
     m.info = nl == std::string::npos ? std::string() : got.substr(nl + 1);
     m.peakKb = ru.ru_maxrss;
+    m.systemSeconds = double(ru.ru_stime.tv_sec) + double(ru.ru_stime.tv_usec) / 1e6;
     if (m.seconds < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("measurement failed: " + m.info);
     return m;
@@ -209,8 +211,9 @@ std::vector<TMeasure> bestOfRounds(int Repeat, const std::vector<std::function<T
 
 void printLine(const char* what, const TMeasure& m, size_t lines, int returns)
 {
-    std::printf("  %-22s %8.3f s %10.0f lines/s %9.1f returns/s   peak %6.1f MB   %s\n", what, m.seconds,
-                double(lines) / m.seconds, double(returns) / m.seconds, double(m.peakKb) / 1024.0, m.info.c_str());
+    std::printf("  %-22s %8.3f s %10.0f lines/s %9.1f returns/s   peak %6.1f MB   system %.3f s   %s\n", what,
+                m.seconds, double(lines) / m.seconds, double(returns) / m.seconds, double(m.peakKb) / 1024.0,
+                m.systemSeconds, m.info.c_str());
 }
 
 std::vector<int> parseSizes(const std::string& s)
