@@ -137,6 +137,7 @@ struct StmtSet {
         int prepared = -1;
     };
     std::vector<std::string> names;  // distinct parameter names, without the colon
+    std::unordered_map<std::string, int, NoCaseHash, NoCaseEq> nameIndex;  // name -> its index in names
     std::vector<int> nameOf;         // statement parameter index - 1 -> index in names
     std::vector<Slot> slots;
     uint64_t lastUse = 0;
@@ -196,10 +197,9 @@ struct StmtCache {
             for (int i = 1; i <= n; ++i) {
                 const char* nm = sqlite3_bind_parameter_name(stmt, i);
                 std::string name = nm ? std::string(nm + 1) : std::to_string(i);
-                auto f = std::find_if(set->names.begin(), set->names.end(),
-                                      [&](const std::string& x) { return equalsNoCase(x, name); });
-                set->nameOf.push_back(static_cast<int>(f - set->names.begin()));
-                if (f == set->names.end()) set->names.push_back(std::move(name));
+                const auto [f, fresh] = set->nameIndex.emplace(name, static_cast<int>(set->names.size()));
+                set->nameOf.push_back(f->second);
+                if (fresh) set->names.push_back(std::move(name));
             }
             forgetIdle();
             it = map.emplace(sql, std::move(set)).first;
@@ -452,10 +452,9 @@ Query::Param& Query::param(int index) {
 
 int Query::paramIndex(std::string_view name) const {
     const_cast<Query*>(this)->hold();
-    const auto& names = impl_->set->names;
-    for (size_t i = 0; i < names.size(); ++i)
-        if (equalsNoCase(names[i], name)) return static_cast<int>(i);
-    return -1;
+    const auto& index = impl_->set->nameIndex;
+    const auto it = index.find(name);
+    return it == index.end() ? -1 : it->second;
 }
 
 void Query::setText(int index, const std::string& value) {
