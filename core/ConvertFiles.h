@@ -14,9 +14,39 @@
 // at CR LF, CR or LF; a last line break does not start another line, and empty lines at the
 // end of the file, left by extra line breaks, are not lines). The archive copy is made from
 // these bytes, so it holds what was converted.
+// The views follow the bytes when the file is moved or copied: a file of a few bytes keeps
+// them inside the string object itself, so a plain move would leave the views behind.
 struct TInputFile {
     std::string bytes;
     std::vector<std::string_view> lines;
+
+    TInputFile() = default;
+    TInputFile(const TInputFile& o) : bytes(o.bytes), lines(o.lines) { rebase(o.bytes.data()); }
+    TInputFile(TInputFile&& o) noexcept { take(std::move(o)); }
+    TInputFile& operator=(const TInputFile& o) {
+        if (this != &o) {
+            bytes = o.bytes;
+            lines = o.lines;
+            rebase(o.bytes.data());
+        }
+        return *this;
+    }
+    TInputFile& operator=(TInputFile&& o) noexcept {
+        if (this != &o) take(std::move(o));
+        return *this;
+    }
+
+private:
+    void take(TInputFile&& o) noexcept {
+        const char* from = o.bytes.data();
+        bytes = std::move(o.bytes);
+        lines = std::move(o.lines);
+        rebase(from);
+    }
+    void rebase(const char* from) {
+        if (from == bytes.data()) return;
+        for (std::string_view& l : lines) l = std::string_view(bytes.data() + (l.data() - from), l.size());
+    }
 };
 
 // Reads an input file. std::nullopt when it cannot be read; Why then says why.

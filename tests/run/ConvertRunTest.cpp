@@ -387,4 +387,29 @@ TEST_F(ConvertTest, IntegerItemThatIsNoWholeNumberGetsItsTypeRow)
     EXPECT_EQ(column("select data_flag from bnak1750"), Rows{"1"});
 }
 
+// The lines of a file read stay views into its own bytes after it is moved or copied, also
+// for a file so short that its bytes live inside the string object.
+TEST(InputFile, LinesFollowTheBytesWhenMovedOrCopied) {
+    TestRoot root;
+    for (const std::string& content : {std::string("81A1\r\nxy\n"), "81A100" + std::string(40, 'x') + "\nyz"}) {
+        const std::string path = (root.root() / "in.txt").string();
+        std::string why;
+        ASSERT_TRUE(UDF_WriteBytes(path, content, why)) << why;
+        std::optional<TInputFile> read = UDF_ReadInput(path, why);
+        ASSERT_TRUE(read.has_value()) << why;
+        TInputFile moved;
+        moved = std::move(*read);
+        const TInputFile copied = moved;
+        const TInputFile movedAgain(std::move(moved));
+        for (const TInputFile* f : {&copied, &movedAgain}) {
+            ASSERT_EQ(f->lines.size(), 2u);
+            for (std::string_view l : f->lines) {
+                EXPECT_GE(l.data(), f->bytes.data());
+                EXPECT_LE(l.data() + l.size(), f->bytes.data() + f->bytes.size());
+            }
+            EXPECT_EQ(std::string(f->lines[0]), content.substr(0, content.find_first_of("\r\n")));
+        }
+    }
+}
+
 }  // namespace
