@@ -140,36 +140,9 @@ bool UDF_ChkWholeItems(const TRecordCut& Cut, const std::string& MsgPrefix, int 
 
 bool UDF_IsNumField(const std::string& Value, const std::string& Allowed) {
     if (Value.empty()) return false;
-    // A value ending in a digit is not blank: only one ending in the allowed character
-    // needs the blank test.
     const char last = Value.back();
-    const bool digit = last >= '0' && last <= '9';
-    if (!digit && (Allowed.size() != 1 || Allowed[0] != last || zur::trim(Value).empty())) return false;
-    // Plain digits with a sign and a decimal point, as nearly every amount is, make a number
-    // without being converted (too few to overflow a double).
-    if (digit && Value.size() < 300) {
-        size_t i = 0;
-        while (i < Value.size() && Value[i] == ' ') ++i;
-        if (i < Value.size() && (Value[i] == '+' || Value[i] == '-')) ++i;
-        size_t digits = 0;
-        bool point = false, plain = true;
-        for (; i < Value.size() && plain; ++i) {
-            const char c = Value[i];
-            if (c >= '0' && c <= '9')
-                ++digits;
-            else if (c == '.' && !point)
-                point = true;
-            else
-                plain = false;
-        }
-        if (plain && digits > 0) return true;
-    }
-    try {
-        zur::StrToFloat(Value);
-    } catch (const zur::EConvertError&) {
-        return false;
-    }
-    return true;
+    if (!(last >= '0' && last <= '9') && (Allowed.size() != 1 || Allowed[0] != last)) return false;
+    return zur::IsFloatText(Value);
 }
 
 std::string UDF_GetDocName(const std::string& RecCode, const std::string& DocCode) {

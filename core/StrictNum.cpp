@@ -58,42 +58,72 @@ T parseWhole(std::string_view s) {
 int32_t StrToInt(std::string_view s) { return parseWhole<int32_t>(s); }
 int64_t StrToInt64(std::string_view s) { return parseWhole<int64_t>(s); }
 
-double StrToFloat(std::string_view s) {
-    auto bad = [&]() -> double {
-        throw EConvertError("'" + std::string(s) + "' is not a valid floating point value");
-    };
+namespace {
+
+// A decimal text: [blanks][sign]digits[.digits][e[sign]digits][blanks] with a digit before
+// or after the point.
+struct TFloatText {
+    std::string_view body;  // from the first digit or point
+    bool neg = false;
+    bool exponent = false;
+    size_t digits = 0;
+};
+
+bool scanFloat(std::string_view s, TFloatText& f) {
     size_t b = 0, e = s.size();
     while (b < e && s[b] == ' ') ++b;
     while (e > b && s[e - 1] == ' ') --e;
-    std::string_view t = s.substr(b, e - b);
+    const std::string_view t = s.substr(b, e - b);
     size_t i = 0;
-    bool neg = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-        neg = t[i] == '-';
+        f.neg = t[i] == '-';
         ++i;
     }
     const size_t start = i;
-    size_t digits = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++f.digits;
     if (i < t.size() && t[i] == '.') {
         ++i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++f.digits;
     }
-    if (digits == 0) return bad();
+    if (f.digits == 0) return false;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        f.exponent = true;
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
         size_t ed = 0;
         while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++ed;
-        if (ed == 0) return bad();
+        if (ed == 0) return false;
     }
-    if (i != t.size()) return bad();
-    double v = 0;
-    std::string body(t.substr(start));
+    f.body = t.substr(start);
+    return i == t.size();
+}
+
+bool toDouble(const TFloatText& f, double& v) {
+    std::string body(f.body);
     if (body.front() == '.') body.insert(body.begin(), '0');
     auto r = std::from_chars(body.data(), body.data() + body.size(), v);
-    if (r.ec != std::errc() || r.ptr != body.data() + body.size() || !std::isfinite(v)) return bad();
-    return neg ? -v : v;
+    if (r.ec != std::errc() || r.ptr != body.data() + body.size() || !std::isfinite(v)) return false;
+    if (f.neg) v = -v;
+    return true;
+}
+
+}  // namespace
+
+double StrToFloat(std::string_view s) {
+    TFloatText f;
+    double v = 0;
+    if (!scanFloat(s, f) || !toDouble(f, v))
+        throw EConvertError("'" + std::string(s) + "' is not a valid floating point value");
+    return v;
+}
+
+bool IsFloatText(std::string_view s) {
+    TFloatText f;
+    if (!scanFloat(s, f)) return false;
+    // Without an exponent, a few hundred digits cannot leave the range of a double.
+    if (!f.exponent && f.digits < 300) return true;
+    double v = 0;
+    return toDouble(f, v);
 }
 
 int64_t checkedAdd(int64_t a, int64_t b) { return addOrRaise(a, b, "Integer overflow"); }

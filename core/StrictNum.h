@@ -19,6 +19,8 @@ int64_t StrToInt64(std::string_view s);
 // decimal point (at least one digit), an optional exponent. "." is the decimal point;
 // thousands separators, inf and nan are rejected. Raises EConvertError.
 double StrToFloat(std::string_view s);
+// True when StrToFloat takes the text; most texts are told without converting them.
+bool IsFloatText(std::string_view s);
 
 // The checked operations of one integer type, the 128-bit one of the exact values included:
 // the result, or EIntOverflow with What where it would wrap.

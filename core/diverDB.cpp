@@ -168,38 +168,35 @@ TDataModule1::ErrLayout& TDataModule1::errLayout(const std::string& DocumCd) {
     // report it and give no statement, so that the caller sees the failure at once.
     if (Qry_Select.eof()) throw zur::EDatabaseError("오류 테이블 정의(99)가 없습니다: " + DocumCd);
     ErrLayout layout;
-    layout.table = zur::checkedIdentifier(Qry_Select.fieldStr("table_id"), "테이블");
-    for (; !Qry_Select.eof(); Qry_Select.next())
+    std::string columns = " insert into " + zur::checkedIdentifier(Qry_Select.fieldStr("table_id"), "테이블") + " (";
+    for (; !Qry_Select.eof(); Qry_Select.next()) {
         layout.fields.push_back(zur::checkedIdentifier(Qry_Select.fieldStr("field_id"), "항목"));
+        columns += " " + layout.fields.back() + ",";
+    }
     Qry_Select.close();
+    columns.pop_back();
+    layout.built = &*errSqlByColumns_.try_emplace(std::move(columns)).first;
     return errLayouts_.emplace(DocumCd, std::move(layout)).first->second;
 }
 
 std::string TDataModule1::UDF_InsertErrSQL(const std::string& DocumCd, const TKeys& Keys) {
     try {
-        ErrLayout& layout = errLayout(DocumCd);
+        const ErrLayout& layout = errLayout(DocumCd);
         // The key list changes only at a return's header and at a deeper key: most lines of a
-        // return ask for the statement they asked for before.
-        if (!layout.lastSql.empty() && layout.lastKeys.lines() == Keys.lines()) return layout.lastSql;
-        std::string columns = " insert into " + layout.table + " (";
-        for (const std::string& field : layout.fields) columns += " " + field + ",";
-        columns.pop_back();
-        // The forms of a return mostly share one error table: the statement built for the
-        // return's first form serves the others.
-        TBuiltErrSql& shared = errSqlByColumns_[columns];
-        if (shared.sql.empty() || shared.keys.lines() != Keys.lines()) {
+        // return ask for the statement built before.
+        const std::string& head = layout.built->first;
+        TBuiltErrSql& built = layout.built->second;
+        if (built.sql.empty() || built.keys.lines() != Keys.lines()) {
             std::string values = " ) values (";
             for (const std::string& field : layout.fields) {
                 const int k = Keys.indexOfName(field);
                 values += k >= 0 ? " " + zur::sqlLiteral(Keys.valueFromIndex(k)) + "," : " :" + field + ",";
             }
             values.pop_back();
-            shared.keys = Keys;
-            shared.sql = columns + values + " )";
+            built.keys = Keys;
+            built.sql = head + values + " )";
         }
-        layout.lastKeys = Keys;
-        layout.lastSql = shared.sql;
-        return layout.lastSql;
+        return built.sql;
     } catch (const std::exception& E) {
         Qry_Select.close();
         UDP_ShowError("diverDB.UDF_InsertErrSQL ", E, true);

@@ -116,19 +116,19 @@ private:
 
     // The error table and its columns per document code, read once per open database: the
     // conversion asks for the error statement on every line.
-    struct ErrLayout {
-        std::string table;
-        std::vector<std::string> fields;
-        TKeys lastKeys;  // the statement last built for this document code
-        std::string lastSql;
-    };
-    std::map<std::string, ErrLayout> errLayouts_;
-    // The statement last built per error table and columns, with the keys it carries.
+    // The statement last built per head (" insert into <error table> ( <columns>"), with the
+    // keys it carries: the forms of a return mostly share one error table.
     struct TBuiltErrSql {
         TKeys keys;
         std::string sql;
     };
     std::map<std::string, TBuiltErrSql> errSqlByColumns_;
+    struct ErrLayout {
+        std::vector<std::string> fields;
+        // Its entry in errSqlByColumns_: the head of the statement, and the statement
+        std::pair<const std::string, TBuiltErrSql>* built = nullptr;
+    };
+    std::map<std::string, ErrLayout> errLayouts_;
     ErrLayout& errLayout(const std::string& DocumCd);
 
     // The layouts of the record kinds, read once per open database: the run never changes

@@ -375,7 +375,6 @@ struct Query::Impl {
     StmtSet* set = nullptr;            // held while the text stays the same
     uint64_t generation = 0;           // of the cache the set came from
     std::vector<Param> params;
-    size_t hint = 0;  // callers usually set parameters in statement order
 
     std::shared_ptr<const Columns> columns;  // of the open result
     std::vector<Value> cells;                          // row after row
@@ -400,7 +399,6 @@ void Query::release() {
     if (impl_->set && impl_->cache->generation == impl_->generation) --impl_->set->holders;
     impl_->set = nullptr;
     impl_->params.clear();
-    impl_->hint = 0;
 }
 
 void Query::hold() {
@@ -422,7 +420,6 @@ void Query::setSql(std::string sql) {
     if (impl_->set && sql == sql_ && impl_->cache->generation == impl_->generation) {
         close();
         for (auto& p : impl_->params) p.kind = Param::Unset;
-        impl_->hint = 0;
         return;
     }
     release();
@@ -430,17 +427,9 @@ void Query::setSql(std::string sql) {
 }
 
 Query::Param& Query::param(std::string_view name) {
-    hold();
-    const auto& names = impl_->set->names;
-    const size_t n = names.size();
-    for (size_t k = 0; k < n; ++k) {
-        const size_t i = (impl_->hint + k) % n;
-        if (equalsNoCase(names[i], name)) {
-            impl_->hint = i + 1;
-            return impl_->params[i];
-        }
-    }
-    throw EDatabaseError("Parameter '" + std::string(name) + "' not found");
+    const int i = paramIndex(name);
+    if (i < 0) throw EDatabaseError("Parameter '" + std::string(name) + "' not found");
+    return impl_->params[static_cast<size_t>(i)];
 }
 
 Query::Param& Query::param(int index) {
@@ -495,12 +484,7 @@ void Query::setFloat(std::string_view name, double value) {
 
 void Query::setNull(std::string_view name) { param(name).kind = Param::Null; }
 
-bool Query::hasParam(std::string_view name) const {
-    const_cast<Query*>(this)->hold();
-    for (const auto& n : impl_->set->names)
-        if (equalsNoCase(n, name)) return true;
-    return false;
-}
+bool Query::hasParam(std::string_view name) const { return paramIndex(name) >= 0; }
 
 std::vector<std::string> Query::paramNames() const {
     const_cast<Query*>(this)->hold();

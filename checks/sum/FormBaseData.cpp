@@ -72,8 +72,7 @@ using TForms = std::map<std::string, TFormTables>;
 // asked first, all together, and the base parts only of the forms found that way (a return
 // holds a few of some eighty further tables, and of more than a hundred and fifty bases).
 struct TLayoutWalk {
-    uint64_t epoch = 0;
-    bool read = false;
+    uint64_t epoch = 0;  // of the open database it was read from; 0 before it is read
     TForms forms;
     // The statements that name, among the further tables, those holding a row of the
     // return; and one that runs nothing but names every table, so that a table missing from
@@ -120,7 +119,7 @@ void prepareWalk(TLayoutWalk& walk) {
 
 const TLayoutWalk& layoutWalk(zur::Query& q) {
     static TLayoutWalk walk;
-    if (walk.read && walk.epoch == DataModule1.LayoutEpoch()) return walk;
+    if (walk.epoch != 0 && walk.epoch == DataModule1.LayoutEpoch()) return walk;
     walk = TLayoutWalk{};
     walk.forms = formTables(q);  // a failed read is not kept: the next return reads again
     try {
@@ -130,7 +129,6 @@ const TLayoutWalk& layoutWalk(zur::Query& q) {
         walk.allTables.clear();
     }
     walk.epoch = DataModule1.LayoutEpoch();
-    walk.read = true;
     return walk;
 }
 
