@@ -30,8 +30,8 @@
 
 #include "bench/Corpus.h"
 #include "bench/Limit.h"
-#include "core/diverDB.h"
-#include "core/fmSelFileRun.h"
+#include "base/diverDB.h"
+#include "run/fmSelFileRun.h"
 #include "tools/harness/Harness.h"
 #include "widgets/QtUserInterface.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/comdef.h"
+#include "base/comdef.h"
 
 // The function type of a check of a stored return (the pointer type is TDBCheckFunc).
 using TDBCheck = bool(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/comdef.h"
+#include "base/comdef.h"
 
 // The function type of a record check (the pointer type is TRecordCheckFunc).
 using TRecordCheck = bool(int LineNo, int& ErrSeq, const std::string& MsgPrefix,

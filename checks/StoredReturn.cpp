@@ -1,9 +1,9 @@
 // Shared reads and reporting of the checks of a stored return.
 #include "checks/StoredReturn.h"
 
-#include "core/StrictNum.h"
-#include "core/comlib.h"
-#include "core/diverDB.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
+#include "base/diverDB.h"
 #include "platform/Query.h"
 
 namespace stored {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "core/comdef.h"
+#include "base/comdef.h"
 
 namespace zur {
 class Query;

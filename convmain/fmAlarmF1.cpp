@@ -1,7 +1,7 @@
 // Notices window.
 #include "convmain/fmAlarmF1.h"
 
-#include "core/Config.h"
+#include "base/Config.h"
 #include "widgets/QtText.h"
 
 #include <QCheckBox>

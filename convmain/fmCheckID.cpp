@@ -1,7 +1,7 @@
 // User-ID dialog; the rules themselves are the core's (CheckIDRules).
 #include "convmain/fmCheckID.h"
 
-#include "core/CheckIDRules.h"
+#include "run/CheckIDRules.h"
 #include "widgets/QtText.h"
 
 #include <QGridLayout>

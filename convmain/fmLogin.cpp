@@ -1,11 +1,11 @@
 // Start dialog.
 #include "convmain/fmLogin.h"
 
-#include "core/Config.h"
-#include "core/comvar.h"
-#include "core/diverDB.h"
+#include "base/Config.h"
+#include "base/comvar.h"
+#include "base/diverDB.h"
 #include "widgets/FormBoxes.h"
-#include "core/Launch.h"
+#include "base/Launch.h"
 #include "widgets/PictureButton.h"
 #include "widgets/QtText.h"
 

@@ -1,13 +1,13 @@
 // Conversion window.
 #include "convmain/fmSelFileF1.h"
 
-#include "core/LibBox.h"
-#include "core/UserInterface.h"
-#include "core/comlib.h"
-#include "core/comvar.h"
-#include "core/diverDB.h"
+#include "base/LibBox.h"
+#include "base/UserInterface.h"
+#include "base/comlib.h"
+#include "base/comvar.h"
+#include "base/diverDB.h"
 #include "widgets/GridDraw.h"
-#include "core/InputFiles.h"
+#include "base/InputFiles.h"
 #include "widgets/PictureButton.h"
 #include "widgets/QtText.h"
 

@@ -2,8 +2,8 @@
 // result grid.
 #pragma once
 
-#include "core/TransResult.h"
-#include "core/fmSelFileRun.h"
+#include "run/TransResult.h"
+#include "run/fmSelFileRun.h"
 
 #include <QWidget>
 

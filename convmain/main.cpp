@@ -1,6 +1,6 @@
 // convmain's entry point: single copy, start dialog, data module, main window.
-#include "core/comvar.h"
-#include "core/diverDB.h"
+#include "base/comvar.h"
+#include "base/diverDB.h"
 #include "widgets/GridDraw.h"
 #include "convmain/ChildForms.h"
 #include "widgets/Application.h"

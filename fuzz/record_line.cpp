@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ConvertFiles.h"
-#include "core/RecordCut.h"
-#include "core/comvar.h"
-#include "core/diverDB.h"
-#include "core/unCheckRecSumMain.h"
+#include "run/ConvertFiles.h"
+#include "run/RecordCut.h"
+#include "base/comvar.h"
+#include "base/diverDB.h"
+#include "run/unCheckRecSumMain.h"
 #include "fuzz/FuzzSupport.h"
 #include "tests/support/TestRoot.h"
 

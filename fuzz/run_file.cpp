@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ConvertFiles.h"
-#include "core/StrictNum.h"
-#include "core/diverDB.h"
+#include "run/ConvertFiles.h"
+#include "base/StrictNum.h"
+#include "base/diverDB.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/Cp949.h"
 #include "platform/Text.h"

@@ -11,8 +11,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "core/UserInterface.h"
-#include "core/comvar.h"
+#include "base/UserInterface.h"
+#include "base/comvar.h"
 #include "stockcheck/core/StockConfig.h"
 #include "stockcheck/core/StockDriver.h"
 #include "stockcheck/core/StockVars.h"

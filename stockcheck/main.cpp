@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QSocketNotifier>
 
-#include "core/diverDB.h"
+#include "base/diverDB.h"
 #include "platform/SingleInstance.h"
 #include "stockcheck/core/StockLayout.h"
 #include "stockcheck/core/StockVars.h"

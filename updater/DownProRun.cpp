@@ -14,8 +14,8 @@
 #include <set>
 #include <thread>
 
-#include "core/Config.h"
-#include "core/comlib.h"
+#include "base/Config.h"
+#include "base/comlib.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/LibBox.h"
-#include "core/UserInterface.h"
+#include "base/LibBox.h"
+#include "base/UserInterface.h"
 #include "platform/Registry.h"
 #include "platform/Text.h"
 #include "updater/CurlRequest.h"

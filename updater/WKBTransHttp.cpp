@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/LibBox.h"
-#include "core/UserInterface.h"
+#include "base/LibBox.h"
+#include "base/UserInterface.h"
 #include "platform/Cp949.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "core/UserInterface.h"
+#include "base/UserInterface.h"
 #include "updater/DownProRun.h"
 
 class QLabel;

@@ -2,7 +2,7 @@
 // with the run.
 #include <QApplication>
 
-#include "core/LibBox.h"
+#include "base/LibBox.h"
 #include "updater/ReleaseKey.h"
 #include "updater/fmDownProF1.h"
 #include "widgets/QtText.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/comdef.h"
+#include "base/comdef.h"
 #include "platform/Query.h"
 
 namespace zur::views {

@@ -1,8 +1,8 @@
 // The correct-data view "정상자료".
 #include "views/fmFineViewF1.h"
 
-#include "core/UserInterface.h"
-#include "core/comlib.h"
+#include "base/UserInterface.h"
+#include "base/comlib.h"
 #include "views/PrintForms.h"
 #include "views/ViewFactory.h"
 #include "views/ViewSupport.h"

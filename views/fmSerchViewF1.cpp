@@ -1,7 +1,7 @@
 // The return detail "법인세 신고 상세조회".
 #include "views/fmSerchViewF1.h"
 
-#include "core/comlib.h"
+#include "base/comlib.h"
 #include "views/PrintForms.h"
 #include "views/ViewFactory.h"
 #include "views/ViewSupport.h"

@@ -1,7 +1,7 @@
 // The application object of the Qt programs.
 #include "widgets/Application.h"
 
-#include "core/diverDB.h"
+#include "base/diverDB.h"
 
 #include <stdexcept>
 

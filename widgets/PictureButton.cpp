@@ -1,7 +1,7 @@
 // Picture buttons loaded from the pictures folder.
 #include "widgets/PictureButton.h"
 
-#include "core/comvar.h"
+#include "base/comvar.h"
 #include "widgets/QtText.h"
 
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 // dialog. A program that asks for a user ID adds its own dialog in a subclass.
 #pragma once
 
-#include "core/UserInterface.h"
+#include "base/UserInterface.h"
 
 #include "widgets/fmGaugeF1.h"
 

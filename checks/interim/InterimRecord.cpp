@@ -8,9 +8,9 @@
 #include "checks/record/RuleRates.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "core/StrictNum.h"
-#include "core/comlib.h"
-#include "core/comvar.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
+#include "base/comvar.h"
 
 using rec::minus;
 using rec::TRecCheck;

@@ -2,7 +2,7 @@
 #include "checks/interim/InterimRelation.h"
 
 #include "checks/relation/unCheckRepRel001.h"
-#include "core/comlib.h"
+#include "base/comlib.h"
 
 namespace interim {
 

@@ -6,9 +6,9 @@
 #include "checks/DBChecks.h"
 #include "checks/StoredReturn.h"
 #include "checks/sum/SumFrame.h"
-#include "core/StrictNum.h"
-#include "core/comlib.h"
-#include "core/diverDB.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
+#include "base/diverDB.h"
 #include "platform/Query.h"
 
 namespace {

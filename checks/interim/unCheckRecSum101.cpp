@@ -6,7 +6,7 @@
 #include "checks/record/RecordFrame.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 
 using rec::minus;
 using rec::TRecCheck;

@@ -6,8 +6,8 @@
 #include "checks/record/RuleReads.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "core/TaxRates.h"
-#include "core/diverDB.h"
+#include "base/TaxRates.h"
+#include "base/diverDB.h"
 
 using rec::minus;
 using rec::TRecCheck;

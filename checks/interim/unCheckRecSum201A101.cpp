@@ -11,9 +11,9 @@
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTaxChain.h"
 #include "checks/record/RuleTexts.h"
-#include "core/StrictNum.h"
-#include "core/TaxRates.h"
-#include "core/diverDB.h"
+#include "base/StrictNum.h"
+#include "base/TaxRates.h"
+#include "base/diverDB.h"
 
 using rec::minus;
 using rec::TRecCheck;

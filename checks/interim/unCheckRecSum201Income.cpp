@@ -9,7 +9,7 @@
 #include "checks/record/RuleReads.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "core/diverDB.h"
+#include "base/diverDB.h"
 
 using rec::minus;
 using rec::stmtSum;

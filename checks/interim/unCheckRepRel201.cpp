@@ -8,10 +8,10 @@
 #include "checks/interim/InterimRelation.h"
 #include "checks/record/RuleRates.h"
 #include "checks/relation/unCheckRepRel001.h"
-#include "core/StrictNum.h"
-#include "core/TaxRates.h"
-#include "core/comlib.h"
-#include "core/diverDB.h"
+#include "base/StrictNum.h"
+#include "base/TaxRates.h"
+#include "base/comlib.h"
+#include "base/diverDB.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "checks/relation/RelationFrame.h"
 #include "checks/relation/unCheckRepRel003.h"
 #include "checks/relation/unCheckRepRel004A140.h"
-#include "core/diverDB.h"
+#include "base/diverDB.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The frame every record check runs in.
 #include "checks/record/RecordFrame.h"
 
-#include "core/ErrRowSink.h"
-#include "core/StrictNum.h"
-#include "core/comlib.h"
+#include "base/ErrRowSink.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
 #include "platform/Errors.h"
 #include "platform/Text.h"
 

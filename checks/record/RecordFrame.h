@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/comdef.h"
+#include "base/comdef.h"
 
 namespace rec {
 

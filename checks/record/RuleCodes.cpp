@@ -7,8 +7,8 @@
 #include "checks/record/RuleMandatory.h"
 #include "checks/record/RuleReads.h"
 #include "checks/record/RuleTexts.h"
-#include "core/comlib.h"
-#include "core/diverDB.h"
+#include "base/comlib.h"
+#include "base/diverDB.h"
 #include "platform/Cp949.h"
 
 namespace rec {

@@ -4,7 +4,7 @@
 #include "checks/record/RecordFrame.h"
 #include "checks/record/RuleMandatory.h"
 #include "checks/record/RuleTexts.h"
-#include "core/comlib.h"
+#include "base/comlib.h"
 
 namespace rec {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "checks/record/RecordFrame.h"
-#include "core/comlib.h"
+#include "base/comlib.h"
 
 namespace rec {
 

@@ -7,7 +7,7 @@
 #include "checks/record/RecordFrame.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 #include "platform/Errors.h"
 
 namespace rec {

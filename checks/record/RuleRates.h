@@ -1,12 +1,12 @@
 // Rates and exact products of the record checks: amounts times rates with implied decimals,
 // rates and ratios as their shortest texts, the instalment limits and the interest band of
-// the additional-tax lines. The rate regimes of a business year are core/TaxRates.h.
+// the additional-tax lines. The rate regimes of a business year are base/TaxRates.h.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "core/TaxRates.h"
+#include "base/TaxRates.h"
 
 namespace rec {
 

@@ -3,8 +3,8 @@
 
 #include "checks/StoredReturn.h"
 #include "checks/record/RecordFrame.h"
-#include "core/StrictNum.h"
-#include "core/diverDB.h"
+#include "base/StrictNum.h"
+#include "base/diverDB.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
 #include "platform/Text.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/comdef.h"
+#include "base/comdef.h"
 
 namespace zur { class Query; }
 

@@ -2,8 +2,8 @@
 #include "checks/record/RuleSums.h"
 
 #include "checks/record/RecordFrame.h"
-#include "core/StrictNum.h"
-#include "core/comlib.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
 
 namespace rec {
 

@@ -10,10 +10,10 @@
 #include "checks/record/RuleSerials.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "core/TaxRates.h"
-#include "core/comlib.h"
-#include "core/comvar.h"
-#include "core/diverDB.h"
+#include "base/TaxRates.h"
+#include "base/comlib.h"
+#include "base/comvar.h"
+#include "base/diverDB.h"
 
 using rec::minus;
 using rec::TRecCheck;

@@ -9,12 +9,12 @@
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTaxChain.h"
 #include "checks/record/RuleTexts.h"
-#include "core/ExactNum.h"
-#include "core/StrictNum.h"
-#include "core/TaxRates.h"
-#include "core/comlib.h"
-#include "core/comvar.h"
-#include "core/diverDB.h"
+#include "base/ExactNum.h"
+#include "base/StrictNum.h"
+#include "base/TaxRates.h"
+#include "base/comlib.h"
+#include "base/comvar.h"
+#include "base/diverDB.h"
 #include "platform/Errors.h"
 
 using rec::Fmt;

@@ -8,7 +8,7 @@
 #include "checks/record/RuleReads.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "core/diverDB.h"
+#include "base/diverDB.h"
 #include "platform/Query.h"
 
 using rec::Fmt;

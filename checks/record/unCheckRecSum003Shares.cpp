@@ -12,9 +12,9 @@
 #include "checks/record/RuleSerials.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 #include "platform/Cp949.h"
-#include "core/comlib.h"
+#include "base/comlib.h"
 
 using rec::minus;
 using rec::TRecCheck;

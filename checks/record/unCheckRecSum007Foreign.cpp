@@ -14,10 +14,10 @@
 #include "checks/record/RuleSerials.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "core/ExactNum.h"
-#include "core/StrictNum.h"
-#include "core/comlib.h"
-#include "core/diverDB.h"
+#include "base/ExactNum.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
+#include "base/diverDB.h"
 
 using rec::fmtWhole;
 using rec::idRule;

@@ -9,9 +9,9 @@
 #include "checks/record/RuleMandatory.h"
 #include "checks/record/RuleRates.h"
 #include "checks/record/RuleTexts.h"
-#include "core/ExactNum.h"
-#include "core/StrictNum.h"
-#include "core/comlib.h"
+#include "base/ExactNum.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
 
 using rec::TRecCheck;
 using zur::Exact;

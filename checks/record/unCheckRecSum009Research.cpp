@@ -13,8 +13,8 @@
 #include "checks/record/RuleSerials.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "core/ExactNum.h"
-#include "core/StrictNum.h"
+#include "base/ExactNum.h"
+#include "base/StrictNum.h"
 
 using rec::capVal;
 using rec::cv;

@@ -13,8 +13,8 @@
 #include "checks/record/RuleSerials.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "core/StrictNum.h"
-#include "core/comlib.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
 
 using rec::codeEntryRule;
 using rec::codeRule;

@@ -17,8 +17,8 @@
 #include "checks/record/RuleSerials.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "core/StrictNum.h"
-#include "core/comlib.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
 #include "platform/Cp949.h"
 
 using rec::cv;

@@ -17,9 +17,9 @@
 #include "checks/record/RuleSerials.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "core/ExactNum.h"
-#include "core/StrictNum.h"
-#include "core/comlib.h"
+#include "base/ExactNum.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
 #include "platform/Cp949.h"
 
 using rec::clip;

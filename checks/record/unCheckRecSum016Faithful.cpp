@@ -12,8 +12,8 @@
 #include "checks/record/RuleRates.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "core/StrictNum.h"
-#include "core/comlib.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
 
 using rec::Computed;
 using rec::computedRule;

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "checks/record/RuleRates.h"
-#include "core/StrictNum.h"
-#include "core/TaxRates.h"
-#include "core/UserInterface.h"
-#include "core/comlib.h"
-#include "core/comvar.h"
-#include "core/diverDB.h"
+#include "base/StrictNum.h"
+#include "base/TaxRates.h"
+#include "base/UserInterface.h"
+#include "base/comlib.h"
+#include "base/comvar.h"
+#include "base/diverDB.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
 #include "platform/Text.h"

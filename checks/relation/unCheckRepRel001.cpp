@@ -4,7 +4,7 @@
 #include "checks/DBChecks.h"
 #include "checks/relation/RelationFrame.h"
 #include "checks/relation/unCheckRepRel001.h"
-#include "core/comlib.h"
+#include "base/comlib.h"
 #include "platform/Text.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // months of the business year, the income-statement rules and the tax computation.
 #include "checks/DBChecks.h"
 #include "checks/relation/unCheckRepRel001.h"
-#include "core/StrictNum.h"
-#include "core/TaxRates.h"
-#include "core/comlib.h"
-#include "core/diverDB.h"
+#include "base/StrictNum.h"
+#include "base/TaxRates.h"
+#include "base/comlib.h"
+#include "base/diverDB.h"
 
 namespace rel {
 const std::string A101 = "A101(법인세과세표준및세액조정계산서) 서식의 ";

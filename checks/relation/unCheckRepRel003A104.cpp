@@ -3,7 +3,7 @@
 // reduced taxes of A151 and the return A104.
 #include "checks/DBChecks.h"
 #include "checks/relation/RelationFrame.h"
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // grand totals of A211 and A212.
 #include "checks/DBChecks.h"
 #include "checks/relation/RelationFrame.h"
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 
 namespace {
 

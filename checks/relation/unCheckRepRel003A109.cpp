@@ -5,7 +5,7 @@
 // appropriation against A142 and non-business real estate against A244).
 #include "checks/DBChecks.h"
 #include "checks/relation/RelationFrame.h"
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 
 namespace {
 

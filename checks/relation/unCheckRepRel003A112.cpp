@@ -10,8 +10,8 @@
 #include "checks/record/RuleRates.h"
 #include "checks/relation/RelationFrame.h"
 #include "checks/relation/unCheckRepRel003.h"
-#include "core/StrictNum.h"
-#include "core/comlib.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
 
 namespace {
 

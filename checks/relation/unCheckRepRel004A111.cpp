@@ -6,8 +6,8 @@
 #include "checks/DBChecks.h"
 #include "checks/record/RuleRates.h"
 #include "checks/relation/RelationFrame.h"
-#include "core/StrictNum.h"
-#include "core/comlib.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
 #include "platform/Errors.h"
 
 namespace {

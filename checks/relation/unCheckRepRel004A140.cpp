@@ -4,7 +4,7 @@
 #include "checks/DBChecks.h"
 #include "checks/relation/RelationFrame.h"
 #include "checks/relation/unCheckRepRel004A140.h"
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 
 namespace {
 

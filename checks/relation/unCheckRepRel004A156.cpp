@@ -4,7 +4,7 @@
 // return); the check of A157 always passes.
 #include "checks/DBChecks.h"
 #include "checks/relation/RelationFrame.h"
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 #include "platform/Text.h"
 
 namespace {

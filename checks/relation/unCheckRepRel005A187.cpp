@@ -4,7 +4,7 @@
 // the two investment-loss reserves of A108 together).
 #include "checks/DBChecks.h"
 #include "checks/relation/RelationFrame.h"
-#include "core/comlib.h"
+#include "base/comlib.h"
 #include "platform/Text.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // arm's-length pricing report A215 (its related parties among its transactions and on A157).
 #include "checks/DBChecks.h"
 #include "checks/relation/RelationFrame.h"
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // the check of A230 always passes.
 #include "checks/DBChecks.h"
 #include "checks/relation/RelationFrame.h"
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // year.
 #include "checks/DBChecks.h"
 #include "checks/relation/RelationFrame.h"
-#include "core/StrictNum.h"
-#include "core/TaxRates.h"
+#include "base/StrictNum.h"
+#include "base/TaxRates.h"
 #include "platform/Errors.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "checks/DBChecks.h"
 #include "checks/record/RuleRates.h"
 #include "checks/relation/RelationFrame.h"
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 
 namespace {
 

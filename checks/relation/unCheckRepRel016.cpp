@@ -3,8 +3,8 @@
 // the forms its amounts and flags call for, and the share-change statement A131).
 #include "checks/DBChecks.h"
 #include "checks/relation/RelationFrame.h"
-#include "core/StrictNum.h"
-#include "core/diverDB.h"
+#include "base/StrictNum.h"
+#include "base/diverDB.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "checks/sum/SumFrame.h"
-#include "core/diverDB.h"
+#include "base/diverDB.h"
 #include "platform/Query.h"
 #include "platform/Text.h"
 

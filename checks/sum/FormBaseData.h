@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/comdef.h"
+#include "base/comdef.h"
 
 // Each writes one row under "83" and the form's own code for every such form; True when it
 // wrote none. A failure ends the walk with one row under "81" and "A100".

@@ -6,9 +6,9 @@
 #include <set>
 #include <utility>
 
-#include "core/StrictNum.h"
-#include "core/comlib.h"
-#include "core/diverDB.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
+#include "base/diverDB.h"
 #include "platform/Query.h"
 #include "platform/Text.h"
 

@@ -3,7 +3,7 @@
 #include "checks/DBChecks.h"
 #include "checks/sum/FormBaseData.h"
 #include "checks/sum/SumFrame.h"
-#include "core/comlib.h"
+#include "base/comlib.h"
 #include "platform/Query.h"
 
 bool UDF_DBSum_A100(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {

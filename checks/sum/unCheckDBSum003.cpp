@@ -9,7 +9,7 @@
 
 #include "checks/DBChecks.h"
 #include "checks/sum/SumFrame.h"
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 #include "platform/Query.h"
 
 bool UDF_DBSum_A153(int&, const std::string&, const TKeys&) { return true; }

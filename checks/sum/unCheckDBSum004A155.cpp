@@ -9,9 +9,9 @@
 #include "checks/DBChecks.h"
 #include "checks/record/RuleRates.h"
 #include "checks/sum/SumFrame.h"
-#include "core/ExactNum.h"
-#include "core/StrictNum.h"
-#include "core/comlib.h"
+#include "base/ExactNum.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
 #include "platform/Query.h"
 
 bool UDF_DBSum_A158(int&, const std::string&, const TKeys&) { return true; }

@@ -5,7 +5,7 @@
 
 #include "checks/DBChecks.h"
 #include "checks/sum/SumFrame.h"
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 #include "platform/Query.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "checks/DBChecks.h"
 #include "checks/record/RuleRates.h"
 #include "checks/sum/SumFrame.h"
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 #include "platform/Query.h"
 #include "platform/Text.h"
 

@@ -5,7 +5,7 @@
 
 #include "checks/DBChecks.h"
 #include "checks/sum/SumFrame.h"
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 #include "platform/Query.h"
 
 bool UDF_DBSum_A262(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {

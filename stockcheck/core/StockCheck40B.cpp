@@ -3,7 +3,7 @@
 // from the one to the other.
 #include "stockcheck/core/StockChecks.h"
 
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 #include "platform/Text.h"
 #include "stockcheck/core/StockRules.h"
 

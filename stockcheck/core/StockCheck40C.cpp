@@ -2,7 +2,7 @@
 // total line.
 #include "stockcheck/core/StockChecks.h"
 
-#include "core/StrictNum.h"
+#include "base/StrictNum.h"
 #include "platform/Cp949.h"
 #include "stockcheck/core/StockRules.h"
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/Config.h"
-#include "core/DataSource.h"
-#include "core/LibBox.h"
-#include "core/comlib.h"
-#include "core/comvar.h"
+#include "base/Config.h"
+#include "base/DataSource.h"
+#include "base/LibBox.h"
+#include "base/comlib.h"
+#include "base/comvar.h"
 #include "platform/IniFile.h"
 #include "platform/Text.h"
 

@@ -1,9 +1,9 @@
 // Cutting, inserts, deletion and the error list of the stock verifier.
 #include "stockcheck/core/StockData.h"
 
-#include "core/LibBox.h"
-#include "core/StrictNum.h"
-#include "core/diverDB.h"
+#include "base/LibBox.h"
+#include "base/StrictNum.h"
+#include "base/diverDB.h"
 #include "platform/Cp949.h"
 #include "platform/Text.h"
 #include "stockcheck/core/StockLayout.h"

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/UserInterface.h"
-#include "core/comvar.h"
-#include "core/diverDB.h"
+#include "base/UserInterface.h"
+#include "base/comvar.h"
+#include "base/diverDB.h"
 #include "platform/Cp949.h"
 #include "platform/Text.h"
 #include "stockcheck/core/StockChecks.h"

@@ -1,7 +1,7 @@
 // Reading the stock record kinds from the database.
 #include "stockcheck/core/StockLayout.h"
 
-#include "core/diverDB.h"
+#include "base/diverDB.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
 #include "platform/Text.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/diverDB.h"
+#include "base/diverDB.h"
 #include "stockcheck/core/StockData.h"
 #include "stockcheck/core/StockPeriod.h"
 #include "stockcheck/core/StockRules.h"

@@ -1,8 +1,8 @@
 // Field readings and the error writer of the stock record checks.
 #include "stockcheck/core/StockRules.h"
 
-#include "core/StrictNum.h"
-#include "core/comlib.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
 #include "platform/Text.h"
 #include "stockcheck/core/StockData.h"
 

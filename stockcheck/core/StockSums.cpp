@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "core/StrictNum.h"
-#include "core/diverDB.h"
+#include "base/StrictNum.h"
+#include "base/diverDB.h"
 #include "platform/Text.h"
 #include "stockcheck/core/StockData.h"
 #include "stockcheck/core/StockPeriod.h"

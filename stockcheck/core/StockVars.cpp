@@ -1,9 +1,9 @@
 // Program-wide values of the stock verifier.
 #include "stockcheck/core/StockVars.h"
 
-#include "core/LibBox.h"
-#include "core/comlib.h"
-#include "core/comvar.h"
+#include "base/LibBox.h"
+#include "base/comlib.h"
+#include "base/comvar.h"
 #include "platform/VersionInfo.h"
 
 namespace stock {

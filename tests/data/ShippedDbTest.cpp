@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/comdef.h"
+#include "base/comdef.h"
 #include "platform/Query.h"
 #include "platform/Text.h"
 #include "tests/support/TestRoot.h"

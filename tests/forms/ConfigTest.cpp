@@ -1,7 +1,7 @@
 // The configuration file: every status of the environment check, its messages and the
 // single-key reads and writes.
-#include "core/Config.h"
-#include "core/DataSource.h"
+#include "base/Config.h"
+#include "base/DataSource.h"
 #include "tests/forms/FormsFixture.h"
 
 namespace {

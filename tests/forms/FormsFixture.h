@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "core/UserInterface.h"
-#include "core/comvar.h"
-#include "core/diverDB.h"
+#include "base/UserInterface.h"
+#include "base/comvar.h"
+#include "base/diverDB.h"
 #include "widgets/FormBoxes.h"
 #include "tests/support/TestRoot.h"
 #include "tools/harness/ScriptedUI.h"

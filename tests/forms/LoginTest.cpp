@@ -1,7 +1,7 @@
 // The start dialog and the start of the program: the updater started by path with the
 // configuration address as its one argument, the deleted-database question, and a second copy.
-#include "core/Config.h"
-#include "core/DataSource.h"
+#include "base/Config.h"
+#include "base/DataSource.h"
 #include "widgets/PictureButton.h"
 #include "convmain/fmLogin.h"
 #include "convmain/fmMainF1.h"

@@ -1,9 +1,9 @@
 // The main window: child windows by form name, the notices window, the close question, the
 // filing page and the stock verifier.
-#include "core/Config.h"
+#include "base/Config.h"
 #include "convmain/ChildForms.h"
 #include "widgets/GridDraw.h"
-#include "core/Launch.h"
+#include "base/Launch.h"
 #include "widgets/PictureButton.h"
 #include "convmain/fmAlarmF1.h"
 #include "convmain/fmMainF1.h"

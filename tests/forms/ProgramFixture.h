@@ -2,7 +2,7 @@
 // read, the shipped database open, the version check passed and the close question on.
 #pragma once
 
-#include "core/Config.h"
+#include "base/Config.h"
 #include "convmain/fmMainF1.h"
 #include "convmain/fmSelFileF1.h"
 #include "tests/forms/FormsFixture.h"

@@ -1,8 +1,8 @@
 // The conversion window: file lists per kind of return, a conversion through the window, the
 // database-version check; the user-ID dialog and the personal-data deletion.
-#include "core/Config.h"
-#include "core/InputFiles.h"
-#include "core/PersonalData.h"
+#include "base/Config.h"
+#include "base/InputFiles.h"
+#include "base/PersonalData.h"
 #include "widgets/PictureButton.h"
 #include "convmain/ConvUserInterface.h"
 #include "convmain/fmCheckID.h"

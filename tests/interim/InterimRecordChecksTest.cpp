@@ -3,7 +3,7 @@
 // return (83A165) and the tax computation of the own-computation return (83A101).
 #include <cstdint>
 
-#include "core/TaxRates.h"
+#include "base/TaxRates.h"
 #include "tests/interim/InterimKindFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the balance sheets (83A112 to 83A114) and the income statements (83A115, 83A116).
 #include <initializer_list>
 
-#include "core/comlib.h"
+#include "base/comlib.h"
 #include "tests/interim/InterimKindFixture.h"
 
 namespace {

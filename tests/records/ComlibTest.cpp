@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "core/comlib.h"
+#include "base/comlib.h"
 #include "platform/Errors.h"
 
 namespace {

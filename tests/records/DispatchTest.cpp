@@ -5,9 +5,9 @@
 #include <string>
 
 #include "checks/RecordChecks.h"
-#include "core/RecordCut.h"
-#include "core/comvar.h"
-#include "core/unCheckRecSumMain.h"
+#include "run/RecordCut.h"
+#include "base/comvar.h"
+#include "run/unCheckRecSumMain.h"
 #include "tests/records/RowCapture.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <ctime>
 #include <string>
 
-#include "core/RecordCut.h"
-#include "core/UserInterface.h"
-#include "core/comlib.h"
-#include "core/comvar.h"
-#include "core/diverDB.h"
+#include "run/RecordCut.h"
+#include "base/UserInterface.h"
+#include "base/comlib.h"
+#include "base/comvar.h"
+#include "base/diverDB.h"
 #include "tests/support/TestRoot.h"
 #include "tools/linebuilder/LineBuilder.h"
 

@@ -2,7 +2,7 @@
 // rows, the form-list rows and the error rows, and the stamp of the file's returns.
 #include <gtest/gtest.h>
 
-#include "core/unCheckRecSumMain.h"
+#include "run/unCheckRecSumMain.h"
 #include "platform/Query.h"
 #include "tests/records/RecordsFixture.h"
 

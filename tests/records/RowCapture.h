@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ErrRowSink.h"
+#include "base/ErrRowSink.h"
 
 struct CapturedRow {
     int lineNo;

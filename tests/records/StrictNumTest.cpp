@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/ExactNum.h"
-#include "core/StrictNum.h"
+#include "base/ExactNum.h"
+#include "base/StrictNum.h"
 #include "platform/Errors.h"
 
 namespace {

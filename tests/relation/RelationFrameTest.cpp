@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "checks/relation/RelationFrame.h"
-#include "core/diverDB.h"
+#include "base/diverDB.h"
 #include "platform/Errors.h"
 #include "tests/relation/RelationFixture.h"
 

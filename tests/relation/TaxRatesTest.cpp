@@ -2,8 +2,8 @@
 // month count of the tax computations.
 #include <gtest/gtest.h>
 
-#include "core/TaxRates.h"
-#include "core/comvar.h"
+#include "base/TaxRates.h"
+#include "base/comvar.h"
 #include "platform/Errors.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Relation check of form A101, tax rates and tax computation: the income-statement rules, the
 // regimes with their rate and tax-range rules, the month count and the fallback row.
-#include "core/TaxRates.h"
+#include "base/TaxRates.h"
 #include "tests/relation/A101Return.h"
 
 namespace {

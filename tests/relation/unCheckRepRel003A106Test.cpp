@@ -3,7 +3,7 @@
 // that the A151 rule lists but does not test, negative amounts and the fallback rows.
 #include <map>
 
-#include "core/unCheckRepRelMain.h"
+#include "run/unCheckRepRelMain.h"
 #include "tests/relation/RelationFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // carry, the rate and tax by the rates of the business year (2004's fixed rates, 2010's and
 // 2025's rate values, a half year annualised, a year before 2003 untested), the rates left
 // set for the return, and the fallback row of a business year without months.
-#include "core/TaxRates.h"
+#include "base/TaxRates.h"
 #include "tests/relation/RelationFixture.h"
 
 namespace {

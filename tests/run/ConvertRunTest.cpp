@@ -1,7 +1,7 @@
 // The conversion run end to end: input files in, stored returns, error rows, output files,
 // archive copies, states and the result grid out.
-#include "core/ConvertFiles.h"
-#include "core/comlib.h"
+#include "run/ConvertFiles.h"
+#include "base/comlib.h"
 #include "tests/run/ConvertFixture.h"
 
 namespace {

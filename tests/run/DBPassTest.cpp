@@ -1,7 +1,7 @@
 // The database pass: which stored returns it visits, which sum and relation checks run in
 // which order, and what happens to returns it cannot finish.
-#include "core/unCheckDBSumMain.h"
-#include "core/unCheckRepRelMain.h"
+#include "run/unCheckDBSumMain.h"
+#include "run/unCheckRepRelMain.h"
 #include "tests/run/RunFixture.h"
 #include "tools/harness/ScriptedUI.h"
 

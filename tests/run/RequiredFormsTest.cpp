@@ -1,7 +1,7 @@
 // The required-forms check: which rows each kind of return and corporation gets.
 #include <optional>
 
-#include "core/unCheckRequiredForms.h"
+#include "run/unCheckRequiredForms.h"
 #include "tests/run/RunFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The result grid's content and the rules of the user-ID dialog.
 #include <gtest/gtest.h>
 
-#include "core/CheckIDRules.h"
-#include "core/TransResult.h"
+#include "run/CheckIDRules.h"
+#include "run/TransResult.h"
 
 namespace {
 

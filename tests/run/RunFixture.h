@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/comvar.h"
-#include "core/diverDB.h"
+#include "base/comvar.h"
+#include "base/diverDB.h"
 #include "tests/support/TestRoot.h"
 
 class RunDbTest : public ::testing::Test {

@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
-#include "core/DataSource.h"
+#include "base/DataSource.h"
 #include "stockcheck/fmSelFile.h"
 #include "tests/stockcheck/StockFixture.h"
 #include "tests/views/QtApp.h"

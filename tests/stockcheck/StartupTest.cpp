@@ -1,6 +1,6 @@
 // Start-up of the stock verifier: the configuration check, the file-name rule, the listing of a
 // folder and the rules of a selection.
-#include "core/Config.h"
+#include "base/Config.h"
 #include "platform/IniFile.h"
 #include "stockcheck/core/StockConfig.h"
 #include "tests/stockcheck/StockFixture.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/DataSource.h"
-#include "core/UserInterface.h"
-#include "core/comvar.h"
-#include "core/diverDB.h"
+#include "base/DataSource.h"
+#include "base/UserInterface.h"
+#include "base/comvar.h"
+#include "base/diverDB.h"
 #include "stockcheck/core/StockData.h"
 #include "stockcheck/core/StockVars.h"
 #include "tests/support/TestRoot.h"

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/RecordCut.h"
-#include "core/UserInterface.h"
-#include "core/comlib.h"
-#include "core/comvar.h"
-#include "core/diverDB.h"
+#include "run/RecordCut.h"
+#include "base/UserInterface.h"
+#include "base/comlib.h"
+#include "base/comvar.h"
+#include "base/diverDB.h"
 #include "platform/Query.h"
 #include "tests/support/TestRoot.h"
 #include "tools/harness/ScriptedUI.h"

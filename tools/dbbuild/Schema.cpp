@@ -5,7 +5,7 @@
 #include <cctype>
 #include <set>
 
-#include "core/comdef.h"
+#include "base/comdef.h"
 #include "platform/Text.h"
 
 namespace zur::dbbuild {

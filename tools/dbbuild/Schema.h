@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/comdef.h"
+#include "base/comdef.h"
 #include "tools/dbbuild/DataSet.h"
 
 namespace zur::dbbuild {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "core/comvar.h"
-#include "core/diverDB.h"
-#include "core/fmSelFileRun.h"
+#include "base/comvar.h"
+#include "base/diverDB.h"
+#include "run/fmSelFileRun.h"
 
 void UDF_HarnessOpen(const THarnessRun& run)
 {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TransResult.h"
+#include "run/TransResult.h"
 #include "tools/harness/ScriptedUI.h"
 
 struct THarnessRun {

@@ -1,7 +1,7 @@
 // Scripted answers for a conversion run without a person.
 #include "tools/harness/ScriptedUI.h"
 
-#include "core/CheckIDRules.h"
+#include "run/CheckIDRules.h"
 
 std::time_t UDF_LocalTime(int Year, int Month, int Day, int Hour, int Minute, int Second)
 {

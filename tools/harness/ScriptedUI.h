@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/UserInterface.h"
+#include "base/UserInterface.h"
 
 struct TScript {
     // The user-ID dialog: "confirm" keeps the ID of the file, "cancel" closes it with

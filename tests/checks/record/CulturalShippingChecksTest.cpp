@@ -3,7 +3,7 @@
 // companies (83A227), the own-purpose reserve (83A228), the honest-filer credit (83A229,
 // 83A230), related-party transactions (83A232), the tax-haven adjustment (83A233) and the
 // revenue bank account (83A234).
-#include "core/unCheckRecSumMain.h"
+#include "run/unCheckRecSumMain.h"
 #include "tests/checks/record/RecordChecksFixture.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "checks/RecordChecks.h"
-#include "core/RecordCut.h"
-#include "core/comvar.h"
-#include "core/diverDB.h"
+#include "run/RecordCut.h"
+#include "base/comvar.h"
+#include "base/diverDB.h"
 #include "tests/records/RowCapture.h"
 #include "tests/support/TestRoot.h"
 #include "tools/linebuilder/LineBuilder.h"

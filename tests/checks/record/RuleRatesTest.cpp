@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/record/RuleRates.h"
-#include "core/TaxRates.h"
+#include "base/TaxRates.h"
 
 namespace {
 

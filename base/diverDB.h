@@ -1,0 +1,175 @@
+// The data module of the conversion program: the database connection, the shared queries,
+// the record layouts, the row writers and the return lookups.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/comdef.h"
+#include "platform/Query.h"
+
+class TDataModule1 {
+public:
+    TDataModule1();
+    TDataModule1(const TDataModule1&) = delete;
+    TDataModule1& operator=(const TDataModule1&) = delete;
+
+    zur::Database DB_dIver;
+    zur::Query Qry_Select;   // layouts, probes, direct reads of the checks, free SQL of the views
+    zur::Query Qry_Select2;  // the return lookups, business-type codes, reads of the database checks
+    zur::Query Qry_Select3;
+    zur::Query Qry_Select4;
+    zur::Query Qry_Select5;
+    zur::Query Qry_Update;  // every write
+
+    // Connection parameters of DB_dIver (alias, user name, password); never shown.
+    zur::StringList DBParams;
+    std::string DBAliasName;
+
+    // Creation after the start dialog: empties the data source's UID and PWD, checks the
+    // alias and opens the database; a missing alias or a failed open shows its box and ends
+    // the program.
+    void DataModuleCreate();
+
+    bool UDF_DBAliasSch(const std::string& Name);
+    bool UDF_DBOpen(const std::string& AliasName);
+    // Opens the database file at Path directly (tests, tools); False on any failure, with
+    // the engine's reason in DBOpenError.
+    bool UDF_DBOpenFile(const std::string& Path);
+    std::string DBOpenError;
+    void UDF_DBClose();
+    // Changes with every opening and closing of the database. What a check derives from the
+    // layout tables, which no run changes, may be kept as long as this stays the same.
+    uint64_t LayoutEpoch() const { return layoutEpoch_; }
+
+    // Loads the layout of one record kind; the last kind loaded is kept and not read again.
+    bool UDF_GetDocElement(const std::string& DataGb, const std::string& DocumCd, TTransField& TransField);
+    // The error-row INSERT of a return: the key columns carry the key's values (quoted),
+    // every other column is a parameter of its own name. "" (after the error box) when the
+    // document code has no error-table layout or the read fails.
+    std::string UDF_InsertErrSQL(const std::string& DocumCd, const TKeys& Keys);
+
+    // A fault of the database itself: locked by another program beyond the busy timeout,
+    // disk full, read-only or damaged. Nothing more can be stored, so the row writers note
+    // the first such fault instead of showing a box for every statement, and the conversion
+    // run stops with one message that names the cause (UDF_DBFaultText), then clears it.
+    // True when E is such a fault and a run holds the faults (HoldDBFaults); outside a run
+    // every writer shows its own box.
+    bool UDF_NoteDBFault(const std::exception& E);
+    bool HoldDBFaults = false;
+    bool DBFault() const { return DBFaultCode != 0; }
+    // Notes E as the fault that stops the run, whatever its kind (a failed commit).
+    void UDP_NoteStopFault(const std::exception& E);
+    std::string UDF_DBFaultText() const;
+    void UDP_ClearDBFault();
+    int DBFaultCode = 0;
+    std::string DBFaultMessage;
+
+    // Row writers.
+    // Set when an error row could not be written; the conversion run takes it as the sign
+    // that the return it was meant for must not pass, and clears it.
+    bool ErrRowLost = false;
+    bool UDF_InsertErrData(int LineNo, int& ErrSeq, const std::string& DataGb, const std::string& DocumCd,
+                           const std::string& InsertSQL, const std::string& ErrTp, const std::string& ErrMsg);
+    bool UDF_InsertErrSum(int& ErrSeq, const std::string& TableName, const std::string& DataGb,
+                          const std::string& DocumCd, const std::string& InsertSQL, const std::string& ErrTp,
+                          const std::string& ErrMsg, const TKeys& Keys);
+    // Sets data_flag of the return named by Keys; an empty key list changes nothing (False).
+    bool UDF_UpdateDataFlag(const std::string& Flag, const std::string& TableName, const TKeys& Keys);
+    bool UDF_InsertRecord(const std::string& DataGb, const std::string& DocumCd,
+                          const TTransField& TransField);
+    void UDP_ClearTabSumList();
+    // Where is a condition text such as " where rtn_serial_no = 9999 and serial_no = 9999 ".
+    bool UDF_DeleteData(const std::string& DataGb, const std::string& DocumCd, const std::string& Where);
+    bool UDF_DeleteDcl(const std::string& DataGb, const std::string& DocumCd, const std::string& TableName,
+                       const TKeys& Keys);
+    bool UDF_UpdateDcl(const std::string& FileName, const std::string& TransDt,
+                       const std::string& CreateSeqno);
+
+    // Return lookups (silent: a failed read gives the default).
+    bool UDF_ExistsBnak1996(const TKeys& Keys);
+    std::string UDF_GetCorpKdCd(const TKeys& Keys);
+    std::string UDF_GetCorpKdCdMid(const TKeys& Keys);
+    std::string UDF_GetBusnYearFrDt(const TKeys& Keys);
+    std::string UDF_GetBusnYearToDt(const TKeys& Keys);
+    static bool UDF_ChkCodePrefix(const std::string& Code);
+    // A corporation of kinds 60 and 70 without a business of its own (main business code
+    // "999999") files no financial statements.
+    static bool UDF_FilesNoStatements(const std::string& CorpKdCd, const std::string& MainBusntpCd);
+
+    // Forms already given a tabsum01 row in the current return.
+    static constexpr int TabSumSize = 231;
+    std::array<std::string, TabSumSize> TabSumDocs;
+    std::array<std::string, TabSumSize> TabSumTables;
+
+private:
+    struct Bind {
+        std::string name;
+        std::string value;
+    };
+    bool deleteData(const std::string& Where, const std::vector<Bind>& Binds);
+
+    // The error table and its columns per document code, read once per open database: the
+    // conversion asks for the error statement on every line.
+    // The statement last built per head (" insert into <error table> ( <columns>"), with the
+    // keys it carries: the forms of a return mostly share one error table.
+    struct TBuiltErrSql {
+        TKeys keys;
+        std::string sql;
+    };
+    std::map<std::string, TBuiltErrSql> errSqlByColumns_;
+    struct ErrLayout {
+        std::vector<std::string> fields;
+        // Its entry in errSqlByColumns_: the head of the statement, and the statement
+        std::pair<const std::string, TBuiltErrSql>* built = nullptr;
+    };
+    std::map<std::string, ErrLayout> errLayouts_;
+    ErrLayout& errLayout(const std::string& DocumCd);
+
+    // The layouts of the record kinds, read once per open database: the run never changes
+    // them, and nearly every line is of another kind than the line before. A kind without
+    // rows is kept as one without fields.
+    std::map<std::string, TTransField> layouts_;
+    uint64_t layoutEpoch_ = 0;
+    uint64_t layoutSerial_ = 0;  // the last layout_serial given, never reused
+
+    // One insert per record kind's statement text, prepared once, with the parameter of
+    // each item found once.
+    struct RecordInsert {
+        std::unique_ptr<zur::Query> query;
+        std::vector<std::string> fieldIds;  // the items the parameters were found for
+        uint64_t layoutSerial = 0;          // of the layout they were last found equal to
+        std::vector<int> param;             // item -> parameter, -1 when the text lacks it
+    };
+    std::map<std::string, RecordInsert> inserts_;
+    RecordInsert& recordInsert(const TTransField& TransField);
+    std::unique_ptr<zur::Query> tabSumInsert_;
+
+    // The header tables with their error tables and key links, read once per open database
+    // for the stamp after every file.
+    struct StampTables {
+        std::string dcl, err, link;
+    };
+    std::vector<StampTables> stampTables_;
+    bool stampTablesRead_ = false;
+    std::string lookup(const char* Head, const char* Column, const TKeys& Keys, const std::string& Default);
+};
+
+// Fills the parameters of ReturnKeyCondition (comdef.h) from a key list (a missing key binds "").
+void UDP_BindReturnKeys(zur::Query& q, const TKeys& Keys);
+
+// The one data module of the program.
+extern TDataModule1 DataModule1;
+
+// The application-wide handler of an exception that no routine caught: shows its
+// explanation with the request to report it, then ends the program.
+void UDP_AppException(const std::exception& E);
+
+// How the program ends after a fatal message (exit status 1). Tests may replace it with a
+// function that throws, to observe the end without ending the test program.
+extern void (*UDP_ProgramEnd)(int Status);

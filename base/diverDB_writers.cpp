@@ -1,0 +1,363 @@
+// The data module's row writers: error rows, records with their form-list rows, the
+// deletion of a stored return and the return states.
+#include <ctime>
+
+#include "base/LibBox.h"
+#include "base/UserInterface.h"
+#include "base/StrictNum.h"
+#include "base/comlib.h"
+#include "base/diverDB.h"
+#include "platform/Errors.h"
+#include "platform/Text.h"
+
+namespace {
+
+// A statement that lacks a parameter fails as a whole, as the error-row and record
+// statements require.
+void requireParam(const zur::Query& q, const std::string& name) {
+    if (!q.hasParam(name)) throw zur::EDatabaseError("Parameter '" + name + "' not found");
+}
+
+std::string today() {
+    const std::time_t t = ui().now();
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y%m%d", &tm);
+    return buf;
+}
+
+}  // namespace
+
+bool TDataModule1::UDF_InsertErrData(int LineNo, int& ErrSeq, const std::string& DataGb,
+                                     const std::string& DocumCd, const std::string& InsertSQL,
+                                     const std::string& ErrTp, const std::string& ErrMsg) {
+    ++ErrSeq;
+    try {
+        Qry_Update.setSql(InsertSQL);
+        for (const char* p :
+             {"data_gb", "docum_cd", "seqno", "error_tp", "error_msg", "error_line_no", "create_dt"})
+            requireParam(Qry_Update, p);
+        Qry_Update.setText("data_gb", DataGb);
+        Qry_Update.setText("docum_cd", DocumCd);
+        Qry_Update.setInt("seqno", ErrSeq);
+        Qry_Update.setText("error_tp", ErrTp);
+        Qry_Update.setText("error_msg", ErrMsg);
+        Qry_Update.setInt("error_line_no", LineNo);
+        Qry_Update.setText("create_dt", today());
+        Qry_Update.execSql();
+        return true;
+    } catch (const std::exception& E) {
+        ErrRowLost = true;
+        if (!UDF_NoteDBFault(E)) UDP_ShowError("diverDB.UDF_InsertErrData ", E, true);
+        return false;
+    }
+}
+
+bool TDataModule1::UDF_InsertErrSum(int& ErrSeq, const std::string& TableName, const std::string& DataGb,
+                                    const std::string& DocumCd, const std::string& InsertSQL,
+                                    const std::string& ErrTp, const std::string& ErrMsg, const TKeys& Keys) {
+    try {
+        const bool a = UDF_InsertErrData(0, ErrSeq, DataGb, DocumCd, InsertSQL, ErrTp, ErrMsg);
+        if (ErrTp == "3") return a;
+        const bool b = UDF_UpdateDataFlag("1", TableName, Keys);
+        return a && b;
+    } catch (const std::exception& E) {
+        if (!UDF_NoteDBFault(E)) UDP_ShowError("diverDB.UDF_InsertErrSum ", E, true);
+        return false;
+    }
+}
+
+bool TDataModule1::UDF_UpdateDataFlag(const std::string& Flag, const std::string& TableName,
+                                      const TKeys& Keys) {
+    try {
+        // Without a key the update would change every return.
+        if (Keys.empty()) throw zur::EDatabaseError("반환 키가 없어 상태를 바꾸지 않았습니다: " + TableName);
+        std::string where;
+        for (int i = 0; i < Keys.count(); ++i)
+            where += zur::checkedIdentifier(Keys.name(i)) + " = :k" + std::to_string(i) + " and ";
+        where = " where " + where.substr(0, where.size() - 4);
+        Qry_Update.setSql(" update              " + zur::checkedIdentifier(TableName) +
+                          "    set data_flag  = :data_flag" + where);
+        Qry_Update.setText("data_flag", Flag);
+        for (int i = 0; i < Keys.count(); ++i)
+            Qry_Update.setText("k" + std::to_string(i), Keys.valueFromIndex(i));
+        Qry_Update.execSql();
+        return true;
+    } catch (const std::exception& E) {
+        if (!UDF_NoteDBFault(E)) UDP_ShowError("diverDB.UDF_UpdateDataFlag ", E, true);
+        return false;
+    }
+}
+
+namespace {
+
+// The record's last eight items (its return key) bound to the key parameters.
+void bindLastEightKeys(zur::Query& q, const TTransField& f) {
+    for (int k = 0; k < 8; ++k)
+        q.setText(ReturnKeyNames[static_cast<size_t>(k)],
+                  f.field_value.at(static_cast<size_t>(f.field_cnt - 8 + k)));
+}
+
+const std::string TabSumInsert =
+    " Insert into tabsum01 values ( :txtp_cd, :ass_yymm_fr, :resid_busnid, :rtn_tp, :rtn_serial_no, "
+    ":serial_no, :txpayer_tp, :user_id, :docum_cd, :table_id ) ";
+
+}  // namespace
+
+TDataModule1::RecordInsert& TDataModule1::recordInsert(const TTransField& TransField) {
+    RecordInsert& r = inserts_[TransField.insert_sql];
+    if (!r.query) {
+        r.query = std::make_unique<zur::Query>(DB_dIver);
+        r.query->setSql(TransField.insert_sql);
+    }
+    // The items of a layout read from the database are compared once, not for every record.
+    const bool known = TransField.layout_serial != 0 && r.layoutSerial == TransField.layout_serial &&
+                       r.fieldIds.size() == TransField.field_id.size();
+    if (!known && r.fieldIds != TransField.field_id) {
+        r.fieldIds = TransField.field_id;
+        r.param.clear();
+        for (const std::string& id : r.fieldIds) r.param.push_back(r.query->paramIndex(id));
+    }
+    r.layoutSerial = TransField.layout_serial;
+    return r;
+}
+
+bool TDataModule1::UDF_InsertRecord(const std::string& DataGb, const std::string& DocumCd,
+                                    const TTransField& TransField) {
+    try {
+        RecordInsert& ins = recordInsert(TransField);
+        zur::Query& q = *ins.query;
+        for (int i = 0; i < TransField.field_cnt; ++i) {
+            const auto u = static_cast<size_t>(i);
+            const std::string& value = TransField.field_value.at(u);
+            const std::string& type = TransField.data_type.at(u);
+            // Every item is bound: one whose column the statement lacks fails the insert.
+            const int p = ins.param.at(u);
+            if (p < 0) throw zur::EDatabaseError("Parameter '" + TransField.field_id.at(u) + "' not found");
+            if (type == "S" || type == "D")
+                q.setText(p, TransField.field_len.at(u) < 20
+                                 ? value
+                                 : UDF_CutByteLen(value, TransField.field_len.at(u)));
+            else if (type == "I")
+                q.setInt(p, zur::StrToInt64(value));
+            else
+                q.setFloat(p, zur::StrToFloat(value));
+        }
+        q.execSql();
+
+        auto addTabSum = [&](const std::string& docum, bool walk) {
+            for (int i = 0; i < TabSumSize; ++i) {
+                if (TabSumDocs[static_cast<size_t>(i)] == docum) {
+                    if (walk) return;
+                    break;
+                }
+                if (TabSumDocs[static_cast<size_t>(i)].empty()) {
+                    if (walk) {
+                        if (!tabSumInsert_) {
+                            tabSumInsert_ = std::make_unique<zur::Query>(DB_dIver);
+                            tabSumInsert_->setSql(TabSumInsert);
+                        }
+                        bindLastEightKeys(*tabSumInsert_, TransField);
+                        tabSumInsert_->setText("docum_cd", docum);
+                        tabSumInsert_->setText("table_id", TransField.table_id);
+                        tabSumInsert_->execSql();
+                    }
+                    TabSumDocs[static_cast<size_t>(i)] = docum;
+                    TabSumTables[static_cast<size_t>(i)] = TransField.table_id;
+                    return;
+                }
+            }
+        };
+
+        if (DataGb == "83") {
+            addTabSum(DocumCd, true);
+        } else if (TransField.field_value.at(0) == "85" && TransField.field_value.at(1) == "A172") {
+            // The combined balance sheet of a financial corporation: its form row names the
+            // table of this record, replacing the row of the form's base record.
+            Qry_Update.close();
+            Qry_Update.setSql("Delete from tabsum01    where" + ReturnKeyCondition +
+                              "and docum_cd = :docum_cd");
+            bindLastEightKeys(Qry_Update, TransField);
+            Qry_Update.setText("docum_cd", TransField.field_value.at(1));
+            Qry_Update.execSql();
+            Qry_Update.setSql(TabSumInsert);
+            bindLastEightKeys(Qry_Update, TransField);
+            Qry_Update.setText("docum_cd", TransField.field_value.at(1));
+            Qry_Update.setText("table_id", TransField.table_id);
+            Qry_Update.execSql();
+            addTabSum(TransField.field_value.at(1), false);
+        }
+        return true;
+    } catch (const std::exception& E) {
+        if (!UDF_NoteDBFault(E)) UDP_ShowError("diverDB.UDF_InsertRecord ", E, true);
+        return false;
+    }
+}
+
+void TDataModule1::UDP_ClearTabSumList() {
+    TabSumDocs.fill(std::string());
+    TabSumTables.fill(std::string());
+}
+
+namespace {
+
+struct DeleteGroup {
+    const char* status;
+    int from, to;          // table numbers, both included (0: none)
+    const char* extra[2];  // whole table names after the numbered ones
+    bool extraFirst;
+};
+
+// The tables of a stored return, in the order they are emptied.
+constexpr DeleteGroup DeleteGroups[] = {
+    {"기존자료 삭제 중.", 1750, 1849, {nullptr, nullptr}, false},
+    {"기존자료 삭제 중..", 0, 0, {"TABSUM01", "BNAK1852"}, true},
+    {"기존자료 삭제 중...", 1855, 1899, {nullptr, nullptr}, false},
+    {"기존자료 삭제 중....", 1950, 1988, {nullptr, nullptr}, false},
+    {"기존자료 삭제 중.....", 1996, 1998, {nullptr, nullptr}, false},
+    {"기존자료 삭제 중......", 2131, 2142, {nullptr, nullptr}, false},
+    {"기존자료 삭제 중......", 2458, 2472, {nullptr, nullptr}, false},
+    {"기존자료 삭제 중......", 2473, 2495, {nullptr, nullptr}, false},
+    {"기존자료 삭제 중......", 2150, 2166, {"BNAK1996", nullptr}, false},
+};
+
+}  // namespace
+
+bool TDataModule1::UDF_DeleteData(const std::string&, const std::string&, const std::string& Where) {
+    return deleteData(Where, {});
+}
+
+bool TDataModule1::deleteData(const std::string& Where, const std::vector<Bind>& Binds) {
+    // A return is removed from every table or from none: a failure part-way would leave
+    // form rows without their header, which no later deletion could find again.
+    bool inSavepoint = false;
+    try {
+        DB_dIver.exec("savepoint delete_return");
+        inSavepoint = true;
+        auto run = [&](const std::string& table) {
+            Qry_Update.setSql("delete from " + table + " " + Where);
+            for (const auto& b : Binds) Qry_Update.setText(b.name, b.value);
+            Qry_Update.execSql();
+        };
+        for (const auto& g : DeleteGroups) {
+            ui().gaugeStatus(g.status, 0, 0);
+            if (g.from > 0)
+                for (int n = g.from; n <= g.to; ++n) run("BNAK" + std::to_string(n));
+            for (const char* t : g.extra)
+                if (t) run(t);
+        }
+        DB_dIver.exec("release delete_return");
+        ui().gaugeStatus("기존자료 삭제 완료", 0, 0);
+        return true;
+    } catch (const std::exception& E) {
+        if (inSavepoint) {
+            try {
+                DB_dIver.exec("rollback to delete_return");
+                DB_dIver.exec("release delete_return");
+            } catch (...) {
+            }
+        }
+        if (!UDF_NoteDBFault(E)) UDP_ShowError("diverDB.UDF_DeleteData ", E, true);
+        return false;
+    }
+}
+
+bool TDataModule1::UDF_DeleteDcl(const std::string&, const std::string&, const std::string& TableName,
+                                 const TKeys& Keys) {
+    try {
+        // The key values are bound, the serial numbers too: the serial columns are numbers,
+        // so a bound text compares as the number it spells.
+        // The condition starts with the first key line: without one there is no return to
+        // name, and an empty condition would remove every stored return. The user takes no
+        // part: a return stored earlier under the same key is replaced whoever converted it
+        // (the key names are compared without regard to case, as the layouts write them in
+        // lower case).
+        if (Keys.empty()) throw zur::ERangeError("List index out of bounds (0)");
+        std::vector<Bind> binds;
+        std::string where;
+        for (int i = 0; i < Keys.count(); ++i) {
+            const std::string name = Keys.name(i);
+            if (i > 0 && zur::equalsNoCase(name, "USER_ID")) continue;
+            const std::string param = "k" + std::to_string(i);
+            where += (i == 0 ? "  where " : "    and ") + zur::checkedIdentifier(name) + " = :" + param;
+            binds.push_back({param, Keys.valueFromIndex(i)});
+        }
+        Qry_Select.close();
+        Qry_Select.setSql(" select 1 from " + zur::checkedIdentifier(TableName) + where);
+        for (const auto& b : binds) Qry_Select.setText(b.name, b.value);
+        Qry_Select.open();
+        const bool stored = !Qry_Select.eof();
+        Qry_Select.close();
+        // Form rows are stored only after their header and removed together with it, so a
+        // key without a header row has nothing to remove in the other tables either.
+        if (!stored) {
+            ui().gaugeStatus("기존자료 삭제 완료", 0, 0);
+            return true;
+        }
+        return deleteData(where, binds);
+    } catch (const std::exception& E) {
+        Qry_Select.close();
+        if (!UDF_NoteDBFault(E)) UDP_ShowError("diverDB.UDF_DeleteDcl ", E, true);
+        return false;
+    }
+}
+
+bool TDataModule1::UDF_UpdateDcl(const std::string& FileName, const std::string& TransDt,
+                                 const std::string& CreateSeqno) {
+    try {
+        if (!stampTablesRead_) {
+            std::vector<StampTables> tables;
+            Qry_Select.close();
+            Qry_Select.setSql(
+                " select distinct                                 a.table_id  dcl_table,"
+                "                   b.table_id  err_table               from dataelement a, dcltables b"
+                "         where a.data_gb      = b.data_gb_dcl       and a.docum_cd     = b.docum_cd_dcl"
+                "      and a.docum_depth  = '1'               and b.data_gb      = '99'          ");
+            for (Qry_Select.open(); !Qry_Select.eof(); Qry_Select.next())
+                tables.push_back({zur::checkedIdentifier(Qry_Select.fieldStr("dcl_table")),
+                                  zur::checkedIdentifier(Qry_Select.fieldStr("err_table")), ""});
+            Qry_Select.close();
+            for (auto& t : tables) {
+                std::string link;
+                Qry_Select.setSql(
+                    " select distinct table_pk     from dcltables            where table_id   = :table_id");
+                Qry_Select.setText("table_id", t.dcl);
+                for (Qry_Select.open(); !Qry_Select.eof(); Qry_Select.next()) {
+                    const std::string k = zur::checkedIdentifier(Qry_Select.fieldStr("table_pk"));
+                    link += k + " = a." + k + "  and ";
+                }
+                Qry_Select.close();
+                t.link = " where " + link.substr(0, link.size() >= 4 ? link.size() - 4 : 0);
+            }
+            // The layouts do not change while the database is open: the pairs are read once.
+            stampTables_ = std::move(tables);
+            stampTablesRead_ = true;
+        }
+        for (const auto& p : stampTables_) {
+            Qry_Update.setSql(" update                    " + p.dcl + " as a " +
+                              "  set   file_nm        = :file_nm," + "        data_flag      = '1'," +
+                              "        cfile_trans_dt = :trans_dt" + "  where a.file_nm  = ''  " +
+                              "    and exists             " + "        ( select 1         " +
+                              "            from           " + p.err + p.link + "        )                  ");
+            Qry_Update.setText("file_nm", FileName);
+            Qry_Update.setText("trans_dt", TransDt);
+            Qry_Update.execSql();
+            Qry_Update.setSql(" update                    " + p.dcl + " as a " +
+                              "  set   file_nm        = :file_nm," + "        data_flag      = '3'," +
+                              "        cfile_trans_dt = :trans_dt," +
+                              "        create_seqno   = :create_seqno" + "  where a.file_nm = ''   " +
+                              "    and not exists         " + "        ( select 1         " +
+                              "            from           " + p.err + p.link + "        )                  ");
+            Qry_Update.setText("file_nm", FileName);
+            Qry_Update.setText("trans_dt", TransDt);
+            Qry_Update.setText("create_seqno", CreateSeqno);
+            Qry_Update.execSql();
+        }
+        return true;
+    } catch (const std::exception& E) {
+        Qry_Select.close();
+        if (!UDF_NoteDBFault(E)) UDP_ShowError("diverDB.UDF_UpdateDcl ", E, true);
+        return false;
+    }
+}

@@ -1,0 +1,194 @@
+// Input lines, output files, archive copies and the stamps of a conversion run.
+#include "run/ConvertFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "base/comlib.h"
+#include "base/comvar.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string reason(int err) {
+    switch (err) {
+        case ENOSPC:
+        case EDQUOT:
+            return "디스크 공간이 부족합니다.";
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return "쓰기 권한이 없습니다.";
+        case ENOENT:
+            return "파일이나 폴더가 없습니다.";
+        default:
+            return std::generic_category().message(err);
+    }
+}
+
+// Writes all bytes to a new file at Path; removes it again on any failure.
+bool writeNew(const std::string& Path, std::string_view Bytes, std::string& Why) {
+    std::error_code ec;
+    const fs::path p(Path);
+    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+    const int fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Why = reason(errno);
+        return false;
+    }
+    const char* data = Bytes.data();
+    size_t left = Bytes.size();
+    int err = 0;
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            err = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
+        ::unlink(Path.c_str());
+        Why = reason(err);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Why) {
+    std::error_code ec;
+    if (fs::is_directory(Path, ec)) {
+        Why = "폴더입니다.";
+        return std::nullopt;
+    }
+    std::ifstream in(Path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        Why = reason(errno ? errno : ENOENT);
+        return std::nullopt;
+    }
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        Why = reason(EIO);
+        return std::nullopt;
+    }
+    TInputFile f;
+    f.bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(f.bytes.data(), size)) {
+        Why = reason(EIO);
+        return std::nullopt;
+    }
+    const std::string_view data(f.bytes);
+    size_t start = 0;
+    const size_t n = data.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (data[i] != '\r' && data[i] != '\n') continue;
+        f.lines.push_back(data.substr(start, i - start));
+        if (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) f.lines.push_back(data.substr(start));
+    while (!f.lines.empty() && f.lines.back().empty()) f.lines.pop_back();
+    return f;
+}
+
+std::string UDF_JoinLines(const std::vector<std::string>& Lines) {
+    size_t size = 0;
+    for (const std::string& l : Lines) size += l.size() + 2;
+    std::string out;
+    out.reserve(size);
+    for (const std::string& l : Lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string UDF_WriteAside(const std::string& Path, std::string_view Bytes, std::string& Why) {
+    const std::string temp = Path + ".tmp";
+    return writeNew(temp, Bytes, Why) ? temp : std::string();
+}
+
+bool UDF_WriteBytes(const std::string& Path, std::string_view Bytes, std::string& Why) {
+    const std::string temp = UDF_WriteAside(Path, Bytes, Why);
+    if (temp.empty()) return false;
+    if (::rename(temp.c_str(), Path.c_str()) != 0) {
+        Why = reason(errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string UDF_FileFailText(const std::string& Path, const std::string& Why) {
+    return Path + " 파일을 만들 수 없습니다." + (Why.empty() ? std::string() : "\r\n(" + Why + ")");
+}
+
+void UDF_LineCodes(const std::string& Line, std::string& RecCode, std::string& DocCode) {
+    const std::string c23 = Line.size() > 1 ? Line.substr(1, 2) : std::string();
+    if (c23 == "40" || c23 == "41") {
+        DocCode = c23 == "40" ? "A131" : "A132";
+        RecCode = Line[0] == 'A' ? "83" : Line[0] == 'B' ? "84" : "85";
+        return;
+    }
+    RecCode = Line.substr(0, 2);
+    DocCode = Line.size() > 2 ? Line.substr(2, 4) : std::string();
+}
+
+namespace {
+
+std::string formatTime(std::time_t t, const char* fmt) {
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32];
+    const size_t n = std::strftime(buf, sizeof buf, fmt, &tm);
+    return std::string(buf, n);
+}
+
+// The value of key line k, "" when the list is shorter.
+std::string keyValue(const TKeys& keys, int k) {
+    return k < keys.count() ? keys.valueFromIndex(k) : std::string();
+}
+
+}  // namespace
+
+std::string UDF_DateText(std::time_t t) { return formatTime(t, "%Y%m%d"); }
+std::string UDF_TimeText(std::time_t t) { return formatTime(t, "%H%M%S"); }
+std::string UDF_MonthText(std::time_t t) { return formatTime(t, "%Y%m"); }
+
+std::string UDF_ConvStamp(std::time_t t, int FileNo) {
+    return UDF_TimeText(t) + "_" + UDF_PadStr(std::to_string(FileNo), 7, '0');
+}
+
+std::string UDF_RewriteHeader(const std::string& Line, const std::string& UserId, const std::string& ConvDate,
+                              const std::string& ConvStamp) {
+    std::string id = UserId.substr(0, 20);
+    id.resize(20, ' ');
+    const std::string head = Line.substr(0, 37);
+    const std::string tail = Line.size() > 57 ? Line.substr(57) : std::string();
+    return head + id + tail + ConvDate + ConvStamp;
+}
+
+std::string UDF_OutFileName(const std::string& HeaderDocCode, const TKeys& KeyList, std::time_t Now) {
+    const std::string busnid = (keyValue(KeyList, 2) + "ccccc").substr(0, 13);
+    const std::string name = "31_" + HeaderDocCode + "_" + busnid + "_" + keyValue(KeyList, 3) + "_" +
+                             keyValue(KeyList, 1) + "_" + "0001" + "_" + keyValue(KeyList, 7) + "_" +
+                             UDF_MonthText(Now);
+    return UDF_MakeFileName(name, FileNameKey) + ".zur";
+}
+
+std::string UDF_ArchiveFileName(const std::string& UserId, const std::string& ConvDate,
+                                const std::string& ConvStamp) {
+    return UDF_MakeFileName("31_" + UserId + "_" + ConvDate + ConvStamp, FileNameKey) + ".zur";
+}
