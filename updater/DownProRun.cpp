@@ -2,6 +2,7 @@
 #include "updater/DownProRun.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,7 +20,6 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
-#include "platform/SingleInstance.h"
 #include "platform/Text.h"
 #include "updater/ReleaseCheck.h"
 #include "updater/WKBTransHttp.h"
@@ -41,6 +41,16 @@ const std::string kTimedOut =
     std::string("사용자님 네트워크 환경이 불안하거나 서버가 장시간 응답이 없어 종료합니다.") + "\r" +
     "잠시후 다시 시도하세요.";
 const std::string kDownloadFailed = "다운로드 실패";
+
+const std::string kOwnLock = "verfetch";
+
+// What runs, by the name of its lock.
+std::string runningProgram(const std::string& Name) {
+    if (Name == "fmMainF1") return "변환 프로그램";
+    if (Name == "stockcheck") return "주식등변동상황명세서 검증프로그램";
+    if (Name == kOwnLock) return "다른 버전확인 프로그램(verfetch)";
+    return "다른 프로그램(" + Name + ")";
+}
 
 bool isHttpsAddress(const std::string& url) {
     return url.size() > 8 && zur::equalsNoCase(std::string_view(url).substr(0, 8), "https://") &&
@@ -106,6 +116,51 @@ private:
     bool keep_ = false;
 };
 
+// A program's lock file in the run folder, taken with flock. A program keeps running when it
+// cannot open its own lock file; the updater must not guess: a lock file that it cannot open
+// for writing or cannot test may belong to a program that runs.
+class TDownProRun::TRunLock {
+public:
+    enum State { Taken, Held, Unknown };
+    explicit TRunLock(std::string Name) : name_(std::move(Name)) {}
+    ~TRunLock() {
+        if (fd_ >= 0) ::close(fd_);  // releases the lock
+    }
+    TRunLock(const TRunLock&) = delete;
+    TRunLock& operator=(const TRunLock&) = delete;
+
+    State take() {
+        const fs::path dir = zur::rootDir() / "run";
+        path_ = (dir / (name_ + ".lock")).string();
+        if (!zur::ensureDir(dir)) {
+            reason_ = "폴더를 만들 수 없습니다";
+            return Unknown;
+        }
+        // Close-on-exec: the conversion program started at the end must not inherit it.
+        const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            reason_ = std::strerror(errno);
+            return Unknown;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int e = errno;
+            ::close(fd);
+            if (e == EWOULDBLOCK) return Held;
+            reason_ = std::strerror(e);
+            return Unknown;
+        }
+        fd_ = fd;
+        return Taken;
+    }
+    const std::string& name() const { return name_; }
+    const std::string& path() const { return path_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string name_, path_, reason_;
+    int fd_ = -1;
+};
+
 TDownProRun::TDownProRun(TDownProView& V, TDownProOptions O) : View(V), Options(std::move(O)) {}
 
 TDownProRun::~TDownProRun() = default;
@@ -150,23 +205,65 @@ void TDownProRun::UDP_DownloadFailed() {
     View.messageBox(LastTimedOut ? kTimedOut : kNetworkFailed, kDownloadFailed, 48);
 }
 
+void TDownProRun::UDP_LockUnknown(const TRunLock& Lock) {
+    View.messageBox("실행 중인 프로그램이 있는지 확인할 수 없어 아무것도 바꾸지 않았습니다.\r(잠금 파일 " +
+                        Lock.path() + ": " + Lock.reason() +
+                        ")\r\r변환 프로그램과 검증프로그램을 모두 종료하고, 이 파일을 쓸 수 있는지 "
+                        "확인하여 주십시요.",
+                    "확인", 48);
+}
+
+// The updater's own lock, held for the whole run: a second copy stops here, before it has
+// fetched or changed anything.
+bool TDownProRun::UDF_TakeOwnLock() {
+    OwnLock = std::make_unique<TRunLock>(kOwnLock);
+    switch (OwnLock->take()) {
+        case TRunLock::Taken:
+            return true;
+        case TRunLock::Held:
+            View.messageBox("다른 버전확인 프로그램(verfetch)이 이미 실행되고 있습니다.\n\n"
+                            "실행 중인 버전확인이 끝난 뒤에 다시 시도하여 주십시요.",
+                            "확인", 0);
+            break;
+        case TRunLock::Unknown:
+            UDP_LockUnknown(*OwnLock);
+            break;
+    }
+    OwnLock.reset();
+    return false;
+}
+
 bool TDownProRun::UDF_TakeClientLocks() {
     std::set<std::string> names(Options.ClientLocks.begin(), Options.ClientLocks.end());
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(zur::rootDir() / "run", ec))
         if (e.path().extension() == ".lock") names.insert(e.path().stem().string());
+    names.erase(kOwnLock);
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Options.LockWaitMs);
     for (const auto& name : names) {
-        auto lock = std::make_unique<zur::SingleInstance>(name);
-        while (!lock->tryLock()) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                Locks.clear();
-                return false;
-            }
+        auto lock = std::make_unique<TRunLock>(name);
+        TRunLock::State state;
+        while ((state = lock->take()) == TRunLock::Held && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (state == TRunLock::Taken) {
+            Locks.push_back(std::move(lock));
+            continue;
         }
-        Locks.push_back(std::move(lock));
+        Locks.clear();
+        if (state == TRunLock::Unknown) {
+            UDP_LockUnknown(*lock);
+        } else if (name == "fmMainF1") {
+            View.messageBox(
+                "변환 프로그램이 실행되어 있어 업그레이드할 수 없습니다.\n\n변환 프로그램을 먼저 종료하여 주십시요.",
+                "확인", 0);
+        } else {
+            const std::string what = runningProgram(name);
+            View.messageBox(what + "이 실행되어 있어 업그레이드할 수 없습니다.\n\n" + what +
+                                "을 먼저 종료하여 주십시요.",
+                            "확인", 0);
+        }
+        return false;
     }
     return true;
 }
@@ -254,6 +351,7 @@ void TDownProRun::UDP_RunUpdate() {
         UDP_NotHttps(address);
         return;
     }
+    if (!UDF_TakeOwnLock()) return;
     const std::string clientExe = UDF_ReadLocalConfig(fileName);
 
     std::error_code ec;
@@ -298,12 +396,7 @@ void TDownProRun::UDP_RunUpdate() {
         return;
     }
 
-    if (!UDF_TakeClientLocks()) {
-        View.messageBox(
-            "변환 프로그램이 실행되어 있어 업그레이드할 수 없습니다.\n\n변환 프로그램을 먼저 종료하여 주십시요.",
-            "확인", 0);
-        return;
-    }
+    if (!UDF_TakeClientLocks()) return;
     std::string stagedConfig;
     if (!UDF_DownloadAll(entries, fileURL, staging) ||
         !UDF_MergeConfig(local, agentVersion, entries, staging, stagedConfig))

@@ -12,7 +12,6 @@
 
 namespace zur {
 class IniFile;
-class SingleInstance;
 }  // namespace zur
 
 // The parts of the updater's window that the run writes to. The window shows them; tests
@@ -39,7 +38,7 @@ struct TDownProOptions {
     std::string ReleaseKeyPem;      // the Ed25519 public key that signs releases
     TTransOptions Trans;
     // The single-copy locks of the programs the update replaces. Every other lock found
-    // beside them is taken too.
+    // beside them is taken too. The updater's own lock, "verfetch", is taken at the start.
     std::vector<std::string> ClientLocks = {"fmMainF1", "stockcheck"};
     // How long a lock may stay held before the run gives up: the program that started
     // the updater is still ending.
@@ -57,12 +56,15 @@ public:
 private:
     struct TEntry;
     class TStaging;
+    class TRunLock;
 
     bool UDF_DownLoadFile(const std::string& BaseURL, const std::string& Dir, const std::string& RemoteName,
                           const std::string& LocalName, long long MaxSize);
     bool UDF_DownloadByTrans(const std::string& URL, const std::string& FileName, long long MaxSize);
     void UDP_ShowProgress(long long Received, long long Total, long long Expected);
+    bool UDF_TakeOwnLock();
     bool UDF_TakeClientLocks();
+    void UDP_LockUnknown(const TRunLock& Lock);
     void UDP_DownloadFailed();
     void UDP_NotHttps(const std::string& Address);
     std::string UDF_ReadLocalConfig(const std::string& FileName);
@@ -79,5 +81,6 @@ private:
     bool LastTimedOut = false;
     std::string InstallDir;  // with a trailing '/'
     std::string LocalConfig;
-    std::vector<std::unique_ptr<zur::SingleInstance>> Locks;
+    std::unique_ptr<TRunLock> OwnLock;
+    std::vector<std::unique_ptr<TRunLock>> Locks;
 };
