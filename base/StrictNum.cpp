@@ -126,6 +126,15 @@ bool IsFloatText(std::string_view s) {
     return toDouble(f, v);
 }
 
+bool ScanDecimalText(std::string_view s, std::string& body, bool& neg) {
+    TFloatText f;
+    if (!scanFloat(s, f)) return false;
+    body.assign(f.body);
+    if (body.front() == '.') body.insert(body.begin(), '0');
+    neg = f.neg;
+    return true;
+}
+
 int64_t checkedAdd(int64_t a, int64_t b) { return addOrRaise(a, b, "Integer overflow"); }
 int64_t checkedSub(int64_t a, int64_t b) { return subOrRaise(a, b, "Integer overflow"); }
 int64_t checkedMul(int64_t a, int64_t b) { return mulOrRaise(a, b, "Integer overflow"); }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "platform/Errors.h"
@@ -21,6 +22,9 @@ int64_t StrToInt64(std::string_view s);
 double StrToFloat(std::string_view s);
 // True when StrToFloat takes the text; most texts are told without converting them.
 bool IsFloatText(std::string_view s);
+// The grammar of StrToFloat alone, whatever the magnitude: on success body holds the number
+// without blanks and sign, with a digit before a leading point, and neg its sign.
+bool ScanDecimalText(std::string_view s, std::string& body, bool& neg);
 
 // The checked operations of one integer type, the 128-bit one of the exact values included:
 // the result, or EIntOverflow with What where it would wrap.
