@@ -15,7 +15,8 @@ void globalInit() {
 
 }  // namespace
 
-TCurlRequest::TCurlRequest(const std::string& URL, const TTransOptions& Options) {
+TCurlRequest::TCurlRequest(const std::string& URL, const TTransOptions& Options)
+    : windowSeconds_(Options.RateWindowSeconds), minRate_(Options.MinRateBytes) {
     globalInit();
     curl_ = curl_easy_init();
     if (!curl_) throw zur::Error("HTTP 연결을 준비하지 못했습니다.");
@@ -30,6 +31,9 @@ TCurlRequest::TCurlRequest(const std::string& URL, const TTransOptions& Options)
     curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, error_);
     curl_easy_setopt(curl_, CURLOPT_USERAGENT, "verfetch");
     if (!Options.CAFile.empty()) curl_easy_setopt(curl_, CURLOPT_CAINFO, Options.CAFile.c_str());
+    curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, this);
 }
 
 TCurlRequest::~TCurlRequest() { curl_easy_cleanup(curl_); }
@@ -51,9 +55,38 @@ void TCurlRequest::setStallSeconds(long Seconds) {
     curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, Seconds);
 }
 
+// Called about once a second and whenever data arrives. The rate is measured over whole
+// windows from the first byte of the answer (its header included), so that a small file sent
+// at once is never judged, and a dripping header counts as dripping.
+int TCurlRequest::onProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto* r = static_cast<TCurlRequest*>(self);
+    if (r->progress_ && !r->progress_(now, total)) return 1;
+    if (r->windowSeconds_ <= 0 || r->minRate_ <= 0) return 0;
+    long header = 0;
+    curl_easy_getinfo(r->curl_, CURLINFO_HEADER_SIZE, &header);
+    const int64_t received = static_cast<int64_t>(now) + header;
+    const auto clock = std::chrono::steady_clock::now();
+    if (!r->flowing_) {
+        if (received == 0) return 0;
+        r->flowing_ = true;
+        r->windowStart_ = clock;
+        r->windowBytes_ = 0;
+        return 0;
+    }
+    if (clock - r->windowStart_ < std::chrono::seconds(r->windowSeconds_)) return 0;
+    if (received - r->windowBytes_ < static_cast<int64_t>(r->minRate_) * r->windowSeconds_) {
+        r->tooSlow_ = true;
+        return 1;
+    }
+    r->windowStart_ = clock;
+    r->windowBytes_ = received;
+    return 0;
+}
+
 bool TCurlRequest::perform() {
     error_[0] = '\0';
     status_ = 0;
+    flowing_ = tooSlow_ = false;
     code_ = curl_easy_perform(curl_);
     curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status_);
     return code_ == CURLE_OK;

@@ -44,6 +44,10 @@ const std::string kDownloadFailed = "다운로드 실패";
 
 const std::string kOwnLock = "verfetch";
 
+std::string kDiffers(const std::string& name) {
+    return "받은 파일(" + name + ")이 서버의 환경파일과 일치하지 않아 업데이트하지 않았습니다.\r" + kAgain;
+}
+
 // What runs, by the name of its lock.
 std::string runningProgram(const std::string& Name) {
     if (Name == "fmMainF1") return "변환 프로그램";
@@ -167,42 +171,69 @@ TDownProRun::~TDownProRun() = default;
 
 bool TDownProRun::UDF_DownLoadFile(const std::string& BaseURL, const std::string& Dir,
                                    const std::string& RemoteName, const std::string& LocalName,
-                                   long long MaxSize) {
-    return UDF_DownloadByTrans(BaseURL + UDF_EncodeName(RemoteName), Dir + LocalName, MaxSize);
+                                   long long MaxSize, long long Expected) {
+    return UDF_DownloadByTrans(BaseURL + UDF_EncodeName(RemoteName), Dir + LocalName, MaxSize, Expected);
 }
 
+// The body goes into the file as it arrives and never beyond MaxSize. It is checked by the
+// caller against the signature or the signed digest, so the missing-file page needs no test
+// of its own here.
 bool TDownProRun::UDF_DownloadByTrans(const std::string& URL, const std::string& FileName,
-                                      long long MaxSize) {
-    LastTimedOut = false;
+                                      long long MaxSize, long long Expected) {
+    LastTimedOut = LastTooLarge = false;
+    LastWriteErrno = 0;
+    LastFile = FileName;
     try {
         TWKBTransHttp trans(Options.Trans);
         trans.UDP_SetTitle("[법인세변환업데이트] 다운로드");
         trans.ShowMsg = false;
         trans.UDP_WriteLog("다운로드파일 : " + URL);
         trans.MaxSize = MaxSize;
-        trans.Gauge = [this, MaxSize](int64_t received, int64_t total) {
-            UDP_ShowProgress(received, total, MaxSize);
+        trans.BodyFile = FileName;
+        trans.CheckMissingPage = false;
+        trans.Gauge = [this, Expected](int64_t received, int64_t total) {
+            UDP_ShowProgress(received, total, Expected);
         };
         std::string text;
-        const bool ok = trans.UDF_HttpGet(URL, text) && trans.UDF_SaveToFile(FileName);
+        const bool ok = trans.UDF_HttpGet(URL, text);
         LastTimedOut = trans.TimedOut;
+        LastTooLarge = trans.TooLarge;
+        LastWriteErrno = trans.WriteErrno;
         return ok;
     } catch (...) {
         return false;
     }
 }
 
+// Expected: the signed size of the file, or -1 when only the server can tell.
 void TDownProRun::UDP_ShowProgress(long long Received, long long Total, long long Expected) {
-    // Without a length from the server the expected size of the file stands in.
-    if (Total <= 0) Total = Expected;
-    if (Total <= 0) return;
-    View.setFileGauge(static_cast<int>(std::min<long long>(Received, Total) * 100 / Total));
+    if (Expected >= 0) Total = Expected;
+    if (Total <= 0 && Expected < 0) {
+        View.showStatus("  " + std::to_string(Received) + "Bytes 받았습니다");
+        return;
+    }
+    View.setFileGauge(Total > 0 ? static_cast<int>(std::min<long long>(Received, Total) * 100 / Total) : 100);
     View.showStatus("  " + std::to_string(Total) + "Bytes 중 " + std::to_string(Received) +
                     "Bytes 받았습니다");
 }
 
-void TDownProRun::UDP_DownloadFailed() {
-    View.messageBox(LastTimedOut ? kTimedOut : kNetworkFailed, kDownloadFailed, 48);
+// Signed: the file has a signed digest and size (a program file), so a body beyond its size is
+// a file that differs from the release.
+void TDownProRun::UDP_DownloadFailed(const std::string& Name, bool Signed) {
+    const std::string folder = fs::path(LastFile).parent_path().parent_path().string();
+    if (LastWriteErrno == ENOSPC || LastWriteErrno == EDQUOT || LastWriteErrno == EFBIG) {
+        View.messageBox("디스크 공간이 부족하여 파일(" + Name + ")을 받지 못했습니다.\r폴더(" + folder +
+                            ")가 있는 디스크의 공간을 비운 뒤 다시 시도하여 주십시요.",
+                        kDownloadFailed, 48);
+    } else if (LastWriteErrno != 0) {
+        View.messageBox("받은 파일(" + Name + ")을 폴더(" + folder + ")에 쓰지 못했습니다.\r(" +
+                            std::strerror(LastWriteErrno) + ")",
+                        kDownloadFailed, 48);
+    } else if (LastTooLarge && Signed) {
+        View.messageBox(kDiffers(Name), kDownloadFailed, 48);
+    } else {
+        View.messageBox(LastTimedOut ? kTimedOut : kNetworkFailed, kDownloadFailed, 48);
+    }
 }
 
 void TDownProRun::UDP_LockUnknown(const TRunLock& Lock) {
@@ -442,27 +473,39 @@ std::string TDownProRun::UDF_ReadLocalConfig(const std::string& FileName) {
     return clientExe;
 }
 
-// The server's configuration file and its signature into the staging folder; nothing of the
-// file is read before the signature is known to be good.
+// The server's configuration file and its signature into the staging folder, each within a
+// fixed limit; nothing of the file is read before the signature is known to be good. The
+// server's missing-file page is recognised only when the signature fails: a signed file may
+// hold any text.
 bool TDownProRun::UDF_FetchSignedConfig(const std::string& BaseURL, const std::string& FileName,
                                         TStaging& Staging) {
     const std::string tempIni = Staging.file(TempIniName);
-    if (!UDF_DownLoadFile(BaseURL, Staging.path() + "/", FileName, TempIniName, kConfigMaxSize)) {
-        UDP_DownloadFailed();
+    if (!UDF_DownLoadFile(BaseURL, Staging.path() + "/", FileName, TempIniName, kConfigMaxSize, -1)) {
+        UDP_DownloadFailed(FileName, false);
         return false;
     }
     if (!isFile(tempIni)) {
         View.messageBox("임시 ini파일생성에 실패하였습니다.", "확인", 0);
         return false;
     }
-    const bool signedOk = UDF_DownLoadFile(BaseURL, Staging.path() + "/", FileName + ".sig",
-                                           TempIniName + ".sig", kSignatureMaxSize) &&
-                          UDF_VerifyRelease(UDF_ReadFileBytes(tempIni), UDF_ReadFileBytes(tempIni + ".sig"),
-                                            Options.ReleaseKeyPem);
-    if (!signedOk)
-        View.messageBox("서버의 환경파일 서명을 확인할 수 없어 업데이트하지 않았습니다.\r" + kAgain,
-                        kDownloadFailed, 48);
-    return signedOk;
+    if (!UDF_DownLoadFile(BaseURL, Staging.path() + "/", FileName + ".sig", TempIniName + ".sig",
+                          kSignatureMaxSize, -1)) {
+        if (LastWriteErrno != 0 || LastTimedOut) {
+            UDP_DownloadFailed(FileName + ".sig", false);
+            return false;
+        }
+    } else {
+        const std::string config = UDF_ReadFileBytes(tempIni);
+        const std::string sig = UDF_ReadFileBytes(tempIni + ".sig");
+        if (UDF_VerifyRelease(config, sig, Options.ReleaseKeyPem)) return true;
+        if (TWKBTransHttp::UDF_IsMissingPage(config) || TWKBTransHttp::UDF_IsMissingPage(sig)) {
+            View.messageBox(kNetworkFailed, kDownloadFailed, 48);
+            return false;
+        }
+    }
+    View.messageBox("서버의 환경파일 서명을 확인할 수 없어 업데이트하지 않았습니다.\r" + kAgain, kDownloadFailed,
+                    48);
+    return false;
 }
 
 // The delivered files whose installed version is older, numbered from 1 up to the first
@@ -498,7 +541,7 @@ bool TDownProRun::UDF_BuildFileList(const zur::IniFile& Server, const zur::IniFi
     }
 }
 
-// Every file of the list into the staging folder, each checked against its size and digest.
+// Every file of the list into the staging folder, each within its signed size and checked against its digest.
 bool TDownProRun::UDF_DownloadAll(std::vector<TEntry>& Entries, const std::string& FileURL,
                                   TStaging& Staging) {
     const size_t count = Entries.size();
@@ -508,17 +551,18 @@ bool TDownProRun::UDF_DownloadAll(std::vector<TEntry>& Entries, const std::strin
         View.showFileCount(std::to_string(i + 1) + "/" + std::to_string(count));
         View.showFileName(e.name);
         const bool fetched = UDF_DownLoadFile(FileURL, Staging.path() + "/", e.name,
-                                              fs::path(e.staged).filename().string(), e.size);
+                                              fs::path(e.staged).filename().string(), e.size, e.size);
         View.setFilesGauge(static_cast<int>((i + 1) * 100 / count));
         if (!fetched) {
-            UDP_DownloadFailed();
+            UDP_DownloadFailed(e.name, true);
             return false;
         }
         std::error_code ec;
         const auto got = fs::file_size(e.staged, ec);
         if (ec || static_cast<long long>(got) != e.size || UDF_Sha256File(e.staged) != e.sha256) {
-            View.messageBox("받은 파일(" + e.name +
-                                ")이 서버의 환경파일과 일치하지 않아 업데이트하지 않았습니다.\r" + kAgain,
+            // A file that is not the release may be the server's missing-file page.
+            View.messageBox(TWKBTransHttp::UDF_IsMissingPage(UDF_ReadFileBytes(e.staged)) ? kNetworkFailed
+                                                                                          : kDiffers(e.name),
                             kDownloadFailed, 48);
             return false;
         }

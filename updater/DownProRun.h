@@ -59,13 +59,14 @@ private:
     class TRunLock;
 
     bool UDF_DownLoadFile(const std::string& BaseURL, const std::string& Dir, const std::string& RemoteName,
-                          const std::string& LocalName, long long MaxSize);
-    bool UDF_DownloadByTrans(const std::string& URL, const std::string& FileName, long long MaxSize);
+                          const std::string& LocalName, long long MaxSize, long long Expected);
+    bool UDF_DownloadByTrans(const std::string& URL, const std::string& FileName, long long MaxSize,
+                             long long Expected);
     void UDP_ShowProgress(long long Received, long long Total, long long Expected);
     bool UDF_TakeOwnLock();
     bool UDF_TakeClientLocks();
     void UDP_LockUnknown(const TRunLock& Lock);
-    void UDP_DownloadFailed();
+    void UDP_DownloadFailed(const std::string& Name, bool Signed);
     void UDP_NotHttps(const std::string& Address);
     std::string UDF_ReadLocalConfig(const std::string& FileName);
     bool UDF_FetchSignedConfig(const std::string& BaseURL, const std::string& FileName, TStaging& Staging);
@@ -78,7 +79,11 @@ private:
 
     TDownProView& View;
     TDownProOptions Options;
+    // How the last download ended when it failed.
     bool LastTimedOut = false;
+    bool LastTooLarge = false;
+    int LastWriteErrno = 0;
+    std::string LastFile;
     std::string InstallDir;  // with a trailing '/'
     std::string LocalConfig;
     std::unique_ptr<TRunLock> OwnLock;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -30,33 +31,48 @@ constexpr std::uintmax_t kLogLimit = 500000;
 const std::string kMissingPage = "요청하신 FILE이";
 const std::string kRetryLine = "\r\n        ";
 
-bool containsMissingPage(const std::string& body) {
-    if (body.find(kMissingPage) != std::string::npos) return true;
-    static const std::string cp949 = zur::cp949::fromUtf8(kMissingPage).value_or(kMissingPage);
-    return body.find(cp949) != std::string::npos;
-}
-
+// Where the body of an attempt goes: memory or the body file, never beyond the limit.
 struct Sink {
     std::string* body;
+    int fd;
     int64_t limit;
-    const std::function<void(int64_t, int64_t)>* gauge;
+    int64_t written = 0;
+    bool tooLarge = false;
+    int writeErrno = 0;
 };
 
 size_t onData(char* data, size_t size, size_t n, void* user) {
     auto* s = static_cast<Sink*>(user);
     const size_t len = size * n;
-    if (s->limit > 0 && static_cast<int64_t>(s->body->size() + len) > s->limit) return 0;
-    s->body->append(data, len);
+    if (s->limit >= 0 && s->written + static_cast<int64_t>(len) > s->limit) {
+        s->tooLarge = true;
+        return 0;
+    }
+    if (s->fd < 0) {
+        s->body->append(data, len);
+    } else {
+        size_t done = 0;
+        while (done < len) {
+            const ssize_t w = ::write(s->fd, data + done, len - done);
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) {
+                s->writeErrno = w < 0 ? errno : ENOSPC;
+                return 0;
+            }
+            done += static_cast<size_t>(w);
+        }
+    }
+    s->written += static_cast<int64_t>(len);
     return len;
 }
 
-int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
-    auto* s = static_cast<Sink*>(user);
-    if (*s->gauge) (*s->gauge)(now, total);
-    return 0;
-}
-
 }  // namespace
+
+bool TWKBTransHttp::UDF_IsMissingPage(const std::string& Body) {
+    if (Body.find(kMissingPage) != std::string::npos) return true;
+    static const std::string cp949 = zur::cp949::fromUtf8(kMissingPage).value_or(kMissingPage);
+    return Body.find(cp949) != std::string::npos;
+}
 
 TWKBTransHttp::TWKBTransHttp(const TTransOptions& Opts) : Options(Opts) {
     LogDir = Options.LogDir.empty() ? UDF_GetLogDir() : Options.LogDir;
@@ -108,26 +124,44 @@ std::string TWKBTransHttp::UDF_ProxyText() const { return Proxy.Host + ":" + Pro
 TWKBTransHttp::Attempt TWKBTransHttp::UDF_Attempt(const std::string& URL) {
     Attempt a;
     ResponseStream.clear();
-    TimedOut = false;
+    TimedOut = TooLarge = false;
+    WriteErrno = 0;
+    int fd = -1;
     try {
+        if (!BodyFile.empty()) {
+            fd = ::open(BodyFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (fd < 0) {
+                WriteErrno = errno;
+                a.className = "EInOutError";
+                a.message = std::strerror(WriteErrno);
+                return a;
+            }
+        }
         TCurlRequest req(URL, Options);
-        Sink sink{&ResponseStream, MaxSize, &Gauge};
+        Sink sink{&ResponseStream, fd, MaxSize};
         curl_easy_setopt(req.handle(), CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(req.handle(), CURLOPT_WRITEFUNCTION, onData);
         curl_easy_setopt(req.handle(), CURLOPT_WRITEDATA, &sink);
-        curl_easy_setopt(req.handle(), CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(req.handle(), CURLOPT_XFERINFOFUNCTION, onProgress);
-        curl_easy_setopt(req.handle(), CURLOPT_XFERINFODATA, &sink);
         if (MaxSize > 0)
             curl_easy_setopt(req.handle(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxSize));
+        req.setProgress([this](int64_t received, int64_t total) {
+            if (Gauge) Gauge(received, total);
+            return true;
+        });
         req.setProxy(Proxy);
         req.setStallSeconds(UDF_DelaySeconds(UDF_GetEnvSetting("delay_webcall"), 360));
-        const bool done = req.perform();
+        bool done = req.perform();
         a.code = req.status();
         TimedOut = req.timedOut();
+        TooLarge = sink.tooLarge || req.code() == CURLE_FILESIZE_EXCEEDED;
+        WriteErrno = sink.writeErrno;
+        if (done && fd >= 0 && ::fsync(fd) != 0) {
+            WriteErrno = errno;
+            done = false;
+        }
         if (!done) {
-            a.className = "EHttpError";
-            a.message = req.errorText();
+            a.className = WriteErrno ? "EInOutError" : "EHttpError";
+            a.message = WriteErrno ? std::strerror(WriteErrno) : req.errorText();
         } else if (a.code != 200) {
             a.className = "Exception";
             a.message = "타임아웃!!";
@@ -137,6 +171,12 @@ TWKBTransHttp::Attempt TWKBTransHttp::UDF_Attempt(const std::string& URL) {
     } catch (const std::exception& E) {
         a.className = "EHttpError";
         a.message = E.what();
+    }
+    if (fd >= 0 && ::close(fd) != 0 && a.ok) {
+        WriteErrno = errno;
+        a.ok = false;
+        a.className = "EInOutError";
+        a.message = std::strerror(WriteErrno);
     }
     return a;
 }
@@ -190,7 +230,7 @@ bool TWKBTransHttp::UDF_HttpGet(const std::string& URL, std::string& Text) {
         }
     }
 
-    if (containsMissingPage(ResponseStream)) {
+    if (CheckMissingPage && UDF_IsMissingPage(ResponseStream)) {
         result = false;
         if (ShowMsg)
             ui().information(

@@ -20,8 +20,8 @@ public:
     // missing-file page; Text then receives the body trimmed of blanks and line breaks (also
     // for the missing-file page). With ShowMsg a failure is explained in a box.
     bool UDF_HttpGet(const std::string& URL, std::string& Text);
-    // Writes the body of the last GET to FileName and flushes it to the disk; False on any
-    // failure.
+    // Writes the body of the last GET (held in memory) to FileName and flushes it to the disk;
+    // False on any failure.
     bool UDF_SaveToFile(const std::string& FileName);
     void UDP_SetTitle(const std::string& Text) { Title = Text; }
     // Appends one time-stamped entry; a failure to write loses the entry silently.
@@ -32,10 +32,25 @@ public:
     bool ShowMsg = true;
     // Progress of the running attempt: bytes received and expected (0 while unknown).
     std::function<void(int64_t Received, int64_t Total)> Gauge;
-    // A body longer than this many bytes ends the attempt as failed (0: no limit).
-    int64_t MaxSize = 0;
-    // The last attempt of the last GET ended because the transfer stalled.
+    // The first byte beyond this many ends the attempt as failed (negative: no limit; 0: only
+    // an empty body).
+    int64_t MaxSize = -1;
+    // When set, the body goes into this file as it arrives (created with mode 0600, emptied
+    // at each attempt, flushed to the disk at the end) instead of into memory.
+    std::string BodyFile;
+    // Whether a body holding the server's missing-file page counts as a failure. A caller
+    // that checks the body against a signed digest or signature turns it off: a verified
+    // file cannot be that page.
+    bool CheckMissingPage = true;
+    // The last attempt of the last GET ended because the transfer stalled or crawled.
     bool TimedOut = false;
+    // The last attempt of the last GET ended because the body went beyond MaxSize.
+    bool TooLarge = false;
+    // The errno of a failed write into BodyFile in the last attempt (0: none).
+    int WriteErrno = 0;
+
+    // Whether a body is the server's missing-file page (in UTF-8 or CP949).
+    static bool UDF_IsMissingPage(const std::string& Body);
 
     const std::string& body() const { return ResponseStream; }
     const TProxyInfo& proxy() const { return Proxy; }

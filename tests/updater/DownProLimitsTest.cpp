@@ -1,19 +1,32 @@
-// The update run where it meets other programs and the machine: the locks of running programs.
+// The update run where it meets other programs and the machine: the locks of running programs,
+// bodies without end or beyond their signed size, servers that drip, and a full disk.
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 
+#include "platform/Cp949.h"
 #include "platform/SingleInstance.h"
 #include "tests/updater/UpdaterFixture.h"
+#include "updater/TransSettings.h"
 
 namespace {
 
 const std::string kTwoNewer =
     "version1=5.10\nfilename1=convmain\nversion2=1.0\nfilename2=dedoz_oru_ro.db\nversion3=1.0\nfilename3=stockcheck\n"
     "version4=1.0\nfilename4=자료 목록.txt\n";
+const std::string kListName = "/files/%EC%9E%90%EB%A3%8C%20%EB%AA%A9%EB%A1%9D.txt";
+const std::string kNetworkFailed =
+    "사용자님 네트워크 상태 오류로 업데이트에 실패했습니다.\r잠시후 다시 시도하시거나 누리로 홈페이지에서 직접 "
+    "다운받아 설치하세요.";
+const std::string kTimedOut =
+    "사용자님 네트워크 환경이 불안하거나 서버가 장시간 응답이 없어 종료합니다.\r잠시후 다시 시도하세요.";
 
 bool setImmutable(const fs::path& p, bool on) {
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
@@ -29,6 +42,30 @@ bool setImmutable(const fs::path& p, bool on) {
 }
 
 }  // namespace
+
+// Runs the update in a child process (Prepare runs there first) and gives its pid; the texts
+// of the boxes it showed go to <root>/child-boxes.txt when it ends by itself.
+class ChildRunTest : public UpdaterTest {
+public:
+    pid_t startChild(const TDownProOptions& o, const std::function<void()>& prepare) {
+        const std::string out = (root.root() / "child-boxes.txt").string();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            prepare();
+            RecordingView v;
+            {
+                TDownProRun r(v, o);
+                r.UDP_RunUpdate();
+            }
+            std::string all;
+            for (const auto& b : v.boxes) all += b.text + "\n";
+            std::ofstream(out) << all;
+            ::_exit(0);
+        }
+        return pid;
+    }
+    std::string childBoxes() const { return readFile(root.root() / "child-boxes.txt"); }
+};
 
 // A lock the run cannot take: it stops before anything changes and says what runs, or that it
 // cannot tell.
@@ -114,3 +151,119 @@ TEST_P(LockedRunTest, NothingChangesAndTheMessageSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Lock, LockedRunTest, ::testing::ValuesIn(kLocks),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdaterTest, ZeroSizeFileWithEndlessBodyEndsAtItsFirstByte) {
+    publish(serverConfig(kTwoNewer), {{"convmain", program("new")}, {"자료 목록.txt", ""}});
+    server.put(kListName, "", TestHttpsServer::Mode::Endless);
+    const auto before = snapshot();
+    run();
+    ASSERT_EQ(view.boxes.size(), 1u);
+    EXPECT_NE(lastBox().find("받은 파일(자료 목록.txt)이 서버의 환경파일과 일치하지 않아"), std::string::npos)
+        << lastBox();
+    // What the socket buffers took in before the client went; a run that held the body would
+    // have gone on for as long as the server sent.
+    EXPECT_LT(server.sent(kListName), 64ll << 20);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(UpdaterTest, EndlessConfigurationEndsAtItsFixedLimit) {
+    publish(serverConfig(kTwoNewer), {{"convmain", program("new")}, {"자료 목록.txt", "목록"}});
+    server.put(ConfigPath, "", TestHttpsServer::Mode::Endless);
+    const auto before = snapshot();
+    run();
+    ASSERT_EQ(view.boxes.size(), 1u);
+    EXPECT_EQ(lastBox(), kNetworkFailed);
+    EXPECT_LT(server.sent(ConfigPath), 64ll << 20);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(UpdaterTest, DrippingServerEndsAtTheMinimumRate) {
+    TDownProOptions o = options();
+    o.Trans.RateWindowSeconds = 1;
+    o.Trans.MinRateBytes = 200;
+    publish(serverConfig(kTwoNewer), {{"convmain", program("new")}, {"자료 목록.txt", "목록"}});
+    server.putDrip(ConfigPath, readFile(release / "divuze_ror.ini"), 1, 50);  // 20 bytes a second
+    const auto before = snapshot();
+    const auto start = std::chrono::steady_clock::now();
+    run(o);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(view.boxes.size(), 1u);
+    EXPECT_EQ(lastBox(), kTimedOut);
+    EXPECT_EQ(view.boxes[0].caption, "다운로드 실패");
+    EXPECT_EQ(server.hits(ConfigPath), 2);  // the retry
+    EXPECT_LT(took, std::chrono::seconds(10));
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(UpdaterTest, SlowSteadyServerKeepsTheMinimumRate) {
+    TDownProOptions o = options();
+    o.Trans.RateWindowSeconds = 1;
+    o.Trans.MinRateBytes = 1000;
+    const std::string list(6000, 'x');
+    publish(serverConfig(kTwoNewer), {{"convmain", program("new")}, {"자료 목록.txt", list}});
+    server.putDrip(kListName, list, 150, 50);  // 3000 bytes a second for two seconds
+    run(o);
+    ASSERT_FALSE(view.boxes.empty());
+    EXPECT_EQ(lastBox(), "다운로드가 완료되었습니다.");
+    EXPECT_EQ(readFile(client() / "자료 목록.txt"), list);
+}
+
+// A signed file may hold any text, the server's missing-file page included; an unsigned
+// answer that is that page is still a network failure.
+TEST_F(UpdaterTest, SignedFilesMayHoldTheMissingFileText) {
+    const std::string page = *zur::cp949::fromUtf8("요청하신 FILE이 없습니다");
+    publish(serverConfig(kTwoNewer) + "\n[Notice]\nlast=요청하신 FILE이 없으면 404\n",
+            {{"convmain", program("new")}, {"자료 목록.txt", page}});
+    run();
+    ASSERT_FALSE(view.boxes.empty());
+    EXPECT_EQ(lastBox(), "다운로드가 완료되었습니다.");
+    EXPECT_EQ(readFile(client() / "자료 목록.txt"), page);
+    EXPECT_EQ(startedMark(), "new");
+
+    view.boxes.clear();
+    publish(serverConfig(kTwoNewer.substr(0, kTwoNewer.find("version4")) + "version4=1.1\nfilename4=자료 목록.txt\n"),
+            {{"자료 목록.txt", std::string(200, 'n')}});
+    server.put(kListName, "<html>" + page + "</html>");
+    const auto before = snapshot();
+    run();
+    ASSERT_EQ(view.boxes.size(), 1u);
+    EXPECT_EQ(lastBox(), kNetworkFailed);
+    EXPECT_EQ(snapshot(), before);
+}
+
+// The status line gives a total only when it is known: the server's length for the
+// configuration, the signed size for a delivered file.
+TEST_F(UpdaterTest, StatusLineShowsOnlyKnownSizes) {
+    publish(serverConfig(kTwoNewer), {{"convmain", program("new")}, {"자료 목록.txt", "목록"}});
+    run();
+    ASSERT_EQ(lastBox(), "다운로드가 완료되었습니다.");
+    const std::string config = std::to_string(readFile(release / "divuze_ror.ini").size());
+    const std::string program = std::to_string(UpdaterTest::program("new").size());
+    auto shown = [&](const std::string& s) {
+        return std::find(view.statuses.begin(), view.statuses.end(), s) != view.statuses.end();
+    };
+    EXPECT_EQ(view.statuses.front(), "  0Bytes 받았습니다");
+    EXPECT_TRUE(shown("  " + config + "Bytes 중 " + config + "Bytes 받았습니다"));
+    EXPECT_TRUE(shown("  " + program + "Bytes 중 0Bytes 받았습니다"));
+    EXPECT_TRUE(shown("  " + program + "Bytes 중 " + program + "Bytes 받았습니다"));
+    for (const auto& s : view.statuses) {
+        EXPECT_EQ(s.find("1048576"), std::string::npos) << s;
+        EXPECT_EQ(s.find("4096Bytes"), std::string::npos) << s;
+    }
+}
+
+TEST_F(ChildRunTest, FileSizeLimitIsReportedAsAFullDisk) {
+    publish(serverConfig(kTwoNewer), {{"convmain", program("new")}, {"자료 목록.txt", std::string(300000, 'x')}});
+    const auto before = snapshot();
+    const pid_t pid = startChild(options(), [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{150000, 150000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(childBoxes(), "디스크 공간이 부족하여 파일(자료 목록.txt)을 받지 못했습니다.\r폴더(" +
+                                client().string() + ")가 있는 디스크의 공간을 비운 뒤 다시 시도하여 주십시요.\n");
+    EXPECT_EQ(snapshot(), before);
+}

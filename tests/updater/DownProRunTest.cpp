@@ -122,6 +122,13 @@ const RefusedCase kRefused[] = {
          r.server.put("/files/convmain", UpdaterTest::program("bad"));  // same size
      },
      "받은 파일(convmain)이 서버의 환경파일과 일치하지 않아"},
+    {"FileLongerThanItsSize",
+     [](UpdaterTest& r, TDownProOptions&) {
+         r.publish(r.serverConfig(kTwoNewer),
+                   {{"convmain", UpdaterTest::program("new")}, {"자료 목록.txt", "목록"}});
+         r.server.put("/files/convmain", UpdaterTest::program("new") + "echo more\n");
+     },
+     "받은 파일(convmain)이 서버의 환경파일과 일치하지 않아"},
     {"NameLeavesTheFolder",
      [](UpdaterTest& r, TDownProOptions&) { publishNamed(r, "../convmain", r.server.url("/files/")); },
      "설치할 수 없는 파일 이름(../convmain)"},

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 #include <thread>
@@ -78,6 +79,8 @@ bool writeAll(SSL* ssl, const std::string& data) {
 }  // namespace
 
 TestHttpsServer::TestHttpsServer(const std::filesystem::path& dir) {
+    // A client that goes in the middle of an answer must not end the test program.
+    std::signal(SIGPIPE, SIG_IGN);
     EVP_PKEY* caKey = newKey();
     X509* ca = newCert(caKey, "Updater Test CA", nullptr, nullptr, 1);
     EVP_PKEY* key = newKey();
@@ -102,6 +105,17 @@ TestHttpsServer::TestHttpsServer(const std::filesystem::path& dir) {
 void TestHttpsServer::put(const std::string& path, std::string body, Mode mode) {
     std::lock_guard<std::mutex> g(mutex_);
     replies_[path] = Reply{200, std::move(body), mode};
+}
+
+void TestHttpsServer::putDrip(const std::string& path, std::string body, size_t chunk, int intervalMs) {
+    std::lock_guard<std::mutex> g(mutex_);
+    replies_[path] = Reply{200, std::move(body), Mode::Drip, chunk, intervalMs};
+}
+
+long long TestHttpsServer::sent(const std::string& path) const {
+    std::lock_guard<std::mutex> g(mutex_);
+    const auto it = sent_.find(path);
+    return it == sent_.end() ? 0 : it->second;
 }
 
 void TestHttpsServer::remove(const std::string& path) {
@@ -130,6 +144,7 @@ int TestHttpsServer::hitsUnder(const std::string& prefix) const {
 void TestHttpsServer::answer(int fd) {
     timeval tv{5, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
     SSL* ssl = SSL_new(static_cast<SSL_CTX*>(ctx_.get()));
     SSL_set_fd(ssl, fd);
     std::string path;
@@ -140,10 +155,29 @@ void TestHttpsServer::answer(int fd) {
             requests_.push_back(path);
             if (auto it = replies_.find(path); it != replies_.end()) reply = it->second;
         }
-        const std::string head =
-            "HTTP/1.1 " + std::to_string(reply.status) + (reply.status == 200 ? " OK" : " Not Found") +
-            "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
-        if (reply.mode == Mode::Whole) {
+        const std::string status =
+            "HTTP/1.1 " + std::to_string(reply.status) + (reply.status == 200 ? " OK" : " Not Found") + "\r\n";
+        const std::string head = status + "Content-Length: " + std::to_string(reply.body.size()) +
+                                 "\r\nConnection: close\r\n\r\n";
+        auto count = [&](size_t n) {
+            std::lock_guard<std::mutex> g(mutex_);
+            sent_[path] += static_cast<long long>(n);
+        };
+        if (reply.mode == Mode::Drip) {
+            bool ok = writeAll(ssl, head);
+            for (size_t at = 0; ok && at < reply.body.size() && !listener_.stopping(); at += reply.chunk) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(reply.intervalMs));
+                const std::string piece = reply.body.substr(at, reply.chunk);
+                ok = writeAll(ssl, piece);
+                if (ok) count(piece.size());
+            }
+            if (ok) SSL_shutdown(ssl);
+        } else if (reply.mode == Mode::Endless) {
+            const std::string block = reply.body.empty() ? std::string(16384, 'x') : reply.body;
+            bool ok = writeAll(ssl, status + "Connection: close\r\n\r\n");
+            while (ok && !listener_.stopping())
+                if ((ok = writeAll(ssl, block))) count(block.size());
+        } else if (reply.mode == Mode::Whole) {
             writeAll(ssl, head + reply.body);
             SSL_shutdown(ssl);
         } else if (reply.mode == Mode::DropHalf) {

@@ -58,12 +58,15 @@ public:
     void showFileCount(const std::string& t) override { fileCounts.push_back(t); }
     void setFileGauge(int p) override { fileGauge = p; }
     void setFilesGauge(int p) override { filesGauge = p; }
-    void showStatus(const std::string& t) override { status = t; }
+    void showStatus(const std::string& t) override {
+        status = t;
+        statuses.push_back(t);
+    }
     void messageBox(const std::string& t, const std::string& c, int f) override {
         boxes.push_back({t, c, f});
     }
 
-    std::vector<std::string> fileNames, fileCounts;
+    std::vector<std::string> fileNames, fileCounts, statuses;
     std::vector<Box> boxes;
     int fileGauge = -1, filesGauge = -1;
     std::string status;
