@@ -43,6 +43,7 @@ const std::string kTimedOut =
 const std::string kDownloadFailed = "다운로드 실패";
 
 const std::string kOwnLock = "verfetch";
+const std::string kStagingPrefix = ".verfetch-";
 
 std::string kDiffers(const std::string& name) {
     return "받은 파일(" + name + ")이 서버의 환경파일과 일치하지 않아 업데이트하지 않았습니다.\r" + kAgain;
@@ -93,17 +94,18 @@ struct TDownProRun::TEntry {
     int number = 0;
     std::string name, version, sha256;
     long long size = 0;
-    std::string staged, backup;  // in the staging folder
+    std::string staged, backup;  // in the staging folder beside the target
     bool hadOld = false, moved = false;
 };
 
-// The private folder (mode 0700) beside the installed files that holds the downloads and the
-// replaced files until the run is over. It goes with everything in it, unless kept because it
-// holds files that could not be put back.
+// A private folder (mode 0700) beside the files it stands for, so that every move into place
+// is a rename within one file system. It holds the downloads and the replaced files until
+// the run is over, and goes with everything in it, unless kept because it holds files that
+// could not be put back.
 class TDownProRun::TStaging {
 public:
-    explicit TStaging(const std::string& parent) {
-        std::string tmpl = (fs::path(parent) / ".verfetch-XXXXXX").string();
+    explicit TStaging(const std::string& parent) : parent_(parent) {
+        std::string tmpl = (fs::path(parent) / (kStagingPrefix + "XXXXXX")).string();
         if (::mkdtemp(tmpl.data())) path_ = tmpl;
     }
     ~TStaging() {
@@ -113,10 +115,11 @@ public:
     bool ok() const { return !path_.empty(); }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
     const std::string& path() const { return path_; }
+    const std::string& parent() const { return parent_; }
     void keep() { keep_ = true; }
 
 private:
-    std::string path_;
+    std::string parent_, path_;
     bool keep_ = false;
 };
 
@@ -299,17 +302,51 @@ bool TDownProRun::UDF_TakeClientLocks() {
     return true;
 }
 
+// Staging folders of earlier runs that ended without removing theirs (killed, or the machine
+// stopped). Called only under the updater's own lock, so none of them belongs to a run that
+// goes on. A folder that holds replaced files ("old-...") is left: those may be the only
+// copies of an installation that a broken run did not put back.
+void TDownProRun::UDP_RemoveEarlierStaging(const std::string& Dir) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(Dir, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() != kStagingPrefix.size() + 6 || name.compare(0, kStagingPrefix.size(), kStagingPrefix) != 0)
+            continue;
+        std::error_code se;
+        if (!fs::is_directory(fs::symlink_status(e.path(), se))) continue;
+        bool holdsOld = false;
+        for (const auto& f : fs::directory_iterator(e.path(), se))
+            holdsOld = holdsOld || f.path().filename().string().rfind("old-", 0) == 0;
+        if (!se && !holdsOld) fs::remove_all(e.path(), se);
+    }
+}
+
+// The staging folder inside Dir (one per folder), or one in the system's temporary folder
+// when Dir is not a folder; nullptr when it cannot be made.
+TDownProRun::TStaging* TDownProRun::UDF_StagingFor(const std::string& Dir) {
+    std::error_code ec;
+    fs::path dir = isFolder(Dir) ? fs::path(Dir).lexically_normal() : fs::temp_directory_path(ec);
+    if (!dir.has_filename()) dir = dir.parent_path();  // "/a/b/" is "/a/b"
+    const std::string parent = dir.string();
+    for (const auto& s : Stagings)
+        if (s->parent() == parent) return s.get();
+    auto s = std::make_unique<TStaging>(parent);
+    if (!s->ok()) return nullptr;
+    Stagings.push_back(std::move(s));
+    return Stagings.back().get();
+}
+
 // Moves every staged file, then the merged configuration, into place. The file it replaces
-// goes into the staging folder first, so that a failure can put the old set back.
+// goes into the staging folder beside it first, so that a failure can put the old set back.
 bool TDownProRun::UDF_Install(std::vector<TEntry>& Entries, const std::string& StagedConfig,
-                              TStaging& Staging) {
+                              TStaging& ConfigStaging) {
     std::vector<TEntry*> moves;
     TEntry config;
     for (auto& e : Entries) moves.push_back(&e);
     if (!StagedConfig.empty()) {
         config.name = fs::path(LocalConfig).filename().string();
         config.staged = StagedConfig;
-        config.backup = Staging.file("old-config");
+        config.backup = ConfigStaging.file("old-config");
         moves.push_back(&config);
     }
     auto target = [&](const TEntry& e) { return e.number > 0 ? InstallDir + e.name : LocalConfig; };
@@ -338,9 +375,10 @@ bool TDownProRun::UDF_Install(std::vector<TEntry>& Entries, const std::string& S
         }
         e->moved = true;
     }
+    const std::string configDir = fs::path(LocalConfig).parent_path().string();
     if (failedName.empty()) {
         syncDir(InstallDir);
-        syncDir(fs::path(LocalConfig).parent_path().string());
+        syncDir(configDir);
         return true;
     }
 
@@ -354,15 +392,20 @@ bool TDownProRun::UDF_Install(std::vector<TEntry>& Entries, const std::string& S
             restored = ::unlink(t.c_str()) == 0 && restored;
     }
     syncDir(InstallDir);
+    syncDir(configDir);
     if (restored) {
         View.messageBox(
             "파일(" + failedName + ")을 설치하지 못해 업데이트 전의 상태로 되돌렸습니다.\r(" + reason + ")",
             "확인", 48);
     } else {
-        Staging.keep();
+        std::string folders;
+        for (const auto& s : Stagings) {
+            s->keep();
+            folders += (folders.empty() ? "" : ", ") + s->path();
+        }
         View.messageBox("파일(" + failedName +
                             ")을 설치하지 못했고 업데이트 전의 파일을 모두 되돌리지 못했습니다.\r" +
-                            "업데이트 전의 파일은 " + Staging.path() + " 폴더에 있습니다.\r" +
+                            "업데이트 전의 파일은 " + folders + " 폴더에 있습니다.\r" +
                             "누리로 홈페이지에서 직접 다운받아 설치하세요.",
                         "확인", 48);
     }
@@ -384,16 +427,18 @@ void TDownProRun::UDP_RunUpdate() {
     }
     if (!UDF_TakeOwnLock()) return;
     const std::string clientExe = UDF_ReadLocalConfig(fileName);
+    const std::string configDir = fs::path(LocalConfig).parent_path().string();
+    UDP_RemoveEarlierStaging(configDir);
+    UDP_RemoveEarlierStaging(InstallDir);
 
-    std::error_code ec;
-    TStaging staging(isFolder(InstallDir) ? InstallDir : fs::temp_directory_path(ec).string());
-    if (!staging.ok()) {
+    TStaging* configStaging = UDF_StagingFor(configDir);
+    if (!configStaging) {
         View.messageBox("임시 ini파일생성에 실패하였습니다.", "확인", 0);
         return;
     }
-    if (!UDF_FetchSignedConfig(baseURL, fileName, staging)) return;
+    if (!UDF_FetchSignedConfig(baseURL, fileName, *configStaging)) return;
 
-    zur::IniFile server(staging.file(TempIniName));
+    zur::IniFile server(configStaging->file(TempIniName));
     zur::IniFile local(LocalConfig);
     std::string agentVersion, fileURL;
     std::vector<TEntry> entries;
@@ -416,7 +461,13 @@ void TDownProRun::UDP_RunUpdate() {
             return;
         }
         View.setFilesGauge(0);
-        if (!UDF_BuildFileList(server, local, staging, entries)) return;
+        TStaging* fileStaging = UDF_StagingFor(InstallDir);
+        if (!fileStaging) {
+            View.messageBox("설치 폴더(" + InstallDir + ")에 임시 폴더를 만들지 못해 업데이트하지 않았습니다.",
+                            kDownloadFailed, 48);
+            return;
+        }
+        if (!UDF_BuildFileList(server, local, *fileStaging, entries)) return;
     } catch (const std::exception& E) {
         View.messageBox("서버의 환경파일을 읽지 못했습니다.\r(" + std::string(E.what()) + ")",
                         kDownloadFailed, 48);
@@ -429,11 +480,11 @@ void TDownProRun::UDP_RunUpdate() {
 
     if (!UDF_TakeClientLocks()) return;
     std::string stagedConfig;
-    if (!UDF_DownloadAll(entries, fileURL, staging) ||
-        !UDF_MergeConfig(local, agentVersion, entries, staging, stagedConfig))
+    if (!UDF_DownloadAll(entries, fileURL) ||
+        !UDF_MergeConfig(local, agentVersion, entries, *configStaging, stagedConfig))
         return;
     View.setFilesGauge(100);
-    if (!UDF_Install(entries, stagedConfig, staging)) return;
+    if (!UDF_Install(entries, stagedConfig, *configStaging)) return;
     if (entries.empty())
         View.messageBox("현재 최신버전입니다.", "안내", 48);
     else
@@ -541,17 +592,18 @@ bool TDownProRun::UDF_BuildFileList(const zur::IniFile& Server, const zur::IniFi
     }
 }
 
-// Every file of the list into the staging folder, each within its signed size and checked against its digest.
-bool TDownProRun::UDF_DownloadAll(std::vector<TEntry>& Entries, const std::string& FileURL,
-                                  TStaging& Staging) {
+// Every file of the list into the staging folder beside its target, each within its signed
+// size and checked against its digest.
+bool TDownProRun::UDF_DownloadAll(std::vector<TEntry>& Entries, const std::string& FileURL) {
     const size_t count = Entries.size();
     for (size_t i = 0; i < count; ++i) {
         TEntry& e = Entries[i];
         View.setFileGauge(0);
         View.showFileCount(std::to_string(i + 1) + "/" + std::to_string(count));
         View.showFileName(e.name);
-        const bool fetched = UDF_DownLoadFile(FileURL, Staging.path() + "/", e.name,
-                                              fs::path(e.staged).filename().string(), e.size, e.size);
+        const fs::path staged(e.staged);
+        const bool fetched = UDF_DownLoadFile(FileURL, staged.parent_path().string() + "/", e.name,
+                                              staged.filename().string(), e.size, e.size);
         View.setFilesGauge(static_cast<int>((i + 1) * 100 / count));
         if (!fetched) {
             UDP_DownloadFailed(e.name, true);

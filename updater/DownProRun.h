@@ -1,7 +1,7 @@
 // The update run of verfetch without a window: fetch the server's signed configuration file,
 // pick the delivered files that are newer than the installed ones, fetch and check them all
-// in a private staging folder, move them into place together (or not at all), merge the new
-// versions into the local configuration and start the conversion program.
+// in private staging folders beside their targets, move them into place together (or not at
+// all), merge the new versions into the local configuration and start the conversion program.
 #pragma once
 
 #include <memory>
@@ -66,16 +66,18 @@ private:
     bool UDF_TakeOwnLock();
     bool UDF_TakeClientLocks();
     void UDP_LockUnknown(const TRunLock& Lock);
+    void UDP_RemoveEarlierStaging(const std::string& Dir);
+    TStaging* UDF_StagingFor(const std::string& Dir);
     void UDP_DownloadFailed(const std::string& Name, bool Signed);
     void UDP_NotHttps(const std::string& Address);
     std::string UDF_ReadLocalConfig(const std::string& FileName);
     bool UDF_FetchSignedConfig(const std::string& BaseURL, const std::string& FileName, TStaging& Staging);
     bool UDF_BuildFileList(const zur::IniFile& Server, const zur::IniFile& Local, TStaging& Staging,
                            std::vector<TEntry>& Entries);
-    bool UDF_DownloadAll(std::vector<TEntry>& Entries, const std::string& FileURL, TStaging& Staging);
+    bool UDF_DownloadAll(std::vector<TEntry>& Entries, const std::string& FileURL);
     bool UDF_MergeConfig(const zur::IniFile& Local, const std::string& AgentVersion,
                          const std::vector<TEntry>& Entries, TStaging& Staging, std::string& StagedConfig);
-    bool UDF_Install(std::vector<TEntry>& Entries, const std::string& StagedConfig, TStaging& Staging);
+    bool UDF_Install(std::vector<TEntry>& Entries, const std::string& StagedConfig, TStaging& ConfigStaging);
 
     TDownProView& View;
     TDownProOptions Options;
@@ -86,6 +88,8 @@ private:
     std::string LastFile;
     std::string InstallDir;  // with a trailing '/'
     std::string LocalConfig;
+    // Declared before the staging folders, so that these go while the locks are still held.
     std::unique_ptr<TRunLock> OwnLock;
     std::vector<std::unique_ptr<TRunLock>> Locks;
+    std::vector<std::unique_ptr<TStaging>> Stagings;
 };

@@ -1,10 +1,13 @@
 // The update run where it meets other programs and the machine: the locks of running programs,
-// bodies without end or beyond their signed size, servers that drip, and a full disk.
+// bodies without end or beyond their signed size, servers that drip, a program folder on
+// another file system, a full disk, and the staging folder of a run that was killed.
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +42,14 @@ bool setImmutable(const fs::path& p, bool on) {
     }
     ::close(fd);
     return ok;
+}
+
+// The staging folders (".verfetch-XXXXXX") in a folder.
+std::vector<fs::path> stagingIn(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind(".verfetch-", 0) == 0) found.push_back(e.path());
+    return found;
 }
 
 }  // namespace
@@ -266,4 +277,119 @@ TEST_F(ChildRunTest, FileSizeLimitIsReportedAsAFullDisk) {
     EXPECT_EQ(childBoxes(), "디스크 공간이 부족하여 파일(자료 목록.txt)을 받지 못했습니다.\r폴더(" +
                                 client().string() + ")가 있는 디스크의 공간을 비운 뒤 다시 시도하여 주십시요.\n");
     EXPECT_EQ(snapshot(), before);
+}
+
+// A run killed in the middle of a download leaves its staging folder; the next run removes it,
+// but only once it holds the updater's lock, and never a folder that holds replaced files.
+TEST_F(ChildRunTest, StagingOfAKilledRunIsRemovedByTheNextRun) {
+    publish(serverConfig(kTwoNewer), {{"convmain", program("new")}, {"자료 목록.txt", "목록"}});
+    server.put("/files/convmain", program("new"), TestHttpsServer::Mode::Stall);
+    const pid_t pid = startChild(options(), [] {});
+    std::vector<fs::path> left;
+    for (int i = 0; i < 500 && left.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (const auto& s : stagingIn(client()))
+            if (fs::exists(s / "new-1")) left.push_back(s);
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_EQ(left.size(), 1u) << "the child never reached the download";
+    EXPECT_TRUE(fs::exists(left[0] / "ZURTemp.ini"));
+
+    const fs::path kept = client() / ".verfetch-kept01";
+    fs::create_directory(kept);
+    writeFile(kept / "old-1", program("older"));
+
+    {
+        zur::SingleInstance other("verfetch");
+        ASSERT_TRUE(other.tryLock());
+        run();
+        EXPECT_NE(lastBox().find("이미 실행되고"), std::string::npos) << lastBox();
+        EXPECT_TRUE(fs::exists(left[0]));
+    }
+
+    view.boxes.clear();
+    server.put("/files/convmain", program("new"));
+    run();
+    EXPECT_EQ(lastBox(), "다운로드가 완료되었습니다.");
+    EXPECT_FALSE(fs::exists(left[0]));
+    EXPECT_EQ(readFile(kept / "old-1"), program("older"));
+    EXPECT_EQ(stagingIn(client()), std::vector<fs::path>{kept});
+}
+
+// The program folder on a file system of its own (a tmpfs), the configuration on the root's.
+class OtherFileSystemTest : public UpdaterTest {
+public:
+    fs::path prog = root.root() / "prog";
+    bool mounted = false;
+
+    void SetUp() override {
+        UpdaterTest::SetUp();
+        fs::create_directories(prog);
+        if (::mount("tmpfs", prog.c_str(), "tmpfs", 0, "size=16m,mode=0755") != 0)
+            GTEST_SKIP() << "a tmpfs cannot be mounted here (" << std::strerror(errno)
+                         << "), so the program folder cannot be put on another file system";
+        mounted = true;
+        for (const char* name : {"convmain", "stockcheck", "dedoz_oru_ro.db"}) {
+            fs::copy_file(client() / name, prog / name);
+            fs::remove(client() / name);
+        }
+        zur::IniFile local((client() / "divuze_ror.ini").string());
+        local.writeString("Client", "client_path", "C:\\zur\\prog\\");
+    }
+    void TearDown() override {
+        if (mounted) ::umount2(prog.c_str(), MNT_DETACH);
+    }
+
+    std::string started() const {
+        for (int i = 0; i < 150; ++i) {
+            std::string s = readFile(prog / "started.txt");
+            if (!s.empty() && s.back() == '\n') return s.substr(0, s.size() - 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return "";
+    }
+};
+
+TEST_F(OtherFileSystemTest, UpdateInstallsAcrossFileSystems) {
+    publish(serverConfig(kTwoNewer), {{"convmain", program("new")}, {"자료 목록.txt", "목록"}});
+    run();
+    ASSERT_FALSE(view.boxes.empty());
+    EXPECT_EQ(lastBox(), "다운로드가 완료되었습니다.");
+    EXPECT_EQ(readFile(prog / "convmain"), program("new"));
+    EXPECT_EQ(readFile(prog / "자료 목록.txt"), "목록");
+    EXPECT_EQ(zur::IniFile((client() / "divuze_ror.ini").string()).readString("SW", "version1", ""), "5.10");
+    EXPECT_EQ(started(), "new");
+    EXPECT_TRUE(stagingIn(prog).empty());
+    EXPECT_TRUE(stagingIn(client()).empty());
+}
+
+TEST_F(OtherFileSystemTest, FailedMoveRestoresBothFileSystems) {
+    publish(serverConfig(kTwoNewer), {{"convmain", program("new")}, {"자료 목록.txt", "목록"}});
+    fs::create_directory(prog / "자료 목록.txt");
+    const std::string config = readFile(client() / "divuze_ror.ini");
+    run();
+    ASSERT_EQ(view.boxes.size(), 1u);
+    EXPECT_EQ(lastBox(),
+              "파일(자료 목록.txt)을 설치하지 못해 업데이트 전의 상태로 되돌렸습니다.\r(같은 이름의 폴더가 있습니다.)");
+    EXPECT_EQ(readFile(prog / "convmain"), program("old"));
+    EXPECT_EQ(readFile(client() / "divuze_ror.ini"), config);
+    EXPECT_TRUE(stagingIn(prog).empty());
+    EXPECT_TRUE(stagingIn(client()).empty());
+}
+
+TEST_F(OtherFileSystemTest, FullDiskIsNamedWithItsFolder) {
+    publish(serverConfig(kTwoNewer), {{"convmain", program("new")}, {"자료 목록.txt", std::string(400000, 'x')}});
+    struct statvfs sv {};
+    ASSERT_EQ(::statvfs(prog.c_str(), &sv), 0);
+    const long long room = static_cast<long long>(sv.f_bavail) * static_cast<long long>(sv.f_frsize);
+    writeFile(prog / "filler", std::string(static_cast<size_t>(room - 200000), 'f'));
+    run();
+    ASSERT_EQ(view.boxes.size(), 1u);
+    EXPECT_EQ(lastBox(), "디스크 공간이 부족하여 파일(자료 목록.txt)을 받지 못했습니다.\r폴더(" + prog.string() +
+                             ")가 있는 디스크의 공간을 비운 뒤 다시 시도하여 주십시요.");
+    EXPECT_EQ(readFile(prog / "convmain"), program("old"));
+    EXPECT_FALSE(fs::exists(prog / "자료 목록.txt"));
+    EXPECT_TRUE(stagingIn(prog).empty());
 }
