@@ -23,8 +23,9 @@ struct TTransOptions {
     std::string LogDir;
     // Once the answer has begun, every window of this many seconds must bring at least
     // MinRateBytes bytes per second, so that a server that drips its answer cannot hold
-    // the run without end. The silence before the answer is the stall setting's.
-    long RateWindowSeconds = 30;
+    // the run without end; with the one retry of a transfer, such a server ends the run in
+    // about half a minute. The silence before the answer is the stall setting's.
+    long RateWindowSeconds = 15;
     long MinRateBytes = 1024;
 };
 
