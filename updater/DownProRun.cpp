@@ -45,7 +45,7 @@ const std::string kDownloadFailed = "다운로드 실패";
 const std::string kOwnLock = "verfetch";
 const std::string kStagingPrefix = ".verfetch-";
 
-std::string kDiffers(const std::string& name) {
+std::string differsMessage(const std::string& name) {
     return "받은 파일(" + name + ")이 서버의 환경파일과 일치하지 않아 업데이트하지 않았습니다.\r" + kAgain;
 }
 
@@ -233,7 +233,7 @@ void TDownProRun::UDP_DownloadFailed(const std::string& Name, bool Signed) {
                             std::strerror(LastWriteErrno) + ")",
                         kDownloadFailed, 48);
     } else if (LastTooLarge && Signed) {
-        View.messageBox(kDiffers(Name), kDownloadFailed, 48);
+        View.messageBox(differsMessage(Name), kDownloadFailed, 48);
     } else {
         View.messageBox(LastTimedOut ? kTimedOut : kNetworkFailed, kDownloadFailed, 48);
     }
@@ -614,7 +614,7 @@ bool TDownProRun::UDF_DownloadAll(std::vector<TEntry>& Entries, const std::strin
         if (ec || static_cast<long long>(got) != e.size || UDF_Sha256File(e.staged) != e.sha256) {
             // A file that is not the release may be the server's missing-file page.
             View.messageBox(TWKBTransHttp::UDF_IsMissingPage(UDF_ReadFileBytes(e.staged)) ? kNetworkFailed
-                                                                                          : kDiffers(e.name),
+                                                                                          : differsMessage(e.name),
                             kDownloadFailed, 48);
             return false;
         }
