@@ -49,10 +49,10 @@ void penaltyRule(rel::TRelCheck& c, const char* Code, const char* A101Column, co
 bool UDF_RepRel_A111(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& Keys) {
     rel::TRelCheck c(ErrSeq, ErrInsertSQL, Keys, "A111", A111);
     return c.run([&] {
-        // A return may file A111 without its part on the VAT tax base: then there is no
-        // difference to explain. A part whose total is empty does not convert.
+        // The difference total is converted from its text: without the part on the VAT tax
+        // base, as with an empty total, it does not convert and the check ends in its fallback.
         const TRow v = c.read(" select vat_deduce from bnak1763 where" + ReturnKeyCondition + " order by rowid ");
-        if (!v.found() || v.whole("vat_deduce") <= 0) return;
+        if (v.whole("vat_deduce") <= 0) return;
         const TRow d = c.read(" select revn_deduce_amt from bnak2138 where" + ReturnKeyCondition + " and seqno = '999999' order by rowid ");
         const std::string details = d.found() ? d.text("revn_deduce_amt") : "0";
         if (v.whole("vat_deduce") != zur::StrToInt64(details))

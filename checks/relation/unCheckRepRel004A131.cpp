@@ -7,6 +7,7 @@
 #include "checks/DBChecks.h"
 #include "checks/record/RuleRates.h"
 #include "checks/relation/RelationFrame.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "base/comlib.h"
 #include "platform/Text.h"
@@ -65,26 +66,41 @@ TRow recordA(rel::TRelCheck& c, const char* Table) {
                   " order by rowid ");
 }
 
-// One share count of a year, and its ratio, against the C totals line (Shares and Rate, 0
-// without one). Start: the start of the year (기초) or its end (기말).
-void yearShares(rel::TRelCheck& c, const TRow& b, int64_t shares, int64_t rate, bool Start) {
-    const std::string end = b.text("busn_year_to_dt");
+// The counts issued at the start (기초) or the end (기말) of a year, ordinary and preferred.
+struct TIssued {
+    int64_t ordinary, preferred, total;
+};
+
+TIssued issued(const TRow& b, bool Start) {
     const int64_t ordinary = b.amount(Start ? "tot_stk_qty_init_ord" : "tot_stk_qty_end_ord");
     const int64_t preferred = b.amount(Start ? "tot_stk_qty_init_pre" : "tot_stk_qty_end_pre");
-    const int64_t issued = zur::checkedAdd(ordinary, preferred);
-    const std::string when = A131Capital + "사업연도_종료일자(" + end + ")일때의 ";
-    if (issued != shares)
-        c.fail("84", when + (Start ? " 당기초_총발행주식수_보통주(" : " 당기말_총발행주식수_보통주(") + num(ordinary) + ") + " +
-                         (Start ? "당기초_총발행주식수_우선주(" : "당기말_총발행주식수_우선주(") + num(preferred) + ")가 " + A131Shares +
+    return {ordinary, preferred, zur::checkedAdd(ordinary, preferred)};
+}
+
+// The shares issued at the start or the end of a year against the C totals line (Shares, 0
+// without one).
+void yearShares(rel::TRelCheck& c, const TRow& b, int64_t shares, bool Start) {
+    const TIssued n = issued(b, Start);
+    if (n.total != shares)
+        c.fail("84", A131Capital + "사업연도_종료일자(" + b.text("busn_year_to_dt") + ")일때의 " +
+                         (Start ? " 당기초_총발행주식수_보통주(" : " 당기말_총발행주식수_보통주(") + num(n.ordinary) + ") + " +
+                         (Start ? "당기초_총발행주식수_우선주(" : "당기말_총발행주식수_우선주(") + num(n.preferred) + ")가 " + A131Shares +
                          (Start ? "기초주식수_합계(" : "기말주식수_합계(") + num(shares) + ")와 일치하지 않습니다.");
-    if (issued == 0) return;
-    // Both ratios in tenths of a percent, cut towards zero; a tolerance of 0.1 %.
-    const int64_t stated = rate / 10, computed = zur::mulDivTrunc(shares, 1000, issued);
+}
+
+// The share ratio of the C totals line at the start or the end of a year (Rate, 0 without
+// one) against its shares over the shares issued, both in tenths of a percent and cut, with a
+// tolerance of 0.1 %; not tested for a year without shares issued.
+void yearRatio(rel::TRelCheck& c, const TRow& b, int64_t shares, int64_t rate, bool Start) {
+    const TIssued n = issued(b, Start);
+    if (n.total == 0) return;
+    const int64_t stated = (zur::Ext(rate) / 10).trunc();
+    const int64_t computed = (zur::Ext(shares) / zur::Ext(n.total) * 100 * 10).trunc();
     if (stated < zur::checkedSub(computed, 1) || stated > zur::checkedAdd(computed, 1))
-        c.fail("85", A131Shares + "사업연도_종료일자(" + end + ")일때의 " + (Start ? " 기초지분율(" : "기말지분율(") +
+        c.fail("85", A131Shares + "사업연도_종료일자(" + b.text("busn_year_to_dt") + ")일때의 " + (Start ? " 기초지분율(" : "기말지분율(") +
                          rec::scaledText(rate, 2) + "%)이 " + (Start ? "기초주식수(" : "기말주식수(") + num(shares) + ") / ( " +
-                         A131Capital + (Start ? "당기초_총발행주식수_우선주(" : "당기말_총발행주식수_우선주(") + num(preferred) + ") + " +
-                         (Start ? "당기초_총발행주식수_보통주(" : "당기말_총발행주식수_보통주(") + num(ordinary) + ") ) " +
+                         A131Capital + (Start ? "당기초_총발행주식수_우선주(" : "당기말_총발행주식수_우선주(") + num(n.preferred) + ") + " +
+                         (Start ? "당기초_총발행주식수_보통주(" : "당기말_총발행주식수_보통주(") + num(n.ordinary) + ") ) " +
                          "x 100 ±0.1(허용오차)과 일치하지 않습니다.");
 }
 
@@ -119,8 +135,11 @@ bool UDF_RepRel_A131(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& 
                        b.text("busn_year_to_dt"));
             if (totals.empty()) c.fail("85", A131 + "C레코드(85A131)가 입력되지 않았습니다.");
             auto value = [&](const char* column) { return totals.empty() ? 0 : totals.front().amount(column); };
-            yearShares(c, b, value("gicho_jusik"), value("gicho_rate_t"), true);
-            yearShares(c, b, value("gimal_jusik"), value("gimal_rate_t"), false);
+            // The counts at the start and the end first, then the two ratios.
+            yearShares(c, b, value("gicho_jusik"), true);
+            yearShares(c, b, value("gimal_jusik"), false);
+            yearRatio(c, b, value("gicho_jusik"), value("gicho_rate_t"), true);
+            yearRatio(c, b, value("gimal_jusik"), value("gimal_rate_t"), false);
         }
     });
 }

@@ -9,7 +9,7 @@
 #include "checks/DBChecks.h"
 #include "checks/record/RuleRates.h"
 #include "checks/sum/SumFrame.h"
-#include "base/ExactNum.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "base/comlib.h"
 #include "platform/Query.h"
@@ -63,16 +63,17 @@ private:
 // A rate stored with two implied decimals as messages show it: 130050 is "1,300.50".
 std::string rateText(int64_t Rate) { return UDF_FormatNum(0, 2, rec::scaledText(Rate, 2)); }
 
-// The won total W against the foreign total X at the rate R (two implied decimals).
-// ShiftThenCut takes the tolerance before the converted amount is cut to whole won.
+// The won total W against the foreign total X at the rate R (two implied decimals): P = X x R
+// / 100 in extended floating point. ShiftThenCut takes the tolerance before P is cut to whole
+// won.
 bool withinTolerance(int64_t X, int64_t R, int64_t W, bool ShiftThenCut) {
-    const zur::Exact converted = zur::Exact(X) * zur::Exact(R) / zur::Exact(100);
+    const zur::Ext P = zur::Ext(X) * zur::Ext(R) / 100;
     int64_t lower, upper;
     if (ShiftThenCut) {
-        lower = (converted - zur::Exact(Tolerance)).trunc();
-        upper = (converted + zur::Exact(Tolerance)).trunc();
+        lower = (P - Tolerance).trunc();
+        upper = (P + Tolerance).trunc();
     } else {
-        const int64_t cut = converted.trunc();
+        const int64_t cut = P.trunc();
         lower = zur::checkedSub(cut, Tolerance);
         upper = zur::checkedAdd(cut, Tolerance);
     }

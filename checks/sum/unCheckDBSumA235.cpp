@@ -9,6 +9,7 @@
 #include "checks/DBChecks.h"
 #include "checks/record/RuleRates.h"
 #include "checks/sum/SumFrame.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "platform/Query.h"
 #include "platform/Text.h"
@@ -46,13 +47,14 @@ struct TSheet {
     bool hasWholesale = false, hasOther = false, hasTotal = false;
 };
 
-// A row's share of the sheet's total in hundredths of a per cent against its stored ratio,
-// one hundredth either way; a row without an amount is not tested. A total of 0 under a row
-// with an amount raises the division by zero that ends the check.
+// A row's share of the sheet's total in hundredths of a per cent (the quotient first, then
+// times 10,000, in extended floating point and cut) against its stored ratio, one hundredth
+// either way; a row without an amount is not tested. A total of 0 under a row with an amount
+// raises the division by zero that ends the check.
 void shareOfTotal(sum::TSumCheck& c, int64_t Amount, int64_t Total, int64_t Ratio, const std::string& First,
                   const std::string& Subtotal, const std::string& RatioLabel) {
     if (Amount == 0) return;
-    const int64_t share = zur::mulDivTrunc(Amount, 10'000, Total);
+    const int64_t share = (zur::Ext(Amount) / zur::Ext(Total) * 10'000).trunc();
     if (Ratio >= zur::checkedSub(share, 1) && Ratio <= zur::checkedAdd(share, 1)) return;
     c.fail(A236 + First + stored::amountText(Amount) + Subtotal + stored::amountText(Total) +
            ") 의 계산값이" + RatioLabel + rec::scaledText(Ratio, 2) + ")(%)과 일치하지 않습니다.");

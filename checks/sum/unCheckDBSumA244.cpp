@@ -8,6 +8,7 @@
 
 #include "checks/DBChecks.h"
 #include "checks/sum/SumFrame.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "platform/Query.h"
 
@@ -47,9 +48,10 @@ bool UDF_DBSum_A244(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& K
             c.fail(Form + "서식의 (5)와(6)중 적은금액(" + amt(smaller) + ")" + "은 " + "적수_계(" +
                    amt(total) + ")" + "와 " + "차입금(" + amt(borrowings) + ")" + " " + "중 적은금액(" +
                    amt(lesser) + ")과 일치하지 않습니다.");
-        // Interest x smaller balance / borrowings, exactly and cut towards zero; 9 won either
-        // way pass.
-        const int64_t computed = borrowings == 0 ? 0 : zur::mulDivTrunc(interest, smaller, borrowings);
+        // Interest x smaller balance, then / borrowings, in extended floating point and cut
+        // towards zero; 9 won either way pass.
+        const int64_t computed =
+            borrowings == 0 ? 0 : (zur::Ext(interest) * zur::Ext(smaller) / zur::Ext(borrowings)).trunc();
         if (denied < zur::checkedSub(computed, 9) || denied > zur::checkedAdd(computed, 9))
             c.fail(Form + "서식의 손금불산입지급이자(" + amt(denied) + ")" + "는 " + "지급이자(" +
                    amt(interest) + ")" + " * " + "5와6중적은금액(" + amt(smaller) + ")" + " / " + "차입금(" +

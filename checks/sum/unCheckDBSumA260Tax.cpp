@@ -6,9 +6,10 @@
 #include "checks/DBChecks.h"
 #include "checks/record/RuleRates.h"
 #include "checks/sum/SumFrame.h"
-#include "base/ExactNum.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "base/TaxRates.h"
+#include "base/comlib.h"
 #include "base/comvar.h"
 #include "platform/Errors.h"
 #include "platform/Query.h"
@@ -109,27 +110,28 @@ bool UDF_DBSum_A260_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys&
                 "사업연도(종료일)을 기준으로하는 월수계산 중 예외적인 오류가 발생했습니다. 다온원으로 통보한 후 "
                 "조치를 받으시기 바랍니다.");
         } else {
-            // The tax of the base annualised over the months, at the upper rate above the
-            // bracket, brought back to the months; exact, then cut to whole won.
-            using zur::Exact;
-            const Exact M(months), bracket(rates.bracket);
-            const Exact lower = Exact::percent(rates.lower), upper = Exact::percent(rates.upper);
-            const Exact annualised = Exact(base) * Exact(12) / M;
+            // The tax of the base annualised over the months (12 / M first), at the upper rate
+            // above the bracket, brought back to the months: extended floating point in this
+            // order, then cut to whole won. The base is compared with the bracket annualised,
+            // as the tax computation of A101 does.
+            using zur::Ext;
+            const Ext M(static_cast<int64_t>(months)), bracket(rates.bracket);
+            const Ext lower(static_cast<long double>(rates.lower)), upper(static_cast<long double>(rates.upper));
+            const Ext annualised = zur::StrToExt(baseText) * (Ext(12) / M);
             const bool aboveBracket = annualised >= bracket;
-            const Exact annual =
-                aboveBracket ? (annualised - bracket) * upper / Exact(100) + bracket * lower / Exact(100)
-                             : annualised * lower / Exact(100);
-            const int64_t expected = (M * annual / Exact(12)).trunc();
+            const Ext annual = aboveBracket ? (annualised - bracket) * upper / 100 + bracket * lower / 100
+                                            : annualised * lower / 100;
+            const int64_t expected = (M * annual / 12).trunc();
             const double applied = aboveBracket ? rates.upper : rates.lower;
 
             const int64_t rate = zur::StrToInt64(rateText);
-            if (rate != static_cast<int64_t>(applied * 100))
+            if (Ext(rate) != Ext(static_cast<long double>(applied)) * 100)
                 c.fail(A260 + "세율(" + rec::scaledText(rate, 2) + ")은 " + rec::shortestText(applied) +
                        "과(와) 일치해야합니다.");
-            const int64_t tax = zur::StrToInt64(taxText);
-            if (tax < zur::checkedSub(expected, 1'000) || tax > zur::checkedAdd(expected, 1'000))
-                c.fail(A260 + " 산출세액(" + stored::amountText(tax) + ")은 " + stored::amountText(expected) +
-                       "과(와) 같아야합니다. (허용오차 ±1,000)");
+            const Ext tax = zur::StrToExt(taxText);
+            if (tax < Ext(expected) - 1'000 || tax > Ext(expected) + 1'000)
+                c.fail(A260 + " 산출세액(" + UDF_FormatNum(0, 0, zur::ExtToStr(tax)) + ")은 " +
+                       stored::amountText(expected) + "과(와) 같아야합니다. (허용오차 ±1,000)");
         }
 
         if (adjustment != "1") return;

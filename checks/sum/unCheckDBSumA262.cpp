@@ -5,6 +5,7 @@
 
 #include "checks/DBChecks.h"
 #include "checks/sum/SumFrame.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "platform/Query.h"
 
@@ -36,8 +37,9 @@ bool UDF_DBSum_A262(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& K
                    stored::amountText(wages) + ")은 " +
                    "항목(18)퇴직급여지급대상이되는임원또는사용인에대한급여액_계(" +
                    stored::amountText(eligible) + ")와 같아야 합니다.");
-        // 20 % of the year-end wages, cut to whole won.
-        const int64_t ceiling = zur::mulDivTrunc(yearEnd, 20, 100);
+        // The year-end wages, held as a four-decimal fixed-point amount, times 0.2 in extended
+        // floating point, cut to whole won.
+        const int64_t ceiling = (zur::Curr::fromWhole(yearEnd).toExt() * 0.2L).trunc();
         if (ceiling > limit)
             c.fail(form + "누적한도액(" + stored::amountText(limit) + ")은 " +
                    "[항목18]사업연도종료일현재재직중인임원또는사용인의총급여액 계 ×20%(" +

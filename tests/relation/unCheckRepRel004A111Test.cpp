@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, A111Relation,
     ::testing::Values(
         RelCase{"Clean", {revenue("5000"), vatDifference("1000"), differenceDetails("1000")}, {}, {}},
-        // A return may file A111 without its part on the VAT base: nothing to compare.
-        RelCase{"WithoutTheVatPart", {revenue("5000")}, {}, {}},
+        // Without its part on the VAT base the difference total does not convert.
+        RelCase{"WithoutTheVatPartEndsIt", {revenue("5000")}, {}, {"83|A111|A111(조정후수입금액명세서) 서식의 " + Tail}},
         RelCase{"NoPositiveDifference", {revenue("5000"), vatDifference("-5")}, {}, {}},
         RelCase{"DetailsWithoutTheirTotal", {revenue("5000"), vatDifference("1000")}, {},
                 {"83|A111|84A111(조정후수입금액명세서_부가가치세 과세표준과 수입금액 차액검토) 서식의 차액계(1,000)와 "

@@ -93,6 +93,20 @@ INSTANTIATE_TEST_SUITE_P(
         RelCase{"RatiosWithinTheTolerance", holdings({{"gicho_rate_t", "9990"}, {"gimal_rate_t", "10010"}}), Agent, {}},
         RelCase{"RatiosOutsideTheTolerance", holdings({{"gicho_rate_t", "9989"}, {"gimal_rate_t", "10020"}}), Agent,
                 {ratioRow("기초지분율", "99.89", "800", "200", "600", true), ratioRow("기말지분율", "100.2", "1,000", "300", "700", false)}},
+        // Both counts come before both ratios.
+        RelCase{"EndSharesBeforeStartRatio", holdings({{"gicho_rate_t", "9989"}, {"gimal_jusik", "1001"}}), Agent,
+                {"84|A131|" + Capital + "사업연도_종료일자(20251231)일때의  당기말_총발행주식수_보통주(700) + 당기말_총발행주식수_우선주(300)가 " +
+                     Shares + "기말주식수_합계(1,001)와 일치하지 않습니다.",
+                 ratioRow("기초지분율", "99.89", "800", "200", "600", true)}},
+        // 53 / 100 x 100 x 10 comes out just below 530 in extended precision and is cut to 529,
+        // so a stated 53.1 % (531) lies outside the tolerance.
+        RelCase{"RatioAsTheQuotientGivesIt",
+                {recordA("83A131"), capital("20250101", "20251231", {{"tot_stk_qty_init_ord", "100"}, {"tot_stk_qty_init_pre", "0"}}),
+                 shareTotals("20251231", {{"gicho_jusik", "53"}, {"gicho_rate_t", "5310"}})},
+                Agent,
+                {"84|A131|" + Capital + "사업연도_종료일자(20251231)일때의  당기초_총발행주식수_보통주(100) + 당기초_총발행주식수_우선주(0)가 " +
+                     Shares + "기초주식수_합계(53)와 일치하지 않습니다.",
+                 ratioRow("기초지분율", "53.1", "53", "0", "100", true)}},
         RelCase{"NoSharesAtTheStartNoRatio",
                 {recordA("83A131"), capital("20250101", "20251231", {{"tot_stk_qty_init_ord", "0"}, {"tot_stk_qty_init_pre", "0"}}),
                  shareTotals("20251231", {{"gicho_jusik", "0"}, {"gicho_rate_t", "5"}})},

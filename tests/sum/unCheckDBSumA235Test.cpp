@@ -48,6 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {trade("000001", 3'000'000, 7'499, 0, 1), trade("000002", 1'000'000, 2'501),
                   trade("999999", 4'000'000, 10'001)},
                  {}},
+        // 39 / 100 comes out just below 0.39 in extended precision, so the share is cut to
+        // 3,899 and a stored 3,901 lies two hundredths off; 61 / 100 gives 6,100.
+        TSumCase{"ShareAsTheQuotientGivesIt",
+                 UDF_DBSum_A236_2,
+                 {trade("000001", 39, 3'901), trade("000002", 61, 6'101), trade("999999", 100, 10'000)},
+                 {A236 + "도매업_수입금액  합계(39) / 소계_수입금액  합계(100) 의 "
+                         "계산값이도매업수입금액_총거래금액대비비율(000001)(39.01)(%)과 일치하지 않습니다."}},
         TSumCase{
             "RatioTwoHundredthsOff",
             UDF_DBSum_A236_2,

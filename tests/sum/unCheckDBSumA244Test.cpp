@@ -47,8 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {base(490)},
                  {A244 + "손금불산입지급이자(490)는 지급이자(1,000) * 5와6중적은금액(200) / 차입금(400)" +
                   Denied + "500)과 일치하지 않습니다."}},
-        // 1,000 x 1 / 3 is cut to 333 exactly.
+        // 1,000 x 1 / 3 is cut to 333.
         TSumCase{"QuotientCutTowardsZero", UDF_DBSum_A244, {base(1, 0, 0, 1, 3, 1, 1'000, 342)}, {}},
+        // The product leaves the 64-bit mantissa and is rounded: the quotient falls just below
+        // 391,012,209 and is cut to 391,012,208, so 391,012,218 lies 10 above it.
+        TSumCase{"ProductRoundedBeforeTheQuotient",
+                 UDF_DBSum_A244,
+                 {base(56'850'571'785, 0, 0, 56'850'571'785, 56'850'571'785, 56'850'571'785, 391'012'209, 391'012'218)},
+                 {A244 + "손금불산입지급이자(391,012,218)는 지급이자(391,012,209) * 5와6중적은금액(56,850,571,785) / "
+                         "차입금(56,850,571,785)" +
+                  Denied + "391,012,208)과 일치하지 않습니다."}},
+        TSumCase{"ProductRoundedNineAbovePasses",
+                 UDF_DBSum_A244,
+                 {base(56'850'571'785, 0, 0, 56'850'571'785, 56'850'571'785, 56'850'571'785, 391'012'209, 391'012'217)},
+                 {}},
         TSumCase{"NoBorrowingsComputeZero",
                  UDF_DBSum_A244,
                  {base(0, 0, 0, 0, 0, 0, 1'000, 10)},

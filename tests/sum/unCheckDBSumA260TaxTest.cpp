@@ -81,6 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         // and the annual tax is brought back to the six months.
         taxCase("ShortYearAnnualisedAboveTheBracket", form(150'000'000, "02000", 20'000'000), {},
                 "update bnak1750 set busn_year_fr_dt = '20250701'"),
+        // Seven months: 11,000 x (12 / 7) x 10 / 100, brought back by 7 / 12, comes out just
+        // below 1,100 in extended precision and is cut to 1,099; 2,100 lies 1,001 above it.
+        taxCase("SevenMonthsAsTheExtendedOrderGivesIt", form(11'000, "01000", 2'100),
+                {A260 + " 산출세액(2,100)은 1,099과(와) 같아야합니다. (허용오차 ±1,000)"},
+                "update bnak1750 set busn_year_fr_dt = '20250601'"),
+        taxCase("SevenMonthsWithinTheTolerance", form(11'000, "01000", 2'099), {},
+                "update bnak1750 set busn_year_fr_dt = '20250601'"),
         // Without a positive base every rate is 0.
         taxCase("ZeroBase", form(0, "00000", 1'000), {}),
         taxCase("ZeroBaseWithARate", form(0, "01000", 0), {A260 + "세율(10)은 0과(와) 일치해야합니다."}),
