@@ -86,7 +86,7 @@ bool UDF_RepRel201_A101(int& ErrSeq, const std::string& ErrInsertSQL, const TKey
         // The interim period counts six months: the base for a year is twice the interim base.
         constexpr int64_t Months = 6;
         const int64_t B = a.amount("ass_stdamt2");
-        const int64_t AB = zur::mulDivTrunc(B, 12, Months);
+        const int64_t AB = rel::annualisedBase(B, Months);
 
         std::optional<rel::TTaxRegime> regime;
         if (kind == "50") {
@@ -110,8 +110,9 @@ bool UDF_RepRel201_A101(int& ErrSeq, const std::string& ErrInsertSQL, const TKey
             if (rate != 0) c.fail("83", head + "산출세액계산_세율(코드:11)(" + rec::scaledText(rate, 2) + "%)은 '0%'이어야 합니다.");
             if (tax != 0) c.fail("83", head + "산출세액계산_산출세액(코드:12)(" + rel::amt(tax) + ")은 " + "'0'이어야 합니다.");
         } else if (regime) {
+            // Up to the bracket the interim return takes the rate over 100 first, then the base.
             rel::taxComputationRules(c, {rel::A101, "과세표준금액", "산출세액계산_세율(코드:11)", "산출세액계산_산출세액(코드:12)"},
-                                     *regime, B, AB, Months, rate, tax);
+                                     *regime, B, AB, Months, rate, tax, true);
         }
         // 13 to 22: the amounts that other forms feed
         rel::agreement(c, a, rel::AdjustmentAdded);

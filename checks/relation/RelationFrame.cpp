@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "checks/record/RuleRates.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "base/TaxRates.h"
 #include "base/UserInterface.h"
@@ -154,10 +155,28 @@ namespace {
 // A rate in percent as basis points (11 % is 1100).
 int64_t basisPoints(double percent) { return std::llround(percent * 100); }
 
+// The annual tax Y of the annualised base A under the regime, in extended floating point.
+zur::Ext annualTax(const TTaxRegime& g, int64_t A, bool above, bool RateFirst) {
+    using zur::Ext;
+    const Ext lower(static_cast<long double>(g.lower)), upper(static_cast<long double>(g.upper)), bracket(g.bracket);
+    switch (g.kind) {
+    case TTaxRegime::Flat:
+        return Ext((Ext(A) * 0.12L).trunc());
+    case TTaxRegime::Year2003:
+        return above ? Ext(((Ext(A) - 100'000'000) * 0.27L).trunc()) + 15'000'000 : Ext((Ext(A) * 0.15L).trunc());
+    case TTaxRegime::RateValues:
+        break;
+    }
+    if (above) return Ext(((Ext(A) - bracket) * upper / 100).trunc()) + bracket * lower / 100;
+    return Ext((RateFirst ? lower / 100 * Ext(A) : Ext(A) * lower / 100).trunc());
+}
+
 }  // namespace
 
+int64_t annualisedBase(int64_t B, int64_t M) { return (zur::Ext(B) * 12 / zur::Ext(M)).trunc(); }
+
 void taxComputationRules(TRelCheck& c, const TTaxCaptions& t, const TTaxRegime& g, int64_t B, int64_t A, int64_t M,
-                         int64_t Rate, int64_t Tax) {
+                         int64_t Rate, int64_t Tax, bool RateFirst) {
     const std::string baseHead = t.head + t.base + "(" + amt(B) + ")이 ";
     const std::string rateIs = t.rate + "(" + rec::scaledText(Rate, 2) + "%)은 '";
     if (B <= 0) {
@@ -167,10 +186,7 @@ void taxComputationRules(TRelCheck& c, const TTaxCaptions& t, const TTaxRegime& 
     }
     const bool above = g.kind != TTaxRegime::Flat && A > g.bracket;
     const double r = above ? g.upper : g.lower;
-    const int64_t Y = above ? zur::checkedAdd(zur::mulDivTrunc(zur::checkedSub(A, g.bracket), basisPoints(g.upper), 10000),
-                                              zur::mulDivTrunc(g.bracket, basisPoints(g.lower), 10000))
-                            : zur::mulDivTrunc(A, basisPoints(r), 10000);
-    if (Rate != basisPoints(r)) {
+    if (zur::Ext(Rate) != zur::Ext(static_cast<long double>(r)) * 100) {
         if (g.kind == TTaxRegime::Flat) {
             c.fail("83", baseHead + "'0'보다 큰 경우 " + rateIs + "12%'이어야 합니다.");
             return;
@@ -183,7 +199,7 @@ void taxComputationRules(TRelCheck& c, const TTaxCaptions& t, const TTaxRegime& 
             c.fail("83", annual + rec::scaledText(g.bracket, 8) + side + rateIs + rec::scaledText(basisPoints(r), 2) + "%'이어야 합니다.");
         return;
     }
-    const int64_t T = zur::mulDivTrunc(M, Y, 12);
+    const int64_t T = (zur::Ext(M) * annualTax(g, A, above, RateFirst) / 12).trunc();
     const int64_t low = zur::checkedSub(T, 1000), high = zur::checkedAdd(T, 1000);
     if (Tax < low || Tax > high)
         c.fail("83", t.head + t.tax + "(" + amt(Tax) + ")은 " + "사업년도월수, " + t.base + " 및 세율에 따라 계산된 금액(" + amt(low) + " ~ " +

@@ -156,12 +156,19 @@ struct TTaxCaptions {
     std::string head, base, rate, tax;
 };
 
+// The base B over M months annualised, B x 12 / M in extended floating point cut toward
+// zero; a count of 0 months raises.
+int64_t annualisedBase(int64_t B, int64_t M);
+
 // The stated rate (percent x 100) and computed tax against the regime for the base B over M
 // months, A being B annualised: for a base of 0 or below both must be 0; above it the rate
 // must be the bracket's, and only then the tax within 1,000 won of the months' share of the
-// annual tax, computed exactly.
+// annual tax. The annual tax is computed in extended floating point as the return's form
+// writes it: A x 0.15, (A - 100,000,000) x 0.27 + 15,000,000 and A x 0.12 with the extended
+// constants; A x rate / 100, or, where RateFirst, rate / 100 x A, up to the bracket; above
+// it (A - bracket) x upper / 100 cut, + bracket x lower / 100; then M x annual / 12, cut.
 void taxComputationRules(TRelCheck& c, const TTaxCaptions& t, const TTaxRegime& g, int64_t B, int64_t A, int64_t M,
-                         int64_t Rate, int64_t Tax);
+                         int64_t Rate, int64_t Tax, bool RateFirst = false);
 
 // The share-change statement A131 against the return's flags. With changes ("1") not filed
 // on media its three parts must be filed (84, 83, 85; Head, the form's label, before each

@@ -64,7 +64,7 @@ bool UDF_RepRel_A101(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& 
         // Dates that are no numbers, and a count of no months, end the check in its fallback row.
         const int64_t M = UDF_BusinessYearMonths(S, E);
         const int64_t B = a.amount("ass_stdamt2");
-        const int64_t A = zur::checkedDiv(zur::checkedMul(B, 12), M);
+        const int64_t A = rel::annualisedBase(B, M);
 
         if (kind != "50") {
             const bool financial = TDataModule1::UDF_ChkCodePrefix(busntp);

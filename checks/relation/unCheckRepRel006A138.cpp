@@ -38,7 +38,7 @@ bool UDF_RepRel_A138(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& 
         // check in its fallback row: there is no annualised base to compute.
         const int64_t M = UDF_BusinessYearMonths(S, E);
         if (M <= 0) throw zur::EDivByZero("월수가 0 이하인 사업연도: " + S + " ~ " + E);
-        const int64_t annual = zur::mulDivTrunc(base, 12, M);
+        const int64_t annual = rel::annualisedBase(base, M);
         // 4 to 7 the computation, from the business years of 2003 on
         if (const auto regime = rel::taxRegimeOfYear(S))
             rel::taxComputationRules(c, {A138, "법인세_과세표준", "법인세_세율", "법인세_산출세액"}, *regime, base, annual, M,

@@ -7,6 +7,7 @@
 #include "checks/DBChecks.h"
 #include "checks/record/RuleRates.h"
 #include "checks/relation/RelationFrame.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 
 namespace {
@@ -33,9 +34,14 @@ bool UDF_RepRel_A255(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& 
         const TRow a = c.read(" select lim_txddct_overs_pay, lim_ddct_lim, busn_yy_curr from bnak2151 where" + ReturnKeyCondition +
                               " order by rowid ");
         if (!a.found()) return;
-        // The limit: the computed tax in the share of foreign income in the base, cut to whole
-        // won. A base of 0 (or no A101) raises and ends the check in its fallback row.
-        const int64_t limit = zur::mulDivTrunc(a101.amount("tot_calcul_tx"), a.amount("lim_txddct_overs_pay"), a101.amount("ass_stdamt2"));
+        // The limit: the computed tax in the share of foreign income in the base, each held as
+        // a four-decimal fixed-point amount, the product first, then the quotient, in extended
+        // floating point and cut to whole won. A base of 0 (or no A101) raises and ends the
+        // check in its fallback row.
+        auto held = [](int64_t v) { return zur::Curr::fromWhole(v).toExt(); };
+        const int64_t limit = (held(a101.amount("tot_calcul_tx")) * held(a.amount("lim_txddct_overs_pay")) /
+                               held(a101.amount("ass_stdamt2")))
+                                  .trunc();
         if (a.amount("lim_ddct_lim") != limit)
             c.fail("83", "83A255(공제감면세액계산서(5)) 서식의  항목(6)공제한도(" + num(a.amount("lim_ddct_lim")) + ")가 계산값(" + num(limit) +
                              ")과 일치하지 않습니다.");

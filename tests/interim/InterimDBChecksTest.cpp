@@ -142,6 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {A101 + "과세표준금액(0)이 '0'이하인 경우 사업년도 시작년월이 '2005년1월1일' 이후 부터 "
                         "산출세액계산_세율(코드:11)(10%)은 '0%'이어야 합니다."}),
         taxCase("G_2009", "30", "20090401", "150000000", "2200", "22000000", {}),
+        // 2007: 13 % up to 100,000,000. 13 / 100 is taken first and comes out just below 0.13 in
+        // extended precision, so 13 % of 1,800 is cut to 233 and its half to 116.
+        taxCase("G_RateOverAHundredFirst", "30", "20070101", "900", "1300", "1116", {}),
+        taxCase("G_RateOverAHundredFirstOneWonMore", "30", "20070101", "900", "1300", "1117",
+                {taxRange("1,117", "-884", "1,116")}),
         // P, 2004: 15 % up to 100,000,000, 27 % above
         taxCase("P_BelowTheBracket", "30", "20040101", "40000000", "1500", "6000000", {}),
         taxCase("P_AboveTheBracket", "30", "20040101", "60000000", "2700", "10200000", {}),

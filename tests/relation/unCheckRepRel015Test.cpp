@@ -37,6 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
                  A255 + "당기사업연도(2024)는 81A100(법인세과세표준및세액신고서) 서식의 사업종료일의 연도(2025)와 일치해야 합니다."}},
         // The year of the end of the business year, whatever year it began in.
         RelCase{"YearOfTheEnd", {a101("3", "100"), limit("33", "2009")}, {{"busn_year_fr_dt", "20080401"}, {"busn_year_to_dt", "20090331"}}, {}},
+        // The product leaves the 64-bit mantissa and is rounded, so the quotient is cut to
+        // one won less than the tax.
+        RelCase{"ProductRoundedBeforeTheQuotient",
+                {a101("56850571785", "391012209"), limit("391012209", "2025", "56850571785")}, {},
+                {A255 + " 항목(6)공제한도(391,012,209)가 계산값(391,012,208)과 일치하지 않습니다."}},
         RelCase{"WithoutA255", {a101("0", "100")}, {}, {}},
         RelCase{"NoBaseFallback", {limit("33")}, {}, {A255 + Tail}}),
     relCaseName);
