@@ -3,6 +3,7 @@
 // from the one to the other.
 #include "stockcheck/core/StockChecks.h"
 
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "platform/Text.h"
 #include "stockcheck/core/StockRules.h"
@@ -13,7 +14,8 @@ namespace {
 
 constexpr int Groups = 10;
 
-// Running values of one share kind, exact: the count of shares issued and the face value.
+// Running values of one share kind: the count of shares issued and the face value, whole
+// numbers (held exactly in the extended format the rules compute in).
 struct TShares {
     int64_t count;
     int64_t face;
@@ -48,11 +50,14 @@ bool oneOf(const std::string& s, std::initializer_list<const char*> set) {
 void splitStep(TRuleWriter& w, const TGroup& gr, TShares& s, const char* kindWord) {
     const int64_t q = gr.q(), p = gr.p();
     if (p > 0) {
-        if (q != zur::mulDivTrunc(s.count, s.face, p)) {
+        // The running count at the old face value over the new one, in extended floating
+        // point (product, then quotient) and cut; then the new shares at the new face value, a
+        // 64-bit product, against the old product in extended.
+        if (q != (zur::Ext(s.count) * zur::Ext(s.face) / zur::Ext(p)).trunc()) {
             w.fail("액면분할, 주식병합일때 변동_주식수" + gr.n() + "(" + fx(q) + ")가 { " + kindWord + " 누적수량(" +
                    fx(s.count) + ") x ( " + "액면분할 또는 주식병합 전 액면가액(" + fx(s.face) + ") } / " +
                    "변동_주당액면가액" + gr.n() + "(" + fx(p) + ")과 일치하지 않습니다.");
-        } else if (zur::checkedMul(q, p) != zur::checkedMul(s.count, s.face)) {
+        } else if (zur::Ext(zur::checkedMul(q, p)) != zur::Ext(s.count) * zur::Ext(s.face)) {
             w.fail("액면분할, 주식병합일때 주식수(" + fx(q) + ") x " + "주당액면가액(" + fx(p) + " 가 " +
                    "액면분할전의 보통주 누적수량(" + fx(s.count) + ") x  " + "액면분할, 주식병합 이전의 주당액면가액(" +
                    fx(s.face) + ") 과 일치하지 않습니다.");

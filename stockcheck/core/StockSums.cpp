@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "base/diverDB.h"
 #include "platform/Text.h"
@@ -49,9 +50,10 @@ std::string ratioText(int64_t r) {
 }
 
 // Rules 23 and 24: the stored ratio agrees with shares / issued to a tenth of a percent, both
-// sides cut (the product is taken exactly).
+// sides cut: ratio / 10 and shares / issued x 100 x 10, in extended floating point in this
+// order.
 bool ratioAgrees(int64_t ratio, int64_t shares, int64_t issued) {
-    return ratio / 10 == zur::mulDivTrunc(shares, 1000, issued);
+    return (zur::Ext(ratio) / 10).trunc() == (zur::Ext(shares) / zur::Ext(issued) * 100 * 10).trunc();
 }
 
 struct TSubmitter {

@@ -69,6 +69,18 @@ TEST_F(TotalsTest, TotalsOfTheTwoFiles) {
         {"ratio of the total line off by a tenth", [](BusinessFiles& b) { b.total["gicho_rate_t"] = "9990"; },
          {XP + "C 레코드[주식수변동상황] 기초지분율(99.9%)이 기초주식수(10,000) / ( B 레코드[자본금변동상황] "
                "당기초_총발행주식수_보통주(10,000) + 당기초_총발행주식수_우선주(0) ) x 100% ±0.1(허용오차)과 일치하지 않습니다."}},
+        // 5,300 / 10,000 comes out just below 0.53 in extended precision: x 100 x 10 is cut to
+        // 529, and the stated 53.00 % gives 530.
+        {"ratio as the quotient gives it",
+         [](BusinessFiles& b) {
+             b.total["gicho_jusik"] = "5300";
+             b.total["gicho_rate_t"] = "5300";
+         },
+         {XP + "C 레코드[주식수변동상황] 기초주식수의 합계(5,300)가 소액주주의 소계(0) + 개별주주보유주식수(10,000)와 일치하지 않습니다 ",
+          XP + "B 레코드[자본금변동상황] 당기초_총발행주식수_보통주(10,000) + 당기초_총발행주식수_우선주(0)가 C 레코드[주식수변동상황] "
+               "기초주식수_합계(5,300)와 일치하지 않습니다.",
+          XP + "C 레코드[주식수변동상황] 기초지분율(53%)이 기초주식수(5,300) / ( B 레코드[자본금변동상황] "
+               "당기초_총발행주식수_보통주(10,000) + 당기초_총발행주식수_우선주(0) ) x 100% ±0.1(허용오차)과 일치하지 않습니다."}},
         {"one B record with a listing change date always fails", [](BusinessFiles& b) { b.b40["regst_dt"] = "20241231"; },
          {"B레코드의 상장(등록)변경일(20241231)은 사업연도(종료일자)()와 같아야 합니다."}},
         {"a C line of another corporation", [](BusinessFiles& b) { b.buyer["rtn_busnid"] = "1238112346"; },
