@@ -1,11 +1,11 @@
 // Relation checks of the revenue statements A111 (its VAT differences against their details)
 // and A134 (adjusted revenue against A111), of the penalty-tax computation A133 against A101,
 // and the checks of A125, A129, A136 and A137 that always pass.
-#include <cmath>
 
 #include "checks/DBChecks.h"
 #include "checks/record/RuleRates.h"
 #include "checks/relation/RelationFrame.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "base/comlib.h"
 #include "platform/Errors.h"
@@ -19,16 +19,15 @@ const std::string A111 = "A111(조정후수입금액명세서) 서식의 ";
 const std::string A133 = "A133(가산세액계산서) 서식의 ";
 const std::string A134 = "A134(수입금액조정명세서) 서식의 ";
 
-// A penalty amount as the penalty rules hold it: ten-thousandths of a won, rounded to the
-// nearest (NULL and no row 0). A text that is no number, or an amount past 64 bits, raises.
-int64_t tenThousandths(const TRow& r, const char* column) {
+// A penalty amount as the penalty rules hold it: read as a double (NULL and no row 0) and
+// held as a four-decimal fixed-point amount, rounded to the nearest ten-thousandth. A text
+// that is no number, or an amount outside the fixed-point range, raises.
+zur::Curr penalty(const TRow& r, const char* column) {
     const std::string t = r.text(column);
-    const double v = t.empty() ? 0 : zur::StrToFloat(t) * 10000;
-    if (!(std::fabs(v) < 9.2e18)) throw zur::EIntOverflow(std::string(column) + ": out of range");
-    return std::llround(v);
+    return zur::Curr::fromExt(zur::Ext(static_cast<long double>(t.empty() ? 0 : zur::StrToFloat(t))));
 }
 
-std::string penaltyText(int64_t v) { return UDF_FormatNum(0, 0, rec::shortestText(static_cast<double>(v) / 10000)); }
+std::string penaltyText(zur::Curr v) { return UDF_FormatNum(0, 0, zur::ExtToStr(v.toExt())); }
 
 // One penalty total of A133 against its A101 amount, when A133 has the line of Code.
 void penaltyRule(rel::TRelCheck& c, const char* Code, const char* A101Column, const std::string& Item,
@@ -36,9 +35,9 @@ void penaltyRule(rel::TRelCheck& c, const char* Code, const char* A101Column, co
     const TRow p = c.read(" select calcul_tx from bnak1787 where" + ReturnKeyCondition + " and gb_cd = :code order by rowid ",
                           {{"code", std::string(Code)}});
     if (!p.found()) return;
-    const int64_t mine = tenThousandths(p, "calcul_tx");
-    const int64_t theirs =
-        tenThousandths(c.read(std::string(" select ") + A101Column + " from bnak1752 where" + ReturnKeyCondition), A101Column);
+    const zur::Curr mine = penalty(p, "calcul_tx");
+    const zur::Curr theirs =
+        penalty(c.read(std::string(" select ") + A101Column + " from bnak1752 where" + ReturnKeyCondition), A101Column);
     if (mine != theirs)
         c.fail("83", A133 + Item + "(" + penaltyText(mine) + ")이 " + "A101(법인세과세표준및세액조정계산서) 서식의 " + A101Item + "(" +
                          penaltyText(theirs) + ")과 일치하지 않습니다.");

@@ -162,6 +162,7 @@ bool UDF_DBSum_A242_2(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys&
             if (d.seqno == "999999") continue;
             const std::string head =
                 A242 + "서식의 일련번호(" + n(d.serial) + "), " + "부일련번호(" + n(d.subSerial) + ")일때 ";
+            // Dividend x rate / 100 in exact decimals (not floating point), cut to whole won.
             const int64_t target = zur::mulDivTrunc(d.divd, d.rate, 100);
             if (d.target != target)
                 c.fail(head + "항목(17)익금불산입대상금액(" + amt(d.target) + ")" + "은 " +

@@ -52,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         RelCase{"Clean", penalties(), {}, {}},
         RelCase{"FractionsAgree", penalties(), {}, {},
                 "update bnak1787 set calcul_tx = 10000.4 where gb_cd = '21'; update bnak1752 set bepay_pnlt_tx = 10000.4"},
+        // 0.03125 is 312.5 ten-thousandths: held to the nearest, a tie goes to the even 312,
+        // the amount of 0.0312.
+        RelCase{"HalfATenThousandthToEven", penalties(), {}, {},
+                "update bnak1787 set calcul_tx = 0.03125 where gb_cd = '21'; update bnak1752 set bepay_pnlt_tx = 0.0312"},
         RelCase{"FractionsDiffer", penalties(), {},
                 {A133 + "각사업연도소득_합계(10,000)이 A101(법인세과세표준및세액조정계산서) 서식의 납부할세액계산_가산세액(코드:20)(10,000)과 "
                         "일치하지 않습니다."},
