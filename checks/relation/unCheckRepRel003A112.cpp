@@ -2,7 +2,6 @@
 // capital) of a general corporation and A114 of a financial corporation: each item against
 // the debit and credit totals of the combined balance sheet A172, total assets against
 // total liabilities and capital, and the capital against the closing capital of A144.
-#include <cstdlib>
 #include <optional>
 #include <span>
 
@@ -10,6 +9,7 @@
 #include "checks/record/RuleRates.h"
 #include "checks/relation/RelationFrame.h"
 #include "checks/relation/unCheckRepRel003.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "base/comlib.h"
 
@@ -111,11 +111,7 @@ const TSheet Financial{"bnak1766", A114, "bnak1848", "A172(합계표준대차대
 
 // A total of A172 as an extended-precision number, from its text: the empty text (NULL)
 // and a text that is no number raise.
-long double total(const TRow& r, const char* column) {
-    const std::string t = r.text(column);
-    zur::StrToFloat(t);
-    return std::strtold(t.c_str(), nullptr);
-}
+zur::Ext total(const TRow& r, const char* column) { return zur::StrToExt(r.text(column)); }
 
 std::string selectList(std::span<const TItem> items, bool a172) {
     std::string list;
@@ -141,7 +137,7 @@ void itemRules(rel::TRelCheck& c, const TSheet& s, const TRow& own) {
             if (!*from2007) continue;
         }
         const int64_t mine = own.whole(i.column);
-        if (static_cast<long double>(mine) != total(t, i.first) - total(t, i.second))
+        if (zur::Ext(mine) != total(t, i.first) - total(t, i.second))
             c.fail("83", s.label + i.caption + "(" + UDF_FormatAmt(own.text(i.column)) + i.join + s.a172Label + i.caption +
                              (i.debitFirst ? "(차변_합계(" : "(대변_합계(") + UDF_FormatAmt(t.text(i.first)) + ") - " +
                              (i.debitFirst ? "대변합계(" : "차변합계(") + UDF_FormatAmt(t.text(i.second)) + i.closing);
@@ -159,7 +155,7 @@ void capitalRule(rel::TRelCheck& c, const TSheet& s, const TRow& own, const char
     const int64_t capital = own.whole(column);
     const std::string t = g.text("capt_eprd_remaind");
     const double closing = t.empty() ? 0 : zur::StrToFloat(t);
-    if (static_cast<long double>(capital) != static_cast<long double>(closing))
+    if (zur::Ext(capital) != zur::Ext(static_cast<long double>(closing)))
         c.fail("83", "A144", s.label + "자본금(" + rel::num(capital) + ")과 " + "A144(자본금과 적립금조정명세서(갑)) 서식의 자본금_기말잔액(" +
                                  UDF_FormatAmt(rec::shortestText(closing)) + ")이 일치하지 않습니다.");
 }
