@@ -2,6 +2,8 @@
 // configuration address as its one argument, the deleted-database question, and a second copy.
 #include "base/Config.h"
 #include "base/DataSource.h"
+#include "base/LibBox.h"
+#include "base/PersonalData.h"
 #include "widgets/PictureButton.h"
 #include "convmain/fmLogin.h"
 #include "convmain/fmMainF1.h"
@@ -79,6 +81,53 @@ TEST_F(LoginTest, DeletedDatabaseAsksAndFetchesOnlyOnYes) {
             EXPECT_FALSE(fs::exists(args()));
         }
     }
+}
+
+// The run command after the personal-data deletion: its root preparation installs the
+// shipped database again and the configuration names its version, so the program starts
+// instead of asking to download the database; the person's other settings stay.
+TEST_F(LoginTest, RunCommandAfterTheDeletionBringsTheProgramBack) {
+    ASSERT_EQ(UDF_Get_Config(), "");
+    ASSERT_TRUE(DataModule1.UDF_DBOpenFile(root_.dbPath().string()));
+    touch(root_.client() / "pe_data" / "out1.zur");
+    ASSERT_TRUE(UDF_DeletePersonalData().failures.empty());
+    UDF_PutINI("Notice", "always_open", "0");
+    ASSERT_EQ(UDF_GetINI("SW", "version2"), "0.0");
+    // A left-over log beside the missing database must not be taken for the new one's.
+    touch(root_.dbPath().string() + "-wal", "stale");
+
+    auto prepare = [this] {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZUR_ROOT", QString::fromStdString(root_.root().string()));
+        p.setProcessEnvironment(env);
+        p.start("bash", {QString::fromStdString((TestRoot::sourceDir() / "scripts" / "prepare-root.sh").string()),
+                         QString::fromStdString(ZUR_BINARY_DIR)});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    };
+    prepare();
+    EXPECT_TRUE(fs::exists(root_.dbPath()));
+    EXPECT_FALSE(fs::exists(root_.dbPath().string() + "-wal"));
+    EXPECT_EQ(UDF_GetINI("SW", "version2"), "1.0");
+    EXPECT_EQ(UDF_GetINI("Notice", "always_open"), "0");
+
+    UDP_ResetComVar();
+    askAnswer_ = QMessageBox::No;   // a download question must not start the updater
+    TfmLogin login;
+    ASSERT_TRUE(login.FormCreate());
+    EXPECT_TRUE(asked_.empty());
+    EXPECT_EQ(login.status().find_first_not_of("5"), std::string::npos) << login.status();
+    ASSERT_TRUE(DataModule1.UDF_DBOpenFile(root_.dbPath().string()));
+    EXPECT_EQ(UDF_GetDBVersion(DataModule1.Qry_Select, "31", "40"), UDF_GetVersionInfo("convmain", "DBVer"));
+
+    // A database that is there is never replaced, and its version entry is left alone.
+    UDF_PutINI("SW", "version2", "1.5");
+    DataModule1.UDF_DBClose();
+    const auto written = fs::last_write_time(root_.dbPath());
+    prepare();
+    EXPECT_EQ(fs::last_write_time(root_.dbPath()), written);
+    EXPECT_EQ(UDF_GetINI("SW", "version2"), "1.5");
 }
 
 TEST_F(LoginTest, UpdaterNameWithAFolderIsNotStarted) {
