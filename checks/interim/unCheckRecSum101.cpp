@@ -6,6 +6,7 @@
 #include "checks/record/RecordFrame.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 
 using rec::minus;
@@ -34,7 +35,8 @@ bool UDF_RecSum_83A250(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         const int64_t previous = r.W(19);
         const int32_t months = r.I(4);
         if (previous > 0 && months != 0) {
-            const int64_t expected = zur::mulDivTrunc(previous, 6, months);
+            // The 64-bit product divided in extended, cut.
+            const int64_t expected = (zur::Ext(zur::checkedMul(previous, 6)) / zur::Ext(months)).trunc();
             if (!rec::withinBand(r.W(20), expected, -10, 10))
                 r.fail(cv(r, 20) + "이 " + cv(r, 19) + " x 6 / " + r.C(4) + "(" + r.V(4) + ")±10(허용오차)와 일치하지 않습니다.");
         }

@@ -2,6 +2,7 @@
 #include "checks/record/RecordFrame.h"
 
 #include "base/ErrRowSink.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "base/comlib.h"
 #include "platform/Errors.h"
@@ -42,7 +43,8 @@ const std::string& TRecCheck::V(int n) const { return at(rec_.field_value, n, "i
 std::string TRecCheck::T(int n) const { return zur::trim(V(n)); }
 int64_t TRecCheck::W(int n) const { return zur::StrToInt64(V(n)); }
 int32_t TRecCheck::I(int n) const { return zur::StrToInt(V(n)); }
-double TRecCheck::F(int n) const { return zur::StrToFloat(V(n)); }
+long double TRecCheck::F(int n) const { return zur::StrToExt(V(n)).value(); }
+zur::Ext TRecCheck::X(int n) const { return zur::StrToExt(V(n)); }
 std::string TRecCheck::N(int n, int decimals) const { return UDF_FormatNum(0, decimals, V(n)); }
 std::string TRecCheck::A(int n) const { return UDF_FormatAmt(V(n)); }
 

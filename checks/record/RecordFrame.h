@@ -1,12 +1,14 @@
 // The frame every record check runs in: item access in the notation of the rules (Cn, Vn,
-// Tn, Wn, Fn, Nn, An), error rows with the message prefix, and the protected block that
-// turns any exception into the unit's exception row.
+// Tn, Wn, Fn, Nn, An; decimal numbers are read in extended precision), error rows with the
+// message prefix, and the protected block that turns any exception into the unit's
+// exception row.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "base/ExtNum.h"
 #include "base/comdef.h"
 
 namespace rec {
@@ -36,7 +38,8 @@ public:
     std::string T(int n) const;          // value without leading and trailing blanks and control characters
     int64_t W(int n) const;              // 64-bit whole number; raises EConvertError
     int32_t I(int n) const;              // 32-bit whole number; raises EConvertError
-    double F(int n) const;               // decimal number; raises EConvertError
+    long double F(int n) const;          // decimal number, extended precision; raises EConvertError
+    zur::Ext X(int n) const;             // the same as a value of the checks' arithmetic
     std::string N(int n, int decimals = 0) const;   // UDF_FormatNum; raises for a non-number
     std::string A(int n) const;                      // UDF_FormatAmt; never raises
     int itemCount() const { return static_cast<int>(rec_.field_value.size()); }

@@ -1,8 +1,5 @@
-// Rates and exact products of the record checks.
+// Rates and ratios of the record checks.
 #include "checks/record/RuleRates.h"
-
-#include <cstdio>
-#include <limits>
 
 #include "checks/record/RecordFrame.h"
 #include "checks/record/RuleSums.h"
@@ -11,12 +8,6 @@
 #include "platform/Errors.h"
 
 namespace rec {
-
-int64_t applyRate(int64_t amount, int64_t rate, int impliedDecimals) {
-    int64_t den = 100;
-    for (int i = 0; i < impliedDecimals; ++i) den = zur::checkedMul(den, 10);
-    return zur::mulDivTrunc(amount, rate, den);
-}
 
 bool isRegimeRate(int64_t rate, TRateRegime regime) {
     const TRegimeRates rates = UDF_RegimeRates(regime);
@@ -44,16 +35,12 @@ std::string rateF(const TRecCheck& r, int n) { return shortestText(r.F(n) / 100)
 
 std::string pointedRate(const TRecCheck& r, int n) { return clip(r.V(n), 1, 3) + "." + clip(r.V(n), 4, 2); }
 
-bool ratioHolds(const TRecCheck& r, int rate, int64_t part, int64_t whole, int64_t tolerance) {
-    return withinBand(r.W(rate), zur::mulDivTrunc(part, 10000, whole), -tolerance, tolerance);
+bool ratioHolds(const TRecCheck& r, int rate, zur::Ext part, zur::Ext whole, int64_t tolerance) {
+    const int64_t q = (part / whole * zur::Ext(10000)).trunc();
+    return withinBand(r.X(rate), q, -tolerance, tolerance);
 }
 
-std::string shortestText(double value) {
-    if (value == 0) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    return buf;
-}
+std::string shortestText(long double value) { return zur::ExtToStr(zur::Ext(value)); }
 
 InstalBand instalBand(int64_t base) {
     if (base <= 10000000) return InstalBand::UpTo10M;
@@ -70,29 +57,9 @@ bool instalExceeds(int64_t base, int64_t instalment) {
     return instalment > base / 2;
 }
 
-namespace {
-
-__extension__ typedef __int128 int128;
-
-// num / den cut towards zero (den > 0), as a 64-bit value.
-int64_t truncTo64(int128 num, int128 den) {
-    const int128 q = num / den;   // C++ division cuts towards zero
-    if (q > std::numeric_limits<int64_t>::max() || q < std::numeric_limits<int64_t>::min())
-        throw zur::EIntOverflow("interest bound out of range");
-    return static_cast<int64_t>(q);
-}
-
-}  // namespace
-
-InterestBand interestBand(int64_t amount, int64_t rate7, int64_t days) {
-    constexpr int128 scale = 10000000;   // seven implied decimals of the daily rate
-    const int128 ar = int128(amount) * rate7;
-    // |amount| and |rate| below 2^63 each: the product fits; the days factor may not.
-    const int128 limit = (int128(1) << 126) / (days == 0 ? 1 : (days < 0 ? -int128(days) : int128(days)));
-    if ((ar < 0 ? -ar : ar) > limit) throw zur::EIntOverflow("interest out of range");
-    const int128 x = ar * days;   // x * scale
-    const int128 band = int128(10000) * scale;
-    return {truncTo64(x - band, scale), truncTo64(x + band, scale)};
+InterestBand interestBand(zur::Ext amount, zur::Ext rate7, zur::Ext days) {
+    const zur::Ext x = amount * (rate7 / zur::Ext(10000000)) * days;
+    return {(x - zur::Ext(10000)).trunc(), (x + zur::Ext(10000)).trunc()};
 }
 
 }  // namespace rec

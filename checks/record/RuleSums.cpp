@@ -26,9 +26,12 @@ std::string termList(const TRecCheck& r, std::span<const Term> terms, Fmt f, std
 }
 
 bool withinBand(int64_t value, int64_t expected, int64_t lo, int64_t hi) {
-    __extension__ typedef __int128 int128;
-    const int128 diff = int128(value) - expected;
-    return diff >= lo && diff <= hi;
+    if (lo == 0 && hi == 0) return value == expected;
+    return value >= zur::checkedAdd(expected, lo) && value <= zur::checkedAdd(expected, hi);
+}
+
+bool withinBand(zur::Ext value, int64_t expected, int64_t lo, int64_t hi) {
+    return value >= zur::Ext(zur::checkedAdd(expected, lo)) && value <= zur::Ext(zur::checkedAdd(expected, hi));
 }
 
 bool computedOrZero(int64_t value, int64_t computed) { return value == computed || (computed < 0 && value == 0); }
@@ -83,6 +86,13 @@ bool zSumRule(TRecCheck& r, const ZTerm& total, const std::vector<ZTerm>& terms,
 bool computedRule(TRecCheck& r, int n, int64_t computed, Fmt shown, Computed c, std::string_view tail) {
     if (r.W(n) == computed) return true;
     const std::string text = c == Computed::Plain ? std::to_string(computed) : fmtWhole(computed);
+    r.fail(capVal(r, n, shown) + "의 값이 계산값(" + text + ")과 일치하지 않습니다." + std::string(tail));
+    return false;
+}
+
+bool computedRule(TRecCheck& r, int n, zur::Curr computed, Fmt shown, Computed c, std::string_view tail) {
+    if (zur::Curr::fromWhole(r.W(n)) == computed) return true;
+    const std::string text = c == Computed::Plain ? computed.text() : UDF_FormatNum(0, 0, computed.text());
     r.fail(capVal(r, n, shown) + "의 값이 계산값(" + text + ")과 일치하지 않습니다." + std::string(tail));
     return false;
 }

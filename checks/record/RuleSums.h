@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "checks/record/RuleTexts.h"
+#include "base/ExtNum.h"
 
 namespace rec {
 
@@ -29,8 +30,11 @@ int64_t signedSum(const TRecCheck& r, std::span<const Term> terms);
 // "Ca(Xa) + Cb(Xb) - Cc(Xc)": every term as capVal, joined by plus or minus by its sign.
 std::string termList(const TRecCheck& r, std::span<const Term> terms, Fmt f,
                      std::string_view plus = " + ", std::string_view minusJoin = " - ");
-// True when lo <= value - expected <= hi, computed without overflow.
+// True when expected + lo <= value <= expected + hi, the bounds taken in 64 bits (an
+// overflow raises EIntOverflow). The second form compares a value read as a decimal number
+// with the bounds in extended.
 bool withinBand(int64_t value, int64_t expected, int64_t lo, int64_t hi);
+bool withinBand(zur::Ext value, int64_t expected, int64_t lo, int64_t hi);
 
 // A computed amount that may also be entered as 0 when it is below 0: true when value is the
 // computed amount, or 0 while the computed amount is negative.
@@ -88,6 +92,10 @@ bool zSumRule(TRecCheck& r, const ZTerm& total, const std::vector<ZTerm>& terms,
 // amount through UDF_FormatNum, or as its plain digits. True when the two agree.
 enum class Computed { Formatted, Plain };
 bool computedRule(TRecCheck& r, int n, int64_t computed, Fmt shown = Fmt::N, Computed c = Computed::Formatted,
+                  std::string_view tail = "");
+// The same with a computed four-decimal amount: Wn is taken to that type too (either outside
+// its range raises) and the two compared exactly; the computed amount shows its decimal text.
+bool computedRule(TRecCheck& r, int n, zur::Curr computed, Fmt shown = Fmt::N, Computed c = Computed::Formatted,
                   std::string_view tail = "");
 
 // An amount below 0: one row Cn(Nn) + ending. True when Wn is 0 or more.

@@ -117,7 +117,8 @@ bool UDF_RecSum_83A105(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, rec::TExceptWording::InputItems);
     return r.run([&] {
         auto productRule = [&](int tax, int base, int rt) {
-            if (r.W(tax) != rec::applyRate(r.W(base), r.W(rt), 2))
+            // The rate over 10000 times the base, both read as decimal numbers, in extended, cut.
+            if (r.W(tax) != (r.X(rt) / zur::Ext(10000) * r.X(base)).trunc())
                 r.fail(cv(r, tax) + "이 " + cv(r, base) + " x " + r.C(rt) + "(" + rate(r, rt) + "%)과 일치하지 않습니다.");
         };
         productRule(4, 2, 3);

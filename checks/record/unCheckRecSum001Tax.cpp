@@ -9,7 +9,7 @@
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTaxChain.h"
 #include "checks/record/RuleTexts.h"
-#include "base/ExactNum.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "base/TaxRates.h"
 #include "base/comlib.h"
@@ -20,7 +20,6 @@
 using rec::Fmt;
 using rec::minus;
 using rec::TRecCheck;
-using zur::Exact;
 using rec::cv;
 using rec::rate;
 
@@ -106,7 +105,7 @@ bool UDF_RecSum_83A101(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (r.W(15) == 0 && r.W(16) != 0) r.fail(r.C(15) + "의 금액이 없으면 " + r.C(16) + "도 '0'이어야 합니다.");
         if (r.W(17) > 0) {
             const std::string head = cv(r, 17) + "이 '0'보다 큰 경우 ";
-            if (r.W(17) != rec::applyRate(r.W(15), r.W(16), 2))
+            if (r.W(17) != (r.X(16) / zur::Ext(10000) * r.X(15)).trunc())
                 r.fail(head + cv(r, 15) + " * " + r.C(16) + "(" + rec::clip(r.V(16), 1, 3) + "." +
                        rec::clip(r.V(16), 4, 2) + ") " + "와 같아야 합니다.");
             if (r.F(15) <= 0) r.fail(head + cv(r, 15) + "은 '0'보다 커야 합니다.");
@@ -172,8 +171,11 @@ void differenceBand(TRecCheck& r, int x, int a, int b) {
            std::to_string(d + 10) + ")" + "범위안에 있어야 합니다.");
 }
 
-// True when the amount lies within 10 won of T.
-bool nearTo(const Exact& amount, int64_t T) { return amount >= Exact(T - 10) && amount <= Exact(T + 10); }
+// True when the amount, read as a decimal number, lies within 10 won of T.
+bool nearTo(zur::Ext amount, int64_t T) { return rec::withinBand(amount, T, -10, 10); }
+
+// A rate value of the program, in per cent.
+zur::Ext pct(double rate) { return zur::Ext(static_cast<long double>(rate)); }
 
 bool isGroupKind(const std::string& K) { return K == "11" || K == "21" || K == "30" || K == "60"; }
 
@@ -246,24 +248,27 @@ bool UDF_RecSum_83A140(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         int64_t M = UDF_BusinessYearMonths(S, E);
         if (DocSelMode == 2) M = 6;
         if (M <= 0) throw zur::EDivByZero("business year of no months");
-        const Exact months(M);
+        using zur::Ext;
+        const Ext months(M);
 
-        const Exact f48 = Exact::parse(r.V(48));
-        const int64_t B48 = f48 >= Exact(0) ? (f48 * Exact(12) / months).trunc() : 0;
+        // The bases and the minimum tax in extended, in the order written, cut where a whole
+        // number is taken.
+        const Ext f48 = r.X(48);
+        const int64_t B48 = f48 >= Ext(0) ? (f48 * Ext(12) / months).trunc() : 0;
         constexpr int64_t lowerPart = 100000000000;
-        Exact MT;
+        Ext MT;
         double R;
         if (isGroupKind(K)) {
             R = MinTaxRateGroup;
-            MT = Exact(B48) * Exact::percent(R) / Exact(100) * months / Exact(12);
+            MT = Ext(B48) * pct(R) / Ext(100) * months / Ext(12);
         } else if (B48 <= lowerPart) {
             R = MinTaxRateLower;
-            MT = Exact(B48) * Exact::percent(R) / Exact(100) * months / Exact(12);
+            MT = Ext(B48) * pct(R) / Ext(100) * months / Ext(12);
         } else {
             R = MinTaxRateUpper;
-            MT = (Exact(lowerPart) * Exact::percent(MinTaxRateLower) / Exact(100) +
-                  Exact(B48 - lowerPart) * Exact::percent(R) / Exact(100)) *
-                 months / Exact(12);
+            MT = (Ext(lowerPart) * pct(MinTaxRateLower) / Ext(100) +
+                  Ext(zur::checkedSub(B48, lowerPart)) * pct(R) / Ext(100)) *
+                 months / Ext(12);
         }
 
         // 30 to 32: the minimum tax
@@ -271,19 +276,19 @@ bool UDF_RecSum_83A140(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         const std::string rateText = rec::shortestText(R);
         if (P) {
             minTaxTested = true;
-            const int64_t T = (Exact::parse(r.V(64)) * Exact::parse(r.V(53)) / Exact::parse(r.V(67)) + MT).trunc();
-            if (!nearTo(Exact::parse(r.V(54)), T))
+            const int64_t T = (r.X(64) * r.X(53) / r.X(67) + MT).trunc();
+            if (!nearTo(r.X(54), T))
                 r.fail(cv(r, 54) + "가 사업연도 및 세율(" + rateText + "%)에 따라 계산된 금액(±10허용오차){" +
-                       rec::fmtWhole(MT.round()) + "} + {" + cv(r, 53) + " x " + cv(r, 64) + " / " + cv(r, 67) +
+                       UDF_FormatNum(0, 0, zur::ExtToStr(MT)) + "} + {" + cv(r, 53) + " x " + cv(r, 64) + " / " + cv(r, 67) +
                        "}과 일치하지 않습니다.");
         } else if (r.F(68) > 0) {
             minTaxTested = true;
-            if (!nearTo(Exact::parse(r.V(54)), MT.trunc()))
+            if (!nearTo(r.X(54), MT.trunc()))
                 r.fail(cv(r, 54) + "가 " + cv(r, 68) + "를 사업연도 및 세율(" + rateText +
                        "%)에 따라 계산한 금액(±10허용오차)" + rec::NotEqualGwa);
         }
         if (minTaxTested && !isGroupKind(K) && B48 <= lowerPart && r.F(62) < r.F(54)) {
-            const double smaller = std::min(r.F(53), r.F(54));
+            const long double smaller = std::min(r.F(53), r.F(54));
             if (r.F(63) != smaller)
                 r.fail(r.C(54) + "(" + r.N(54) + "가 " + r.C(62) + "(" + r.N(62) + "보다 큰 경우 " + r.C(53) + "(" +
                        r.N(53) + "과 " + r.C(54) + "(" + r.N(54) + "중 적은 금액이 " + r.C(63) + "(" + r.N(63) +
@@ -291,18 +296,18 @@ bool UDF_RecSum_83A140(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         }
 
         // 33 to 40: the corporate tax on the annualised base
-        const int64_t B67 = (Exact::parse(r.V(67)) * Exact(12) / months).trunc();
+        const int64_t B67 = (r.X(67) * Ext(12) / months).trunc();
         const std::string r50 = rec::shortestText(r.F(50) / 100);
-        const Exact f50 = Exact::parse(r.V(50));
-        auto taxBand = [&](const Exact& tax) {
+        const Ext f50 = r.X(50);
+        auto taxBand = [&](Ext tax) {
             const int64_t T = tax.trunc();
-            if (nearTo(Exact::parse(r.V(53)), T)) return;
+            if (nearTo(r.X(53), T)) return;
             r.fail(cv(r, 53) + "이 " + cv(r, 67) + "으로부터 사업년도월수, 과세표준금액 및 세율(" + r50 +
                    "%)에 따라 계산된 금액" + "(" + rec::fmtWhole(T - 10) + " ~ " + rec::fmtWhole(T + 10) + ")의 범위내에 있어야 합니다.");
         };
         const std::string bracketHead = r.C(50) + "(" + r50 + "%)은 " + "계산기준 과세표준 금액(" + rec::fmtWhole(B67) + ") 이 " +
                                         rec::scaledText(TaxBracketAmt, 8) + "억 ";
-        const Exact flatTax = f50 * Exact(B67) / Exact(10000) * months / Exact(12);
+        const Ext flatTax = f50 * Ext(B67) / Ext(10000) * months / Ext(12);
         if (r.F(67) > 0 && K != "50" && B67 <= TaxBracketAmt) {
             if (r.F(50) != TaxRateLower * 100)
                 r.fail(bracketHead + "이하일 경우 " + rec::shortestText(TaxRateLower) + "(%)이어야 합니다.");
@@ -313,9 +318,9 @@ bool UDF_RecSum_83A140(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             if (r.F(50) != TaxRateUpper * 100)
                 r.fail(bracketHead + "이상일 경우 " + rec::shortestText(TaxRateUpper) + "(%)이어야 합니다.");
             else
-                taxBand((f50 / Exact(10000) * Exact(B67 - TaxBracketAmt) +
-                         Exact::percent(TaxRateLower) / Exact(100) * Exact(TaxBracketAmt)) *
-                        months / Exact(12));
+                taxBand((f50 / Ext(10000) * Ext(zur::checkedSub(B67, TaxBracketAmt)) +
+                         pct(TaxRateLower) / Ext(100) * Ext(TaxBracketAmt)) *
+                        months / Ext(12));
         }
         if (r.F(67) > 0 && K == "50") {
             if (r.F(50) != 1200)

@@ -12,6 +12,7 @@
 #include "checks/record/RuleSerials.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "platform/Cp949.h"
 #include "base/comlib.h"
@@ -79,8 +80,6 @@ bool dateGiven(const TRecCheck& r, int n) {
 }
 
 // ---- 84A131: the ten capital changes ---------------------------------------------------------
-
-__extension__ typedef __int128 int128;
 
 // The running share counts and face values of the replay.
 struct Running {
@@ -163,13 +162,15 @@ void capitalEntry(TRecCheck& r, int k, Running& run) {
             int64_t& F = common ? run.Fc : run.Fp;
             const std::string kindText = common ? "보통주" : "우선주";
             if (r.W(f) > 0) {
-                const bool quotientOk = r.W(q) == zur::mulDivTrunc(K, F, r.W(f));
+                // The running values are held as doubles; their product and the quotient are
+                // taken in extended, the product of the entry in 64 bits.
+                const zur::Ext runningProduct = zur::Ext(K).asDouble() * zur::Ext(F).asDouble();
+                const bool quotientOk = r.W(q) == (runningProduct / zur::Ext(r.W(f))).trunc();
                 if (!quotientOk)
                     r.fail(r.C(q) + "(" + r.N(q) + ")가 ( " + kindText + " 누적수량(" + fmtWhole(K) + ") x  " +
                            "액면분할, 주식병합 이전의 주당액면가액(" + fmtWhole(F) + ") ) / " + r.C(f) + "(" + r.N(f) +
                            ")" + rec::NotEqualGwa);
-                // The product of the entry is taken in 64 bits, the running one exactly.
-                if (quotientOk && int128(K) * F != int128(zur::checkedMul(r.W(q), r.W(f))))
+                if (quotientOk && runningProduct != zur::Ext(zur::checkedMul(r.W(q), r.W(f))))
                     r.fail(r.C(q) + "(" + r.N(q) + ") x " + r.C(f) + "(" + r.N(f) + ")가 " +
                            "액면분할, 주식병합 이전의 보통주 누적수량(" + fmtWhole(K) + ") x  " + "주당액면가액(" +
                            fmtWhole(F) + ") 과 일치하지 않습니다.");
@@ -212,7 +213,7 @@ void capitalEntry(TRecCheck& r, int k, Running& run) {
 
 void shareRule(TRecCheck& r, int d, int m, int a, int res) {
     if (r.W(d) != 0) {
-        if (r.W(res) != zur::mulDivTrunc(r.W(m), r.W(a), r.W(d)))
+        if (r.W(res) != (zur::Ext(zur::checkedMul(r.W(m), r.W(a))) / zur::Ext(r.W(d))).trunc())
             r.fail(r.C(res) + "(" + r.N(res) + ")" + " 은 " + r.C(m) + "(" + r.N(m) + ")" + " * " + r.C(a) + "(" + r.N(a) +
                    ")" + " / " + r.C(d) + "(" + r.N(d) + ")" + " 값과 일치하지 않습니다.");
     } else if (r.W(m) != 0 || r.W(a) != 0) {

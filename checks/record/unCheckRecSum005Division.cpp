@@ -30,7 +30,8 @@ bool UDF_RecSum_83A145(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (r.V(2) != "1" && r.V(2) != "2") r.fail(r.C(2) + "을 확인하십시오.");
         rec::numSum(r, 4, {12}, "이 ", rec::NotEqualGwa);
         rec::numSum(r, 5, {18}, "이 ", rec::NotEqualGwa);
-        if (r.W(5) != 0 && r.W(6) != zur::mulDivTrunc(r.W(3), r.W(4), r.W(5)))
+        // Items 6, 3, 4 and 5 as decimal numbers: the product over item 5 in extended, cut.
+        if (r.W(5) != 0 && r.X(6) != zur::Ext((r.X(3) * r.X(4) / r.X(5)).trunc()))
             r.fail(r.C(6) + "(" + r.N(6) + ")이 " + r.C(3) + "(" + r.N(3) + ") * " + r.C(4) + "(" + r.N(4) + ") / " +
                    r.C(5) + "(" + r.N(5) + ")" + rec::NotEqualGwa);
         rec::numSum(r, 7, {6}, "이 ", rec::NotEqualGwa);

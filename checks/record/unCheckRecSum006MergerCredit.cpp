@@ -35,13 +35,17 @@ void yearRule(TRecCheck& r, int n) {
     if (UDF_ChkDate(r.T(n) + "0101") != 0) rec::valueRow(r, n, rec::NotValidGa);
 }
 
-// The interest of a line within 10,000 won of tax-equivalent x daily rate x days. `shown`
+// The interest of a line within 10,000 won of tax-equivalent x daily rate x days, the
+// amount and the rate read as decimal numbers, the days as a whole number or, where
+// floatDays, as a decimal number; the rate in the message is read like the days. `shown`
 // gives the middle of the message, between the interest and the range.
 template <typename Shown>
-void interestRule(TRecCheck& r, int i, int a, int rt, int d, Shown&& shown) {
-    const rec::InterestBand b = rec::interestBand(r.W(a), r.W(rt), r.W(d));
+void interestRule(TRecCheck& r, int i, int a, int rt, int d, bool floatDays, Shown&& shown) {
+    const zur::Ext days = floatDays ? r.X(d) : zur::Ext(r.W(d));
+    const rec::InterestBand b = rec::interestBand(r.X(a), r.X(rt), days);
     if (r.W(i) < b.lower || r.W(i) > b.upper) {
-        const std::string rateText = rec::scaledText(r.W(rt), 7);
+        const zur::Ext rate = floatDays ? r.X(rt) : zur::Ext(r.W(rt));
+        const std::string rateText = zur::ExtToStr(rate / zur::Ext(10000000));
         const std::string daysText = std::to_string(r.W(d));
         r.fail(r.C(i) + "(" + r.N(i) + ")" + shown(rateText, daysText) + "의 계산값이 (" + fmtWhole(b.lower) + " ~ " +
                fmtWhole(b.upper) + ")" + "범위 이내 이어야 합니다. ");
@@ -72,7 +76,7 @@ bool UDF_RecSum_83A147(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (!r.T(9).empty() || !r.T(10).empty()) particulars(r, 9, rec::NotEnteredGa);
         if (!r.T(15).empty() || !r.T(16).empty()) particulars(r, 15, rec::NotEnteredGa);
         if (UDF_ChkDate(r.T(21)) != 0) rec::valueRow(r, 21, rec::NotValidI);
-        if (r.W(24) != 0 && r.W(25) != zur::mulDivTrunc(r.W(22), r.W(23), r.W(24)))
+        if (r.W(24) != 0 && r.W(25) != (zur::Ext(zur::checkedMul(r.W(22), r.W(23))) / zur::Ext(r.W(24))).trunc())
             r.fail(r.C(25) + " 이 압축기장충당금 잔액상당액 X 합병대가중주식가액 / 합병대가총액 과 일치하지 않습니다.");
     });
 }
@@ -173,7 +177,7 @@ bool UDF_RecSum_83A150(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (withInterest()) yearRule(r, 4);
         if (withInterest()) rec::numSum(r, 7, {5, minus(6)}, "가 ", rec::NotEqualGwa);
         if (withInterest())
-            interestRule(r, 11, 8, 9, 10, [&](const std::string& rate, const std::string& days) {
+            interestRule(r, 11, 8, 9, 10, false, [&](const std::string& rate, const std::string& days) {
                 return "은 법인세상당액(" + r.N(8) + ") * 이율(일변)(" + rate + ") * 기간(" + days + ")";
             });
     });
@@ -188,7 +192,7 @@ bool UDF_RecSum_84A150(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (withTotal()) mandatory(r, 3, rec::NotEnteredI);
         if (withTotal()) yearRule(r, 4);
         if (withTotal()) mandatory(r, 5, rec::NotEnteredGa);
-        if (withTotal()) interestRule(r, 10, 7, 8, 9, captionedShown(r, 7, 8, 9));
+        if (withTotal()) interestRule(r, 10, 7, 8, 9, false, captionedShown(r, 7, 8, 9));
         if (withTotal()) rec::numSum(r, 11, {7, 10}, "이 ", rec::NotEqualGwa);
     });
 }
@@ -203,7 +207,7 @@ bool UDF_RecSum_85A150(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         mandatory(r, 3, rec::NotEnteredI);
         yearRule(r, 4);
         mandatory(r, 5, rec::NotEnteredGa);
-        interestRule(r, 9, 6, 7, 8, captionedShown(r, 6, 7, 8));
+        interestRule(r, 9, 6, 7, 8, true, captionedShown(r, 6, 7, 8));
         rec::numSum(r, 10, {6, 9}, "이 ", rec::NotEqualGwa);
     });
 }
@@ -216,7 +220,7 @@ bool UDF_RecSum_83A151(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         rec::numSum(r, 33, {11, 12, 13, 44, 45, 46, 47, 48, 14, 15, 16, 17, 19, 20, 22, 24,
                             25, 40, 26, 41, 27, 49, 50, 28, 42, 51, 52, 53, 54, 55, 32},
                     "가 ", rec::NotEqualGwa);
-        if (r.W(36) != rec::applyRate(r.W(34), r.W(35), 2))
+        if (r.W(36) != (zur::Ext(zur::checkedMul(r.W(34), r.W(35))) / zur::Ext(10000)).trunc())
             r.fail(r.C(36) + "(" + r.N(36) + ")이 " + r.C(34) + "(" + r.N(34) + ") x " + r.C(35) + "(" +
                    rec::scaledText(r.W(35), 2) + "%)과 " + "일치하지 않습니다.");
         rec::numSum(r, 39, {38, minus(36)}, "이 ", rec::NotEqualGwa);

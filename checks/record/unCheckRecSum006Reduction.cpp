@@ -11,13 +11,12 @@
 #include "checks/record/RuleSerials.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "base/ExactNum.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "base/comlib.h"
 #include "base/diverDB.h"
 
 using rec::TRecCheck;
-using zur::Exact;
 
 namespace {
 
@@ -27,12 +26,13 @@ using rec::fmtWhole;
 using rec::mandatory;
 using rec::serialRule;
 
-// Ratio of the reduced business: Wp (five implied decimals, shown as a percentage) against
-// Wa / Wt, capped at 100 %. Both sides are cut to hundredths of a percent, exactly.
+// Ratio of the reduced business: p (five implied decimals, shown as a percentage) against
+// a / t x 10000, capped at 100 %, all read as decimal numbers and computed in extended. Both
+// sides are cut to hundredths of a percent.
 void reducedRatioRule(TRecCheck& r, int a, int t, int p) {
-    const int64_t ratio = zur::mulDivTrunc(r.W(a), 10000, r.W(t));
-    const int64_t q = r.W(p) / 10;
-    const std::string pText = rec::scaledText(r.W(p), 3);
+    const int64_t ratio = (r.X(a) / r.X(t) * zur::Ext(10000)).trunc();
+    const int64_t q = (r.X(p) / zur::Ext(10)).trunc();
+    const std::string pText = zur::ExtToStr(r.X(p) / zur::Ext(1000));
     if (ratio > 10000) {
         if (q != 10000)
             r.fail(r.C(a) + "(" + r.N(a) + ") / " + r.C(t) + "(" + r.N(t) + ")의 계산값이 100%을 초과할 경우 " + r.C(p) +
@@ -43,10 +43,11 @@ void reducedRatioRule(TRecCheck& r, int a, int t, int p) {
     }
 }
 
-// Reduction Wx against tax Wc x ratio Wp x reduction ratio Ws (five implied decimals each),
-// cut to whole won, within 1,000,000 won either way.
+// Reduction Wx against tax Wc x (ratio Wp / 100,000) x (reduction ratio Ws / 100,000) in
+// extended, cut to whole won, within 1,000,000 won either way.
 void reductionRule(TRecCheck& r, int x, int c, int p, int s) {
-    const int64_t e = (Exact(r.W(c)) * Exact(r.W(p)) * Exact(r.W(s)) / Exact(int64_t(10000000000))).trunc();
+    using zur::Ext;
+    const int64_t e = (Ext(r.W(c)) * (Ext(r.W(p)) / Ext(100000)) * (Ext(r.W(s)) / Ext(100000))).trunc();
     const int64_t lo = zur::checkedSub(e, 1000000);
     const int64_t hi = zur::checkedAdd(e, 1000000);
     const int64_t wx = r.W(x);
@@ -118,9 +119,10 @@ bool UDF_RecSum_85A153(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         capitalIncreaseCodes(r, " 입력값은 '1'-100%, '2'-50%, '3'-0%(감면기간 종료) 입니다.");
         if (rec::isTotalsLine(r, 2) && r.W(16) != 0) {
             // Item 18 holds the ratio in tenths of the fourth decimal: compare it cut to four
-            // decimals with 17/100,000 x 15/16 x 10,000, cut, computed exactly.
-            const int64_t expected = (Exact(r.W(17)) * Exact(r.W(15)) / (Exact(10) * Exact(r.W(16)))).trunc();
-            if (r.W(18) / 10 != expected)
+            // decimals with 17 / 100,000 x (15 / 16) x 10,000 in extended, cut.
+            using zur::Ext;
+            const int64_t expected = (r.X(17) / Ext(100000) * (r.X(15) / r.X(16)) * Ext(10000)).trunc();
+            if ((r.X(18) / Ext(10)).trunc() != expected)
                 r.fail(r.C(18) + "이 감면대상외국투자가자본금 / 총감면대상외국투자가자본금 * 외국인투자비율 과 일치하지 않습니다.");
         }
         zeroOnDetail(r, 16);

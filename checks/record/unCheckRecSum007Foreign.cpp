@@ -14,7 +14,7 @@
 #include "checks/record/RuleSerials.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "base/ExactNum.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "base/comlib.h"
 #include "base/diverDB.h"
@@ -27,7 +27,6 @@ using rec::minus;
 using rec::numSum;
 using rec::serialRule;
 using rec::TRecCheck;
-using zur::Exact;
 
 namespace {
 
@@ -64,11 +63,12 @@ bool UDF_RecSum_84A155(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (!rec::inSet(r.V(4), {"1", "2"})) rec::valueRow(r, 4, rec::CheckEul);
         numSum(r, 14, {7, 11}, "이 ", rec::NotEqualGwa);
         numSum(r, 15, {9, 13}, "이 ", rec::NotEqualGwa);
-        // The allocated amount against item 3 x the ratio of six implied decimals, exactly.
-        const int64_t e = zur::mulDivTrunc(r.W(3), r.W(16), 1000000);
+        // The allocated amount against item 3 x (the ratio read as a decimal number / 10^6) in
+        // extended, cut.
+        const int64_t e = (zur::Ext(r.W(3)) * (r.X(16) / zur::Ext(1000000))).trunc();
         if (!rec::withinBand(r.W(17), e, -100000, 100000))
             r.fail(r.C(17) + "(" + r.N(17) + ")이 " + r.C(3) + "(" + r.N(3) + ") x " + r.C(16) + "(" +
-                   rec::scaledText(r.W(16), 6) + ")±100000(허용오차)과 " + "일치하지 않습니다.");
+                   zur::ExtToStr(r.X(16) / zur::Ext(1000000)) + ")±100000(허용오차)과 " + "일치하지 않습니다.");
         rec::digitsRule(r, 18);
     });
 }
@@ -116,11 +116,12 @@ bool UDF_RecSum_83A158(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (kind == "3" && (r.I(7) < 1 || r.I(7) > 99))
             r.fail(r.C(6) + "이 3인 경우" + r.C(7) + "(" + r.V(7) + ")는 1에서 99범위 입니다.");
         // A kind that failed its code rule is not converted: the rule runs for 1, 2 and 3 only.
-        if (r.W(9) != 0 && rec::inSet(kind, {"1", "2", "3"})) {
-            const int64_t multiple = kind == "1" ? 3 : kind == "2" ? 6 : r.W(7);
-            const int64_t base = zur::checkedSub(r.W(9), zur::checkedMul(r.W(15), multiple));
-            const int64_t e = (Exact(base) * Exact(r.W(17)) / Exact(r.W(9))).trunc();
-            if (!rec::withinBand(r.W(18), e, -100, 100)) {
+        // The amounts of the computations are read as decimal numbers and computed in extended.
+        using zur::Ext;
+        if (r.X(9) != 0 && rec::inSet(kind, {"1", "2", "3"})) {
+            const Ext multiple = kind == "1" ? Ext(3) : kind == "2" ? Ext(6) : r.X(7);
+            const int64_t e = ((r.X(9) - r.X(15) * multiple) * r.X(17) / r.X(9)).trunc();
+            if (!rec::withinBand(r.X(18), e, -100, 100)) {
                 const std::string multText =
                     kind == "1" ? "(3)) } / " : kind == "2" ? "(6)) } / " : "(" + r.N(7) + ")) } / ";
                 r.fail(r.C(18) + "(" + r.N(18) + ")이 " + r.C(17) + "(" + r.N(17) + ") x { " + r.C(9) + "(" + r.N(9) +
@@ -128,21 +129,21 @@ bool UDF_RecSum_83A158(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        ")±100(허용오차)와 " + "일치하지 않습니다.");
             }
         }
-        if (r.W(11) != 0) {
-            const int64_t e = zur::mulDivTrunc(r.W(12), 100000, r.W(11));
-            if (!rec::withinBand(r.W(13), e, -10, 10))
-                r.fail(r.C(13) + "(" + rec::scaledText(r.W(13), 3) + "%) 이 (" + r.C(12) + "(" + r.N(12) + ") / " +
+        if (r.X(11) != 0) {
+            const int64_t e = (r.X(12) / r.X(11) * Ext(1000) * Ext(100)).trunc();
+            if (!rec::withinBand(r.X(13).trunc(), e, -10, 10))
+                r.fail(r.C(13) + "(" + zur::ExtToStr(r.X(13) / Ext(1000)) + "%) 이 (" + r.C(12) + "(" + r.N(12) + ") / " +
                        r.C(11) + "(" + r.N(11) + ") * 100) ±0.01(허용오차) 과 " + "일치하지 않습니다.");
-        } else if (r.W(13) != r.W(12)) {
-            r.fail(r.C(13) + "(" + rec::scaledText(r.W(13), 5) + ")이 " + r.C(12) + "(" + r.N(12) + ") / " + r.C(11) +
+        } else if (r.X(13) != r.X(12)) {
+            r.fail(r.C(13) + "(" + zur::ExtToStr(r.X(13) / Ext(100000)) + ")이 " + r.C(12) + "(" + r.N(12) + ") / " + r.C(11) +
                    "(" + r.N(11) + ")" + rec::NotEqualWa);
         }
         if (r.W(14) != std::max(r.W(10), r.W(11)))
             r.fail("항목(8)이 " + r.C(10) + "(" + r.N(10) + ")와 " + r.C(11) + "(" + r.N(11) +
                    ") 중 큰 금액과 일치하지 않습니다.");
-        if (r.W(15) != zur::mulDivTrunc(r.W(14), r.W(13), 100000))
+        if (r.X(15) != Ext((r.X(13) / Ext(100000) * r.X(14)).trunc()))
             r.fail(r.C(15) + "(" + r.N(15) + ")가 " + r.C(14) + "(" + r.N(14) + ") x " + r.C(13) + "(" +
-                   rec::scaledText(r.W(13), 5) + ")" + rec::NotEqualGwa);
+                   zur::ExtToStr(r.X(13) / Ext(100000)) + ")" + rec::NotEqualGwa);
     });
 }
 

@@ -44,7 +44,7 @@ void numberAndSerial(TRecCheck& r) {
 // The income deduction of 83A164 and 83A169: 90 % of the income, and the answer whether the
 // deduction stays within its limit.
 void deductionRules(TRecCheck& r, int income, int deduction, int limit, int answer) {
-    if (r.W(deduction) != zur::mulDivTrunc(r.W(income), 9, 10))
+    if (r.W(deduction) != (zur::Ext(r.W(income)) * zur::Ext(0.9L)).trunc())
         r.fail(r.C(deduction) + "(" + r.N(deduction) + ")가 " + r.C(income) + "(" + r.N(income) +
                ") x 90% 와 일치하지 않습니다.");
     if (r.W(deduction) > r.W(limit)) {
@@ -285,7 +285,8 @@ bool UDF_RecSum_83A171(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, Plain);
     return r.run([&] {
         if (UDF_ChkDate(r.T(3)) != 0) rec::valueRow(r, 3, rec::NotValidI);
-        if (r.W(4) > 0 && r.W(6) / 10 != zur::mulDivTrunc(r.W(5), 10000, r.W(4)))
+        if (r.W(4) > 0 &&
+            r.W(6) / 10 != (zur::Ext(r.W(5)) / zur::Ext(r.W(4)) * zur::Ext(100) * zur::Ext(100)).trunc())
             r.fail(r.C(6) + "(" + rec::scaledText(r.W(6), 3) + "%)이 " + r.C(5) + "(" + r.N(5) + ") / " + r.C(4) + "(" +
                    r.N(4) + ") x 100% 와 " + "일치하지 않습니다.");
         mandatory(r, 7, rec::NotEnteredGa);

@@ -9,17 +9,16 @@
 #include "checks/record/RuleMandatory.h"
 #include "checks/record/RuleRates.h"
 #include "checks/record/RuleTexts.h"
-#include "base/ExactNum.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "base/comlib.h"
 
 using rec::TRecCheck;
-using zur::Exact;
 
 namespace {
 
 // A computed number as the messages of this form show it: two decimals and separators.
-std::string twoDecimals(double v) { return UDF_FormatNum(0, 2, rec::shortestText(v)); }
+std::string twoDecimals(long double v) { return UDF_FormatNum(0, 2, rec::shortestText(v)); }
 
 }  // namespace
 
@@ -40,12 +39,13 @@ bool UDF_RecSum_83A174(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             if (r.F(6) > 5000) {
                 r.fail(r.C(6) + "(" + rec::rateF(r, 6) + "%)의 " + "한도값은 '50%'입니다.");
             } else {
-                // The growth is an exact ratio: a growth of 3 % gives 150, never 149.
-                const Exact growth = (Exact::parse(r.V(7)) - Exact::parse(r.V(8))) / Exact::parse(r.V(8));
-                const int64_t x = (growth * Exact(50) / Exact(100) * Exact(100) * Exact(100)).trunc();
-                const Exact lo(std::min<int64_t>(5000, zur::checkedSub(x, 100)));
-                const Exact hi(std::min<int64_t>(5000, zur::checkedAdd(x, 100)));
-                const Exact rate6 = Exact::parse(r.V(6));
+                // The growth held as a double, halved and in hundredths of a per cent, cut:
+                // a growth of 3 % gives 149.
+                const zur::Ext q = ((r.X(7) - r.X(8)) / r.X(8)).asDouble();
+                const int64_t x = (q * zur::Ext(50) / zur::Ext(100) * zur::Ext(100) * zur::Ext(100)).trunc();
+                const zur::Ext lo(std::min<int64_t>(5000, zur::checkedSub(x, 100)));
+                const zur::Ext hi(std::min<int64_t>(5000, zur::checkedAdd(x, 100)));
+                const zur::Ext rate6 = r.X(6);
                 if (rate6 < lo || rate6 > hi)
                     r.fail(r.C(6) + "(" + twoDecimals(r.F(6) / 100) + "%)이 " + "( ( " + r.C(7) + "(" +
                            twoDecimals(r.F(7)) + ") - " + r.C(8) + "(" + twoDecimals(r.F(8)) + ") ) / " + r.C(8) +
@@ -63,7 +63,7 @@ bool UDF_RecSum_83A174(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         const auto R = [&](int n) { return r.C(n) + "(" + rec::rateF(r, n); };
         if (r.W(9) != zur::checkedAdd(r.W(5), r.W(6)))
             r.fail(R(9) + "%)이 " + R(5) + "%) + " + R(6) + "%)" + rec::NotEqualGwa);
-        const int64_t reduction = (Exact::parse(r.V(4)) * (Exact::parse(r.V(9)) / Exact(10000))).trunc();
+        const int64_t reduction = (r.X(4) * (r.X(9) / zur::Ext(10000))).trunc();
         if (r.W(10) != reduction)
             r.fail(rec::cv(r, 10) + "가 " + rec::cv(r, 4) + " x " + r.C(9) + "(" + rec::scaledText(r.I(9), 2) + "%)" +
                    rec::NotEqualWa);

@@ -15,7 +15,7 @@
 #include "checks/record/RuleSerials.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "base/ExactNum.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "base/comlib.h"
 
@@ -23,7 +23,6 @@ using rec::cv;
 using rec::minus;
 using rec::numSum;
 using rec::TRecCheck;
-using zur::Exact;
 
 namespace {
 
@@ -130,8 +129,8 @@ bool UDF_RecSum_83A179(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         const std::string dShown = r.C(3) + "(" + rec::fmtWhole(d) + ")[공제대상금액(가)차감후금액])";
         if (r.W(3) >= r.W(9) && r.W(11) != 0)
             r.fail(cv(r, 11) + " 은 (" + cv(r, 9) + " - " + cv(r, 3) + ")값이 음수일때 " + "0이 아니면 오류입니다.");
-        if (Exact::parse(r.V(10)) > Exact(d)) {
-            const int64_t credit = ((Exact::parse(r.V(10)) - Exact(d)) * Exact(15) / Exact(10000)).trunc();
+        if (r.X(10) > zur::Ext(d)) {
+            const int64_t credit = ((r.X(10) - zur::Ext(d)) * zur::Ext(15) / zur::Ext(10000)).trunc();
             if (r.W(12) != credit)
                 r.fail(cv(r, 12) + " 은 (" + cv(r, 10) + " - " + dShown + " x 공제율(15/10,000) " + rec::NotEqualGwa);
         } else if (r.W(12) != 0) {
@@ -139,7 +138,7 @@ bool UDF_RecSum_83A179(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         }
         numSum(r, 4, {11, 12}, " 은 ", NotEqualSpacedWa);
         numSum(r, 8, {9, 10}, " 은 ", NotEqualSpacedWa);
-        if (r.W(6) != zur::checkedMul(r.W(5), 10) / 100)
+        if (r.W(6) != (zur::Ext(zur::checkedMul(r.W(5), 10)) / zur::Ext(100)).trunc())
             r.fail(cv(r, 6) + " 은 " + cv(r, 5) + " x 10/100 " + rec::NotEqualGwa);
         if (r.W(7) != std::min(r.W(4), r.W(6)))
             r.fail(cv(r, 7) + "이 " + cv(r, 4) + "과 " + cv(r, 6) + " 중 " + "적은값과 일치하지 않습니다.");
@@ -164,7 +163,7 @@ bool UDF_RecSum_83A180(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (r.V(3) != "03000") r.fail(r.C(3) + "(" + rec::scaledText(r.I(3), 2) + "%)은" + "30%입니다.");
         if (r.W(2) < 0) {
             if (r.W(4) != 0) r.fail(cv(r, 2) + "이 " + "음수인 경우, " + cv(r, 4) + "은 '0'이어야 합니다.");
-        } else if (r.W(4) != zur::checkedMul(r.W(2), r.W(3)) / 10000) {
+        } else if (r.W(4) != (zur::Ext(zur::checkedMul(r.W(2), r.W(3))) / zur::Ext(10000)).trunc()) {
             r.fail(cv(r, 4) + "이 " + cv(r, 2) + " x 30% " + "와  일치하지 않습니다.");
         }
         numSum(r, 8, {6, 7}, "가 ", rec::NotEqualGwa);
@@ -216,7 +215,7 @@ bool UDF_RecSum_83A183(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         if (!r.T(3).empty() && !rec::inSet(r.T(3), {"00500", "01500"}))
             r.fail(r.C(3) + "(" + rec::rateF(r, 3) + "%)은 " + "5% 또는 15%(종전의 규정 적용시) 입니다.");
-        if (r.W(4) != (Exact(r.W(2)) * Exact::parse(r.V(3)) / Exact(10000)).trunc())
+        if (r.W(4) != (zur::Ext(r.W(2)) * r.X(3) / zur::Ext(10000)).trunc())
             r.fail(cv(r, 4) + "이 " + cv(r, 2) + " x " + r.C(3) + "(" + rec::rateF(r, 3) + "%)" + NotEqualSpacedGwa);
         const int64_t d = zur::checkedSub(r.W(5), r.W(4));
         if (d < 0 && r.W(6) != d && r.W(6) != 0)

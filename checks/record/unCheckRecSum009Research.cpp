@@ -13,7 +13,7 @@
 #include "checks/record/RuleSerials.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "base/ExactNum.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 
 using rec::capVal;
@@ -21,7 +21,6 @@ using rec::cv;
 using rec::Fmt;
 using rec::numSum;
 using rec::TRecCheck;
-using zur::Exact;
 
 namespace {
 
@@ -50,20 +49,16 @@ void periodRules(TRecCheck& r, int a, int s, int e) {
 // scaled to the months of the year (item 17), within 1 won.
 void averageRule(TRecCheck& r, int average, int total) {
     if (r.F(16) == 0) return;
-    const Exact t = Exact::parse(r.V(total)) * (Exact(48) / Exact::parse(r.V(16))) * (Exact(1) / Exact(4)) *
-                    (Exact::parse(r.V(17)) / Exact(12));
-    const Exact expected(t.trunc());
-    const Exact given = Exact::parse(r.V(average));
-    if (given < expected - Exact(1) || given > expected + Exact(1))
+    const int64_t t = (r.X(total) * (zur::Ext(48) / r.X(16)) * zur::Ext(0.25L) * (r.X(17) / zur::Ext(12))).trunc();
+    if (!rec::withinBand(r.X(average), t, -1, 1))
         r.fail(cv(r, average) + "이 " + cv(r, total) + " x ( 48 /" + cv(r, 16) + " ) x ( 1 / 4 ) x ( " + cv(r, 17) +
                " / 12 )±1(허용오차)" + rec::NotEqualWa);
 }
 
 // A credit: the amount times the rate item (two implied decimals), within 10,000 won.
 void creditRule(TRecCheck& r, int credit, int amount, int rate) {
-    const Exact expected((Exact::parse(r.V(amount)) * (Exact::parse(r.V(rate)) / Exact(10000))).trunc());
-    const Exact given = Exact::parse(r.V(credit));
-    if (given < expected - Exact(10000) || given > expected + Exact(10000))
+    const int64_t expected = (r.X(amount) * (r.X(rate) / zur::Ext(10000))).trunc();
+    if (!rec::withinBand(r.X(credit), expected, -10000, 10000))
         r.fail(cv(r, credit) + "이 " + cv(r, amount) + " x " + r.C(rate) + "(" + rec::rateF(r, rate) +
                "%) ±10000(허용오차)" + rec::NotEqualGwa);
 }
@@ -144,11 +139,11 @@ bool UDF_RecSum_84A181(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             if (r.F(50) <= 0) rec::valueRow(r, 50, " 0보다  커야 합니다.");
             if (r.F(51) < 0) rec::valueRow(r, 51, " 0 이상이어야 합니다.");
             if (r.V(52) != "00300") r.fail(r.C(52) + "(" + rec::rateF(r, 52) + "%)" + "의 값은 3% 이어야 합니다.");
-            const Exact rate52 = Exact::parse(r.V(52)) / Exact(100);
-            const Exact rate53 = Exact::parse(r.V(53)) / Exact(100);
-            if (rate53 > Exact(3))
+            const zur::Ext rate52 = r.X(52) / zur::Ext(100);
+            const zur::Ext rate53 = r.X(53) / zur::Ext(100);
+            if (rate53 > zur::Ext(3))
                 r.fail(r.C(53) + "(" + rec::rateF(r, 53) + "%)" + "의 값은 3%를 초과할 수 없습니다.");
-            if (rate52 + rate53 > Exact(6))
+            if (rate52 + rate53 > zur::Ext(6))
                 r.fail(r.C(52) + "(" + rec::rateF(r, 52) + "%) +" + r.C(53) + "(" + rec::rateF(r, 53) + "%)" +
                        "의 값은 6%를 초과할 수 없습니다.");
             creditRule(r, 55, 49, 54);

@@ -108,8 +108,8 @@ bool UDF_RecSum_83A187(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         optionalDate(r, 14, rec::NotValidI);
         optionalDate(r, 16, rec::NotValidI);
         optionalDate(r, 18, rec::NotValidI);
-        // Debt ratios in hundredths of a per cent: the quotient x 100 x 100, cut, exactly.
-        if (r.W(21) > 0 && r.W(22) != zur::mulDivTrunc(r.W(20), 10000, r.W(21)))
+        // Debt ratios in hundredths of a per cent: the quotient in extended, x 10000, cut.
+        if (r.W(21) > 0 && r.W(22) != (zur::Ext(r.W(20)) / zur::Ext(r.W(21)) * zur::Ext(10000)).trunc())
             r.fail(r.C(22) + "(" + rec::rateF(r, 22) + "%)이 " + r.C(20) + "(" + r.N(20) + ") / " + r.C(21) + "(" +
                    r.N(21) + ") x 100 과 일치하지 않습니다.");
         if (r.W(21) == 0) divisorZeroRow(r, 21, 22);
@@ -117,7 +117,7 @@ bool UDF_RecSum_83A187(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             r.fail(r.C(23) + "(" + rec::rateF(r, 23) + "%)이 " + r.C(22) + "(" + rec::rateF(r, 22) + "%) - " + r.C(26) +
                    "(" + rec::rateF(r, 26) + "%)" + " 값과 일치하지 않습니다.");
         if (r.W(25) > 0 &&
-            r.W(26) != zur::mulDivTrunc(zur::checkedSub(r.W(24), r.W(19)), 10000, r.W(25)))
+            r.W(26) != (zur::Ext(zur::checkedSub(r.W(24), r.W(19))) / zur::Ext(r.W(25)) * zur::Ext(10000)).trunc())
             r.fail(r.C(26) + "(" + rec::rateF(r, 26) + "%)이 " + "{ 기준부채비율산정기준일 현재의차입금총액(" + r.N(24) +
                    ") - 상환누계액_상환금액(" + r.N(19) + ") } / 기준부채비율 산정기준일 현재의 자기자본(" + r.N(25) +
                    ") x 100 과 일치하지 않습니다.");
@@ -309,7 +309,7 @@ bool UDF_RecSum_83A194(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         givenDate(r, 21, rec::NotEnteredI, rec::NotValidI);
         if (r.W(23) == 0)
             r.fail(r.C(23) + "(" + r.V(23) + ")" + "가 '0'이면" + r.C(25) + "을 검증할 수 없습니다");
-        else if (r.W(25) != zur::mulDivTrunc(r.W(22), r.W(24), r.W(23)))
+        else if (r.W(25) != (zur::Ext(r.W(22)) * (zur::Ext(r.W(24)) / zur::Ext(r.W(23)))).trunc())
             r.fail(r.C(25) + "(" + r.N(25) + ")" + "," + r.C(22) + "(" + r.N(22) + ") *" + r.C(24) + "(" + r.N(24) +
                    ") /" + r.C(23) + "(" + r.N(23) + ")" + " 과 일치하지 않습니다.");
     });

@@ -284,14 +284,15 @@ bool UDF_RecSum_83A204(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     return r.run([&] {
         codeEntryRule(r, 2, {"1", "2"});
         mandatory(r, 3, rec::NotEnteredI);
-        // Rates carry two implied decimals: amount x rate / 10000 and amount / amount x 10000,
-        // both cut towards zero, exactly.
-        if (r.F(6) != static_cast<double>(zur::checkedMul(r.W(4), r.W(5)) / 10000))
+        // Rates carry two implied decimals: the 64-bit product amount x rate divided by 10000,
+        // and amount / amount x 10000, both in extended and cut towards zero; the stated
+        // values are read as decimal numbers.
+        if (r.X(6) != zur::Ext((zur::Ext(zur::checkedMul(r.W(4), r.W(5))) / zur::Ext(10000)).trunc()))
             r.fail(rec::cv(r, 6) + "이 " + rec::cv(r, 4) + " * " + r.C(5) + "(" + rec::rateF(r, 5) + "%)" +
                    rec::NotEqualGwa);
         numSum(r, 9, {7, 8}, "가 ", rec::NotEqualGwa);
         if (r.W(6) != 0) {
-            if (r.F(10) != static_cast<double>(zur::mulDivTrunc(r.W(9), 10000, r.W(6))))
+            if (r.X(10) != zur::Ext((zur::Ext(r.W(9)) / zur::Ext(r.W(6)) * zur::Ext(10000)).trunc()))
                 r.fail(r.C(10) + "(" + rec::rateF(r, 10) + "%)이 " + rec::cv(r, 9) + " / " + rec::cv(r, 6) + " * 100" +
                        rec::NotEqualGwa);
         } else {
@@ -319,7 +320,7 @@ bool UDF_RecSum_84A205(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         // (transfer value - book value - costs) x a rate of two implied decimals, cut; 100,000
         // either way passes.
         const int64_t base = zur::checkedSub(zur::checkedSub(r.W(2), r.W(3)), r.W(4));
-        const int64_t expected = zur::checkedMul(base, r.I(7)) / 10000;
+        const int64_t expected = (zur::Ext(zur::checkedMul(base, r.I(7))) / zur::Ext(10000)).trunc();
         if (!rec::withinBand(r.W(8), expected, -100000, 100000))
             r.fail(rec::cv(r, 8) + "이 [(" + rec::cv(r, 2) + " - " + rec::cv(r, 3) + " - " + rec::cv(r, 4) + ") x " +
                    r.C(7) + "(" + rec::rateF(r, 7) + "%)] ±100,000(허용오차)" + rec::NotEqualGwa);

@@ -137,8 +137,8 @@ bool UDF_RecSum_83A208(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         numSum(r, 4, {2, 3}, "가 ", rec::NotEqualGwaSpaced);
         if (r.I(6) > 12) valueRow(r, 6, "는 12개월을 초과할 수 없습니다.");
         // 12,000,000 won a year for each unit of item 5, pro rata by the months of item 6,
-        // cut to whole won exactly.
-        const int64_t limit = zur::mulDivTrunc(zur::checkedMul(r.W(5), 12000000), r.W(6), 12);
+        // the product in 64 bits, the months' share in extended, cut to whole won.
+        const int64_t limit = (zur::Ext(zur::checkedMul(r.W(5), 12000000)) * (zur::Ext(r.W(6)) / zur::Ext(12))).trunc();
         if (r.W(7) != limit)
             r.fail(cv(r, 7) + "이 " + cv(r, 5) + " * 12000000 * (" + cv(r, 6) + " / 12) " + "와 일치하지 않습니다.");
         const int64_t exempt = zur::checkedAdd(std::min(r.W(3), r.W(7)), r.W(2));
@@ -164,7 +164,8 @@ bool UDF_RecSum_83A210(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (r.V(3) != "03000") r.fail(r.C(3) + "(" + rec::rateF(r, 3) + "%)이 '30%'이어야 합니다.");
         // The limit: the amount times the rate (a 64-bit product), cut, less item 4. A negative
         // limit, and a negative remainder, may also be entered as 0.
-        const int64_t D = zur::checkedSub(zur::checkedMul(r.W(2), r.W(3)) / 10000, r.W(4));
+        const int64_t D =
+            zur::checkedSub((zur::Ext(zur::checkedMul(r.W(2), r.W(3))) / zur::Ext(10000)).trunc(), r.W(4));
         if (!rec::computedOrZero(r.W(5), D))
             r.fail(cv(r, 5) + "이 " + cv(r, 2) + " * " + r.C(3) + "(" + rec::rateF(r, 3) + "%) - " + cv(r, 4) +
                    (D < 0 ? std::string(" ") + "금액 또는, '0'과 일치하지 않습니다." : NotEqualGwa3));

@@ -43,8 +43,8 @@ void flagRule(TRecCheck& r, int n) {
 
 // A rate within 1 % (100 in hundredths) of part / whole x 10000. The message shows the rate,
 // then `parts` (the caption and amount of the part), then the whole.
-void ratioRule(TRecCheck& r, int rate, int64_t part, const std::string& parts, int whole) {
-    if (rec::ratioHolds(r, rate, part, r.W(whole), 100)) return;
+void ratioRule(TRecCheck& r, int rate, zur::Ext part, const std::string& parts, int whole) {
+    if (rec::ratioHolds(r, rate, part, r.X(whole), 100)) return;
     r.fail(r.C(rate) + "(" + rec::rateF(r, rate) + "%)이 " + parts + " / " + cv(r, whole) + OnePercent +
            rec::NotEqualWa);
 }
@@ -116,27 +116,32 @@ bool UDF_RecSum_83A216(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (!UDF_IsNumber(r.V(12))) r.fail(r.C(12) + " (" + r.N(12) + ") 금액이 '0'보다 큰 값이 입력되어야 합니다.");
         for (int n : {13, 14, 15})
             if (!UDF_IsNumber(r.V(n))) r.fail(r.C(n) + AboveZero);
-        rec::sumRule(r, {16, {14, 15}, rec::Fmt::N, " 은 ", rec::NotEqualValue});
+        // From here on the amounts and ratios are read as decimal numbers: a value with a
+        // fraction is compared like any other.
+        if (r.X(16) != r.X(14) + r.X(15)) {
+            const rec::Term terms[] = {{14}, {15}};
+            r.fail(rec::capVal(r, 16, rec::Fmt::N) + " 은 " + rec::termList(r, terms, rec::Fmt::N) + rec::NotEqualValue);
+        }
         // The ownership ratios against the shares issued.
-        if (r.W(13) != 0) {
-            ratioRule(r, 17, r.W(14), cv(r, 14), 13);
-            ratioRule(r, 18, r.W(15), cv(r, 15), 13);
-            ratioRule(r, 19, r.W(16), cv(r, 16), 13);
+        if (r.X(13) != 0) {
+            ratioRule(r, 17, r.X(14), cv(r, 14), 13);
+            ratioRule(r, 18, r.X(15), cv(r, 15), 13);
+            ratioRule(r, 19, r.X(16), cv(r, 16), 13);
         }
-        if (r.W(19) < 2000 && r.W(20) > 0)
+        if (r.X(19) < 2000 && r.X(20) > 0)
             r.fail(r.C(20) + "는 합계소유 비율(" + rec::rateF(r, 19) + "%) >= 20% " + "일경우만 작성한다.");
-        // The passive-income ratio against the total revenue.
-        if (r.W(21) != 0 && r.W(22) != 0) {
-            const int64_t passive = zur::checkedAdd(zur::checkedAdd(r.W(24), r.W(26)), r.W(27));
+        // The passive-income ratio against the total revenue; the sum is held as a double.
+        if (r.X(21) != 0 && r.X(22) != 0) {
+            const zur::Ext passive = (r.X(24) + r.X(26) + r.X(27)).asDouble();
             ratioRule(r, 21, passive,
-                      r.C(24) + " + " + r.C(26) + " + " + r.C(27) + "(" + rec::shortestText(double(passive)) + ")", 22);
+                      r.C(24) + " + " + r.C(26) + " + " + r.C(27) + "(" + zur::ExtToStr(passive) + ")", 22);
         }
-        if (r.W(22) < 0) r.fail(cv(r, 22) + "가 " + "0보다 커야합니다.");
-        if (r.W(24) > 0 && r.T(23).empty())
+        if (r.X(22) < 0) r.fail(cv(r, 22) + "가 " + "0보다 커야합니다.");
+        if (r.X(24) > 0 && r.T(23).empty())
             r.fail(cv(r, 24) + " 이 0보다 클 때" + r.C(23) + rec::NotEnteredI);
-        if (r.W(26) > 0 && r.T(25).empty())
+        if (r.X(26) > 0 && r.T(25).empty())
             r.fail(cv(r, 26) + "이 '0' 보다 크면 " + r.C(25) + "은 공란이 될수 없습니다.");
-        if (r.W(27) < 0) r.fail(cv(r, 27) + "가 " + "0보다 커야합니다.");
+        if (r.X(27) < 0) r.fail(cv(r, 27) + "가 " + "0보다 커야합니다.");
         for (int n : {31, 32, 33}) flagRule(r, n);
         if (r.T(33) == "Y" && !rec::inSet(r.T(9), {"LI", "MC", "AD"}))
             r.fail(r.C(33) + "(" + r.V(33) + ")가 'Y' 일때 " + r.C(9) + "(" + r.V(9) + ")의 값은 " +
@@ -242,9 +247,9 @@ bool UDF_RecSum_83A220(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             return;
         }
         yearMonth(r, 3);
-        // The refund-restricted tax: item 4 x item 6 / item 5, cut exactly; a divisor of 0
-        // ends the check in its exception row.
-        if (r.W(7) != zur::mulDivTrunc(r.W(4), r.W(6), r.W(5)))
+        // The refund-restricted tax: item 4 x (item 6 / item 5), the quotient in extended, cut;
+        // a divisor of 0 ends the check in its exception row.
+        if (r.X(7) != zur::Ext((r.X(4) * (r.X(6) / r.X(5))).trunc()))
             r.fail(cv(r, 7) + " 은 (" + cv(r, 4) + " x " + cv(r, 6) + " / " + cv(r, 5) + rec::NotEqualValue);
         if (r.V(8).empty()) valueRow(r, 8, rec::NotEnteredGa);
         // The year-months of the yearly deductions rise strictly from left to right as far as
@@ -273,8 +278,8 @@ bool UDF_RecSum_84A220(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        ")는 '999999' 이어야 합니다.");
         if (r.I(2) >= 999998) return;
         yearMonth(r, 3);
-        // Item 5 is a rate in hundredths of a per cent: the 64-bit product over 10000, cut.
-        if (r.W(6) != zur::checkedMul(r.W(4), r.W(5)) / 10000)
+        // Item 5 is a rate in hundredths of a per cent: the 64-bit product over 10000 in extended, cut.
+        if (r.W(6) != (zur::Ext(zur::checkedMul(r.W(4), r.W(5))) / zur::Ext(10000)).trunc())
             r.fail(cv(r, 6) + " 은 " + cv(r, 4) + " x " + cv(r, 5) + " x 0.01% " + rec::NotEqualGwaSpaced);
     });
 }
@@ -304,7 +309,7 @@ bool UDF_RecSum_83A223(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (r.T(5) != "03000") valueRow(r, 5, std::string("는 설정률 30%") + rec::NotEqualWa);
         // The limit: item 4 times the rate (a 64-bit product) over 10000, cut; none for a
         // negative item 4.
-        if (r.W(4) >= 0 && r.W(6) != zur::checkedMul(r.W(4), r.W(5)) / 10000)
+        if (r.W(4) >= 0 && r.W(6) != (zur::Ext(zur::checkedMul(r.W(4), r.W(5))) / zur::Ext(10000)).trunc())
             r.fail(cv(r, 6) + " 이 " + cv(r, 4) + " x " + r.C(5) + "(" + rec::scaledText(r.I(5), 2) + ")%" + " " +
                    rec::NotEqualWa);
         if (r.W(4) < 0 && r.W(6) != 0) r.fail(cv(r, 4) + "이 음수이면 " + cv(r, 6) + "은 '0'이어야 합니다.");

@@ -56,17 +56,19 @@ void shippingHead(TRecCheck& r, const std::string& choiceTail) {
         valueRow(r, 7, OneOrTwo);
         return;
     }
-    const bool withinFive = r.W(5) <= zur::checkedMul(r.W(6), 5);
+    const bool withinFive = r.X(5) <= r.X(6) * zur::Ext(5);
     if (r.V(7) != (withinFive ? "1" : "2"))
         r.fail(cv(r, 5) + " <= (" + cv(r, 6) + " * 5) 조건에 만족하면 " + cv(r, 7) + choiceTail);
 }
 
 // The rate of increase of the honest-filer checklist: "99999" stands in for a base of 0;
-// otherwise its whole per cent is the increase over the base x 100, cut.
+// otherwise its whole per cent is the increase over the base x 100, cut, in extended.
 enum class RateFault { None, NotMarked, Differs };
 RateFault increaseRateFault(const TRecCheck& r, int base, int increase, int rate) {
-    if (r.W(base) == 0) return r.V(rate) == "99999" ? RateFault::None : RateFault::NotMarked;
-    return r.W(rate) / 100 == zur::mulDivTrunc(r.W(increase), 100, r.W(base)) ? RateFault::None : RateFault::Differs;
+    if (r.X(base) == 0) return r.V(rate) == "99999" ? RateFault::None : RateFault::NotMarked;
+    const int64_t stated = (r.X(rate) / zur::Ext(100)).trunc();
+    const int64_t computed = (zur::Ext(r.W(increase)) / zur::Ext(r.W(base)) * zur::Ext(100)).trunc();
+    return stated == computed ? RateFault::None : RateFault::Differs;
 }
 
 // A section of the related-party transactions: its code, date and amounts, tested on a
@@ -95,13 +97,13 @@ constexpr TonnageBand Bands[] = {
 };
 
 // The standard profit of a ship's tonnage at the fixed band rates, each band on the part of
-// the tonnage within it; a tonnage of 0 or less is taken in the last band.
-int64_t bandAmount(int64_t t) {
-    using zur::checkedAdd, zur::checkedMul, zur::checkedSub;
-    if (t > 0 && t <= 1000) return checkedMul(14, t);
-    if (t > 1000 && t <= 10000) return checkedAdd(14000, checkedMul(11, t - 1000));
-    if (t > 10000 && t <= 25000) return checkedAdd(14000 + 99000, checkedMul(7, t - 10000));
-    return checkedAdd(14000 + 99000 + 105000, checkedMul(4, checkedSub(t, 25000)));
+// the tonnage within it, in extended; a tonnage of 0 or less is taken in the last band.
+zur::Ext bandAmount(int64_t t) {
+    using zur::Ext;
+    if (t > 0 && t <= 1000) return Ext(14) * Ext(t);
+    if (t > 1000 && t <= 10000) return Ext(14000) + Ext(11) * (Ext(t) - Ext(1000));
+    if (t > 10000 && t <= 25000) return Ext(14000) + Ext(99000) + Ext(7) * (Ext(t) - Ext(10000));
+    return Ext(14000) + Ext(99000) + Ext(105000) + Ext(4) * (Ext(t) - Ext(25000));
 }
 
 }  // namespace
@@ -178,9 +180,9 @@ bool UDF_RecSum_83A229(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, rec::exceptWordingOf(Rec));
     return r.run([&] {
         rec::sumRule(r, {8, {5, minus(7)}, rec::Fmt::N, " 은 ", rec::NotEqualValue});
-        // The credit: the tax in the share of item 8 in item 5, cut exactly; an item 5 of 0
-        // ends the check in its exception row.
-        if (r.W(10) != zur::mulDivTrunc(r.W(8), r.W(9), r.W(5)))
+        // The credit: the share of item 8 in item 5 (in extended) times the tax, cut; an item 5
+        // of 0 ends the check in its exception row.
+        if (r.W(10) != (zur::Ext(r.W(8)) / zur::Ext(r.W(5)) * zur::Ext(r.W(9))).trunc())
             r.fail(cv(r, 10) + " 은 " + cv(r, 8) + " / " + cv(r, 5) + " * " + cv(r, 9) + rec::NotEqualValue);
     });
 }
@@ -193,7 +195,7 @@ bool UDF_RecSum_83A230(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         for (int n : {6, 11, 12, 13, 14})
             if (!rec::inSet(r.V(n), {"1", "2"})) r.fail(cv(r, n) + "의 값은" + " '1'(여), '2'(부) 만 가능합니다.");
         // The revenue: its increase and the rate of increase, which decides item 6.
-        if (r.W(4) != zur::checkedSub(r.W(3), r.W(2)))
+        if (r.X(4) != zur::Ext(zur::checkedSub(r.W(3), r.W(2))))
             r.fail(cv(r, 4) + "이 " + cv(r, 3) + " - " + cv(r, 2) + " " + rec::NotEqualGwaSpaced);
         const std::string rate5 = r.C(5) + "(" + rec::pointedRate(r, 5) + ")" + " 은 ";
         switch (increaseRateFault(r, 2, 4, 5)) {
@@ -201,7 +203,7 @@ bool UDF_RecSum_83A230(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             case RateFault::Differs: r.fail(rate5 + cv(r, 4) + " / " + cv(r, 2) + rec::NotEqualValue); break;
             case RateFault::None: break;
         }
-        if (r.W(5) > 2000) {
+        if (r.X(5) > 2000) {
             if (r.V(6) != "1")
                 r.fail(r.C(5) + "(" + rec::rateF(r, 5) + ")이 20%초과일 경우 " + r.C(6) + "(" + r.V(6) +
                        ")는 '1'(적합)이어야 합니다.");
@@ -210,7 +212,7 @@ bool UDF_RecSum_83A230(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                    ")는 '2'(부적합)이어야 합니다.");
         }
         // The employees: the same with items 7 to 11.
-        if (r.W(9) != zur::checkedSub(r.W(8), r.W(7)))
+        if (r.X(9) != zur::Ext(zur::checkedSub(r.W(8), r.W(7))))
             r.fail(cv(r, 9) + "이 " + cv(r, 8) + " - " + cv(r, 7) + " " + rec::NotEqualGwaSpaced);
         switch (increaseRateFault(r, 7, 9, 10)) {
             case RateFault::NotMarked: r.fail(cv(r, 7) + "이 0인 경우 " + cv(r, 10) + "은 " + "'99999'가 입력되어야 합니다."); break;
@@ -248,10 +250,11 @@ bool UDF_RecSum_83A231(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                 r.fail(cv(r, 4) + band.text + cv(r, 5) + " 은 " + std::to_string(band.perTon) + "원이어야 합니다. ");
             break;
         }
-        // The standard profit: days x band amount x rate (two implied decimals), cut exactly,
-        // within 10,000 won.
-        const int64_t P = zur::mulDivTrunc(zur::checkedMul(r.W(6), bandAmount(t)), r.W(7), 10000);
-        if (!rec::withinBand(r.W(8), P, -10000, 10000))
+        // The standard profit: days x band amount x rate (two implied decimals), in extended in
+        // that order and cut; the difference to item 8, taken in extended, within 10,000 won.
+        const int64_t P = (zur::Ext(r.W(6)) * bandAmount(t) * zur::Ext(r.W(7)) / zur::Ext(10000)).trunc();
+        const zur::Ext diff = zur::Ext(r.W(8)) - zur::Ext(P);
+        if (diff > zur::Ext(10000) || diff < zur::Ext(-10000))
             r.fail(cv(r, 8) + " 이 " + cv(r, 4) + ", " + cv(r, 5) + "의 구간별 계산금액 " + cv(r, 6) + " X " + r.C(7) +
                    "(" + rec::rateF(r, 7) + ")(%)" + "의 ±10,000(허용오차)과 일치하지 않습니다.");
     });

@@ -45,10 +45,11 @@ void givenTrimmedDate(TRecCheck& r, int n, std::string_view notEntered) {
     if (mandatory(r, n, notEntered)) validDate(r, n, rec::NotValidGa);
 }
 
-// The rate rule: a ratio within one hundredth of a per cent of amount / total x 10000, tested
-// only when the amount is not 0. A total of 0 then ends the check in its exception row.
+// The rate rule: a ratio within one hundredth of a per cent of amount / total x 10000, all
+// read as decimal numbers and the quotient cut in extended, tested only when the amount is
+// not 0. A total of 0 then ends the check in its exception row.
 bool rateHolds(const TRecCheck& r, int amount, int total, int ratio) {
-    return r.W(amount) == 0 || rec::ratioHolds(r, ratio, r.W(amount), r.W(total), 1);
+    return r.X(amount) == 0 || rec::ratioHolds(r, ratio, r.X(amount), r.X(total), 1);
 }
 
 // The business of a ratio above 50 %: it needs its kind and both amounts.
@@ -99,7 +100,7 @@ bool UDF_RecSum_83A235(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             const int revenueRatio = 14 + 5 * g, purchaseRatio = 15 + 5 * g;
             if (g == 0 && r.T(11).empty()) r.fail(r.C(11) + "을 입력하십시오. ");
             const bool gate = g == 0 ? !r.T(11).empty() : !r.T(12).empty();
-            if (gate && zur::checkedAdd(r.W(revenue), r.W(purchase)) > 0 &&
+            if (gate && r.X(revenue) + r.X(purchase) > 0 &&
                 !rec::inSet(r.T(kind), {"02", "03", "04", "05"})) {
                 // The last business is named without its value.
                 if (g < 3)
@@ -148,7 +149,7 @@ bool UDF_RecSum_83A236(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         for (const auto& [amount, total, ratio, zeroText] :
              {std::tuple{17, 18, 19, " 0이면 오류입니다."}, std::tuple{20, 21, 22, " 0 이면 오류입니다."}}) {
             const std::string head = r.C(ratio) + "(" + rec::rateF(r, ratio) + ")";
-            if (ratioAboveHalf(r, ratio) && r.W(amount) == 0) r.fail(head + "이 50%보다 클 경우" + cv(r, amount) + zeroText);
+            if (r.X(ratio) > 5000 && r.X(amount) == 0) r.fail(head + "이 50%보다 클 경우" + cv(r, amount) + zeroText);
             if (!rateHolds(r, amount, total, ratio))
                 r.fail(head + "(%)이 " + cv(r, amount) + " / " + cv(r, total) + " 와 일치하지 않습니다.");
         }
@@ -231,16 +232,16 @@ bool UDF_RecSum_84A238(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         givenValue(r, 5, rec::NotEnteredGa);
         for (int n : {6, 7, 8})
             if (!r.T(n).empty()) validDate(r, n, rec::NotValidGa);
-        if (r.W(11) > 0) givenValue(r, 10, rec::NotEnteredGa);
-        if (r.W(9) > 0 && (r.T(6).empty() || r.T(7).empty() || r.T(8).empty() || r.T(12).empty() || r.T(14).empty()))
+        if (r.X(11) > 0) givenValue(r, 10, rec::NotEnteredGa);
+        if (r.X(9) > 0 && (r.T(6).empty() || r.T(7).empty() || r.T(8).empty() || r.T(12).empty() || r.T(14).empty()))
             r.fail(cv(r, 9) + "가 0보다 클 경우" + capVal(r, 6, Fmt::V) + "," + capVal(r, 7, Fmt::V) + "," +
                    capVal(r, 8, Fmt::V) + "," + capVal(r, 12, Fmt::V) + "," + capVal(r, 14, Fmt::V) +
                    "는 반드시 입력되어야 합니다.");
-        if (r.W(9) == 0 && r.W(16) == 0) r.fail(cv(r, 9) + "와 " + cv(r, 16) + "중 하나는 반드시 입력되어야 합니다.");
+        if (r.X(9) == 0 && r.X(16) == 0) r.fail(cv(r, 9) + "와 " + cv(r, 16) + "중 하나는 반드시 입력되어야 합니다.");
         if (!r.T(8).empty() && rec::sortsOutside(r.T(13), "01", "07"))
             valueRow(r, 13, "은 '01' ~ '07' 가 아니면 오류입니다 ");
         // The transaction: its contract date, terms and basis once it has an amount.
-        if (r.W(16) > 0) {
+        if (r.X(16) > 0) {
             if (mandatory(r, 15, rec::NotEnteredGaBlank)) validDate(r, 15, rec::NotValidGa);
             givenValue(r, 17, EnterEul);
             givenValue(r, 18, EnterEul);

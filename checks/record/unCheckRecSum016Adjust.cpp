@@ -17,7 +17,7 @@
 #include "checks/record/RuleSerials.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "base/ExactNum.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "base/comlib.h"
 #include "platform/Cp949.h"
@@ -43,7 +43,7 @@ std::string r2(const TRecCheck& r, int n) { return clip(r.V(n), 1, 3) + "." + cl
 // A percentage of eight characters with five implied decimals: "00900000" shows as
 // "009.00000"; the rules compare the number that text reads as.
 std::string r5(const TRecCheck& r, int n) { return clip(r.V(n), 1, 3) + "." + clip(r.V(n), 4, 5); }
-double r5Number(const TRecCheck& r, int n) { return zur::StrToFloat(r5(r, n)); }
+zur::Ext r5Number(const TRecCheck& r, int n) { return zur::StrToExt(r5(r, n)); }
 
 // Amounts of up to 18 digits sit in 20 characters: a value begins with "00", or with "-" when
 // it is negative.
@@ -75,19 +75,29 @@ void zeroThenZero(TRecCheck& r, int amount, int ratio, int adjustment) {
         r.fail(cv(r, amount) + "가 '0'인 경우 " + cv(r, ratio) + ", " + cv(r, adjustment) + "는 '0' 이어야 합니다.");
 }
 
-// The ratio of a difference to the interest, in percent with five implied decimals, cut
-// exactly: it is given while the interest is not 0 and the difference above 0, else it is 0.
-// wholeMustBePositive: a negative interest gives a ratio of 0. The row of a ratio that must
-// be 0 shows it with two or with five decimals.
+// The ratio of a difference to the interest, in percent with five implied decimals: the
+// quotient in extended, times 100, then times 100,000, cut. It is given while the interest is
+// not 0 and the difference above 0, else it is 0. asCurrency: both amounts are read as
+// four-decimal amounts (out of range raises) and a negative interest gives a ratio of 0. The
+// row of a ratio that must be 0 shows it with two or with five decimals.
 struct RatioItems {
     int difference, interest, ratio;
-    bool wholeMustBePositive;
+    bool asCurrency;
     bool zeroRowShowsFive;
 };
 void ratioRule(TRecCheck& r, const RatioItems& x) {
     if (r.W(x.interest) != 0 && r.W(x.difference) > 0) {
-        const bool computed = !x.wholeMustBePositive || r.W(x.interest) > 0;
-        const int64_t q = computed ? zur::mulDivTrunc(r.W(x.difference), 10000000, r.W(x.interest)) : 0;
+        using zur::Ext;
+        int64_t q = 0;
+        if (!x.asCurrency) {
+            q = (Ext(r.W(x.difference)) / Ext(r.W(x.interest)) * Ext(100) * Ext(100000)).trunc();
+        } else {
+            // The quotient of two four-decimal amounts is that of their counts of ten-thousandths.
+            const zur::Curr interest = zur::StrToCurr(r.V(x.interest));
+            const zur::Curr difference = zur::StrToCurr(r.V(x.difference));
+            if (interest > zur::Curr())
+                q = (Ext(difference.ticks()) / Ext(interest.ticks()) * Ext(100) * Ext(100000)).trunc();
+        }
         if (r.W(x.ratio) != q)
             r.fail(r.C(x.ratio) + "(" + r5(r, x.ratio) + ")이 (" + cv(r, x.difference) + " / " + cv(r, x.interest) +
                    ") * 100" + NotEqualGwaSpaced);
@@ -148,9 +158,9 @@ void shareRatioRule(TRecCheck& r, int issued, int owned, int rate) {
         if (r.F(rate) != 0) r.fail(head + "와 일치하지 않습니다.");
         return;
     }
-    const zur::Exact whole = zur::Exact::parse(r.V(rate)) / zur::Exact(10000);
-    const zur::Exact quotient = zur::Exact::parse(r.V(owned)) / zur::Exact::parse(r.V(issued));
-    if (zur::checkedSub(whole.trunc(), quotient.trunc()) != 0) r.fail(head + "와 +0.1(허용오차)과 일치하지 않습니다.");
+    const int64_t whole = (r.X(rate) / zur::Ext(10000)).trunc();
+    const int64_t quotient = (r.X(owned) / r.X(issued)).trunc();
+    if (zur::checkedSub(whole, quotient) != 0) r.fail(head + "와 +0.1(허용오차)과 일치하지 않습니다.");
 }
 
 // The row of a withdrawn section of the deemed-interest statement.
@@ -269,13 +279,14 @@ bool UDF_RecSum_85A243(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         notPositiveThenZero(r, 6, 8);
         notBelowZero(r, 8);
         zeroThenZero(r, 8, 11, 12);
-        // A year's interest on the daily balances: rate / 10,000,000 x balances / 365, cut.
-        if (r.W(8) != zur::mulDivTrunc(r.W(6), r.W(7), 3650000000))
+        // A year's interest on the daily balances: rate / 10,000,000 x balances / 365, in
+        // extended in that order, cut.
+        if (r.W(8) != (zur::Ext(r.W(7)) / zur::Ext(10000000) * zur::Ext(r.W(6)) / zur::Ext(365)).trunc())
             r.fail(cv(r, 8) + "이 " + cv(r, 6) + " * " + r.C(7) + "(" + r5(r, 7) + ") / 365" + NotEqualGwaSpaced);
         notBelowZero(r, 9);
         numSum(r, 10, {8, minus(9)}, "이 ", NotEqualGwaSpaced);
         ratioRule(r, {10, 8, 11, true, true});
-        adjustmentRule(r, 10, 12, r.W(10) < 300000000 && r.W(11) < 500000);
+        adjustmentRule(r, 10, 12, r.W(10) < 300000000 && zur::Ext(r.W(11)) / zur::Ext(100000) < zur::Ext(5));
         notBelowZero(r, 12);
     });
 }
@@ -375,11 +386,10 @@ bool UDF_RecSum_84A247(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         auto serial = [&] { return "일련번호(" + std::to_string(r.I(2)) + ")에 "; };
         if (r.F(7) != r.F(5) - r.F(6))
             r.fail(serial() + cv(r, 7) + " 은 " + cv(r, 5) + " - " + cv(r, 6) + rec::NotEqualValue);
-        // The tax: amount x rate / 10,000, within 10,000 won either way (both bounds excluded),
-        // compared in ten-thousandths of a won so that nothing is rounded.
-        __extension__ typedef __int128 int128;
-        const int128 d = int128(r.W(8)) * 10000 - int128(r.W(7)) * r.W(4);
-        if (d >= 100000000 || d <= -100000000)
+        // The tax: item 8 less rate / 10,000 x amount, in extended, within 10,000 won either
+        // way (both bounds excluded).
+        const zur::Ext d = zur::Ext(r.W(8)) - zur::Ext(r.W(7)) / zur::Ext(10000) * zur::Ext(r.W(4));
+        if (d >= zur::Ext(10000) || d <= zur::Ext(-10000))
             r.fail(serial() + cv(r, 8) + "이 " + cv(r, 4) + " * " + r.C(7) + "(" + r2(r, 7) + ") " +
                    "와 +-10,000(허용오차)과 일치하지 않습니다.");
     });

@@ -12,6 +12,7 @@
 #include "checks/record/RuleRates.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "base/comlib.h"
 
@@ -31,9 +32,15 @@ const char NotBelowZero[] = "은 0보다 적을 수 없습니다. 음수일 경�
 
 int64_t sumOf(const TRecCheck& r, std::vector<Term> terms) { return rec::signedSum(r, terms); }
 
+// Computed amounts are held as four-decimal amounts: one outside that type's range ends the
+// check in its exception row.
+zur::Curr amount(int64_t v) { return zur::Curr::fromWhole(v); }
+// A whole part cut from an extended computation, held as a four-decimal amount.
+zur::Curr amount(zur::Ext v) { return zur::Curr::fromWhole(v.trunc()); }
+
 // The stated amount against the signed sum of other items.
 void sumComputed(TRecCheck& r, int n, std::vector<Term> terms, Fmt shown = Fmt::N, Computed c = Computed::Formatted) {
-    computedRule(r, n, sumOf(r, std::move(terms)), shown, c);
+    computedRule(r, n, amount(sumOf(r, std::move(terms))), shown, c);
 }
 
 // Ca(Na) + "은 " + Cb + "이 0이면 반드시 0이어야 합니다.": an add-on needs its additional tax.
@@ -89,7 +96,7 @@ bool UDF_RecSum_83A260(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (r.W(27) != 0 && (r.W(26) <= 0 || r.W(28) <= 0))
             r.fail(rate27 + r.C(26) + " 또는 " + r.C(28) + "이 0 이하인 경우에는 0이어야 합니다.");
         if (r.W(26) > 0) {
-            const double percent = r.F(27) / 100;
+            const long double percent = r.F(27) / 100;
             if (percent != 10 && percent != 20 && percent != 30 && percent != 40)
                 r.fail(rate27 + r.C(26) + "이 0보다 큰 경우 10%, 20%, 30%, 40% 중 하나를 입력해야 합니다.");
         }
@@ -136,15 +143,16 @@ bool UDF_RecSum_83A259(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         sameAsRule(r, 6, 15, "는 ");
         sumComputed(r, 7, {2, 3, 4, 5, 6});
         if (r.W(8) != r.W(14)) r.fail(cv(r, 8) + "은 " + r.C(14) + "과 일치해야 합니다.");
-        const double percent = r.F(9) / 100;
+        const long double percent = r.F(9) / 100;
         if (percent != 25 && percent != 15)
             r.fail(r.C(9) + "(" + rec::rateF(r, 9) + ")은 수도권외지역은 25%, 수도권은 15% 를 입력해야 합니다.");
-        // Rates and shares cut to whole won exactly: 100 x 1.15 is 115.
-        computedRule(r, 10, zur::mulDivTrunc(r.W(8), r.W(9), 10000));
-        computedRule(r, 13, zur::checkedSub(r.W(12), zur::mulDivTrunc(r.W(11), 115, 100)));
+        // Rates and shares in extended, in the order written, cut to whole won.
+        using zur::Ext;
+        computedRule(r, 10, amount(Ext(r.W(8)) * (Ext(r.W(9)) / Ext(10000))));
+        computedRule(r, 13, amount(zur::checkedSub(r.W(12), (Ext(r.W(11)) * Ext(1.15L)).trunc())));
         rec::belowZeroRule(r, 13, "은 음수일 수 없습니다. 계산값이 음수일 경우 0으로 기입해야 합니다.");
         // A revenue of 0 this year leaves nothing to divide by and ends the check.
-        computedRule(r, 15, zur::mulDivTrunc(r.W(14), r.W(13), r.W(12)));
+        computedRule(r, 15, amount(Ext(r.W(14)) * (Ext(r.W(13)) / Ext(r.W(12)))));
         for (int a : {16, 18, 20, 22}) pairRule(r, a, a + 1);
         sumComputed(r, 24, {16, 18, 20, 22});
         sumComputed(r, 25, {17, 19, 21, 23});
@@ -183,7 +191,7 @@ bool UDF_RecSum_83A261(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             sumComputed(r, 19, {17, minus(18)});
             const int64_t over = zur::checkedSub(r.W(19), r.W(16));
             if (over > 0)
-                computedRule(r, 20, over);
+                computedRule(r, 20, amount(over));
             else
                 rec::belowZeroRule(r, 20, Negative);
         } else {
@@ -197,13 +205,13 @@ bool UDF_RecSum_83A262(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                        const TTransField& Rec, const TKeys& Keys) {
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, rec::exceptWordingOf(Rec));
     return r.run([&] {
-        computedRule(r, 4, zur::checkedMul(r.W(2), 5) / 100);
+        computedRule(r, 4, amount(zur::Ext(zur::checkedMul(r.W(2), 5)) / zur::Ext(100)));
         if (r.W(4) <= 0) r.fail(cv(r, 4) + "은 0보다 커야 합니다.");
         const int64_t deduction = sumOf(r, {5, minus(6), minus(7), minus(8)});
         if (deduction < 0) {
             if (r.W(9) != 0) r.fail(r.C(9) + " 계산값이 음수일 경우 " + cv(r, 9) + "은 0으로 기입해야 합니다.");
         } else {
-            computedRule(r, 9, deduction);
+            computedRule(r, 9, amount(deduction));
         }
         rec::belowZeroRule(r, 10, NotBelowZero);
         sumComputed(r, 11, {10, minus(9)});
@@ -229,8 +237,8 @@ bool UDF_RecSum_83A263(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, rec::exceptWordingOf(Rec));
     return r.run([&] {
         sumComputed(r, 5, {2, 3, 4});
-        // 0.5 % of the revenue, cut.
-        computedRule(r, 7, zur::checkedMul(r.W(6), 5) / 1000);
+        // 0.5 % of the revenue: the 64-bit product divided in extended, cut.
+        computedRule(r, 7, amount(zur::Ext(zur::checkedMul(r.W(6), 5)) / zur::Ext(1000)));
         sameAsRule(r, 8, 5, "은 ");
         sumComputed(r, 9, {8, minus(7)}, Fmt::N, Computed::Plain);
         rec::belowZeroRule(r, 9, NotBelowZero);

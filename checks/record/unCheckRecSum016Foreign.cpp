@@ -5,6 +5,8 @@
 // paid (83A257, 84A257, 83A258 to 86A258).
 #include "checks/record/unCheckRecSum016Foreign.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@
 #include "checks/record/RuleSerials.h"
 #include "checks/record/RuleSums.h"
 #include "checks/record/RuleTexts.h"
-#include "base/ExactNum.h"
+#include "base/ExtNum.h"
 #include "base/StrictNum.h"
 #include "base/comlib.h"
 #include "platform/Cp949.h"
@@ -28,7 +30,6 @@ using rec::NotEqualGwaSpaced;
 using rec::numSum;
 using rec::TRecCheck;
 using rec::valueRow;
-using zur::Exact;
 
 namespace {
 
@@ -85,29 +86,65 @@ void periodGroupRules(TRecCheck& r, const PeriodGroup& g) {
     if (allZero && given) r.fail(period + "가 공백이 아닐 경우 " + amountList(r, g.amounts) + ")  모두 '0'일수 없습니다.");
 }
 
+// An extended value with two decimals, as the decimal conversion of the extended type gives
+// it: its 18 significant digits, rounded half away from zero at the second decimal (12.995,
+// held as 12.99499999999999999990, shows as 13.00).
+std::string twoDecimalText(zur::Ext v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17Le", v.value());   // [-]d.ddddddddddddddddde[+-]x
+    std::string t = buf;
+    const bool neg = t[0] == '-';
+    if (neg) t.erase(0, 1);
+    const size_t e = t.find('e');
+    const int exp = std::stoi(t.substr(e + 1));
+    std::string digits = t.substr(0, 1) + t.substr(2, e - 2);   // 18 digits, value 0.D x 10^(exp+1)
+    // The digits of the value in hundredths, before rounding, and the rounding digit.
+    const int keep = exp + 3;
+    std::string hundredths;
+    char next = '0';
+    if (keep <= 0) {
+        hundredths = "0";
+        next = keep == 0 ? digits[0] : '0';
+    } else if (keep >= int(digits.size())) {
+        hundredths = digits + std::string(size_t(keep) - digits.size(), '0');
+    } else {
+        hundredths = digits.substr(0, size_t(keep));
+        next = digits[size_t(keep)];
+    }
+    if (next >= '5') {
+        int i = int(hundredths.size()) - 1;
+        while (i >= 0 && hundredths[size_t(i)] == '9') hundredths[size_t(i--)] = '0';
+        if (i < 0)
+            hundredths.insert(0, "1");
+        else
+            ++hundredths[size_t(i)];
+    }
+    while (hundredths.size() < 3) hundredths.insert(0, "0");
+    const size_t first = std::min(hundredths.find_first_not_of('0'), hundredths.size() - 3);
+    const std::string whole = hundredths.substr(first, hundredths.size() - 2 - first);
+    const std::string text = whole + "." + hundredths.substr(hundredths.size() - 2);
+    return neg && hundredths.find_first_not_of('0') != std::string::npos ? "-" + text : text;
+}
+
 // A donation group: the amount, the receipts issued on it and their percentage (two implied
 // decimals, 99999 standing for anything above 999.99 %). The percentage R = receipts / amount
-// x 100 is exact; its text has two decimals, rounded half away from zero, and only the whole
-// part of that rounded value is compared with the stated percentage.
+// x 100 in extended; its text has two decimals, and only the whole part of that text is
+// compared with the stated percentage.
 void receiptGroupRules(TRecCheck& r, int amount, int receipts, int pct) {
     rec::belowZeroRule(r, amount, rec::AtLeastZeroNeun);
     if (r.W(receipts) <= 0) r.fail(cv(r, receipts) + "는 " + "'0'보다 커야합니다.");
-    const Exact R = Exact(r.W(receipts)) * Exact(100) / Exact(r.W(amount));
+    const zur::Ext R = zur::Ext(r.W(receipts)) / zur::Ext(r.W(amount)) * zur::Ext(100);
     const std::string formula = "{" + cv(r, receipts) + " / " + cv(r, amount) + " * 100 } 계산식의 값";
     auto shownPct = [&] {
         return r.C(pct) + "(" + std::to_string(zur::StrToInt(rec::clip(r.V(pct), 1, 3))) + "." + rec::clip(r.V(pct), 4, 2) + ")";
     };
-    if (R > Exact::parse("999.99")) {
+    if (R > zur::Ext(999.99L)) {
         if (r.W(pct) != 99999)
             r.fail(formula + "이 '999.99' 보다 큰경우는 " + shownPct() + "이 '999.99'로 지정되어야 합니다.");
         return;
     }
-    const int64_t hundredths = (R * Exact(100)).round();
-    const int64_t whole = hundredths / 100;
-    if (zur::StrToInt(rec::clip(r.V(pct), 1, 3)) == whole) return;
-    const int64_t frac = hundredths < 0 ? -(hundredths % 100) : hundredths % 100;
-    const std::string text = std::string(hundredths < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." +
-                             (frac < 10 ? "0" : "") + std::to_string(frac);
+    const std::string text = twoDecimalText(R);
+    if (zur::StrToInt(rec::clip(r.V(pct), 1, 3)) == zur::StrToExt(text).trunc()) return;
     r.fail(formula + "(" + text + ")은 " + shownPct() + "과 같아야 합니다.");
 }
 
@@ -231,7 +268,9 @@ bool UDF_RecSum_83A255(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         // A value of 0 passes although the text asks for more.
         rec::belowZeroRule(r, 2, "은 '0'보다 큰 값이 입력되어야 합니다.");
         rec::belowZeroRule(r, 3, "은 음수일 수 없습니다.");
-        rec::computedRule(r, 4, zur::checkedSub(r.W(2), r.W(3)), rec::Fmt::N, rec::Computed::Plain);
+        // The difference is held as a four-decimal amount.
+        rec::computedRule(r, 4, zur::Curr::fromWhole(zur::checkedSub(r.W(2), r.W(3))), rec::Fmt::N,
+                          rec::Computed::Plain);
         // Without the current year nothing else can be tested.
         if (r.T(46).empty()) {
             valueRow(r, 46, "는 반드시 입력되어야 합니다.");
@@ -275,7 +314,9 @@ bool UDF_RecSum_84A255(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             r.fail(r.C(11) + "(" + r.V(11) + ")와 " + r.C(12) + "(" + r.V(12) + "의 금액이 일치하지 않습니다.");
         }
         for (int n = 4; n <= 10; ++n) rec::belowZeroRule(r, n, "는 음수일 수 없습니다." + tail);
-        if (r.W(11) != rec::signedSum(r, std::vector<rec::Term>{4, 5, 6, 7, 8, 9, 10}))
+        // The sum is held as a four-decimal amount.
+        const zur::Curr sum = zur::Curr::fromWhole(rec::signedSum(r, std::vector<rec::Term>{4, 5, 6, 7, 8, 9, 10}));
+        if (zur::Curr::fromWhole(r.W(11)) != sum)
             r.fail("국외원천소득 항목 (15)~(21)의 합계와 " + cv(r, 11) + "의 값이 일치하지 않습니다." + tail);
     });
 }
@@ -295,12 +336,13 @@ bool UDF_RecSum_85A255(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (r.T(5).empty()) r.fail(r.C(5) + rec::NotEnteredGa + tail);
         if (!rec::inSet(r.T(5), {"01", "02", "03", "04", "05", "06", "07"}))
             r.fail(r.C(5) + "(" + r.V(5) + ")는 존재하지 않는 항목입니다." + tail);
-        const double rate = r.F(7);
-        if (rate > 10000 || rate < 0)
-            r.fail(r.C(7) + "(" + UDF_FormatNum(0, 0, rec::shortestText(double(r.W(7)) / 100)) +
+        const zur::Ext rate = r.X(7) / zur::Ext(10000);
+        if (rate > zur::Ext(1) || rate < zur::Ext(0))
+            r.fail(r.C(7) + "(" + UDF_FormatNum(0, 0, zur::ExtToStr(zur::Ext(r.W(7)) / zur::Ext(100))) +
                    ")은 0 이상 100 이하이어야 합니다." + tail);
-        // Nothing is cut: the deducted amount matches only a product that comes out whole.
-        if (Exact(r.W(8)) != Exact::parse(r.V(7)) / Exact(10000) * Exact(r.W(6)))
+        // Nothing is cut: the deducted amount matches only a product that comes out whole in
+        // extended.
+        if (zur::Ext(r.W(8)) != r.X(7) / zur::Ext(10000) * zur::Ext(r.W(6)))
             r.fail(cv(r, 8) + "이 " + r.C(6) + " * " + r.C(7) + "과 일치하지 않습니다." + tail);
     });
 }
@@ -323,9 +365,11 @@ bool UDF_RecSum_83A256(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         const bool credit = r.T(9) == "Y", deduction = r.T(10) == "Y";
         const bool carried = r.T(11) == "Y" || r.T(12) == "Y";
         if (!credit && !deduction && carried) {
-            const int64_t sum = rec::signedSum(r, std::vector<rec::Term>{13, 14, 15, 16, 17});
-            if (r.W(18) != sum)
-                r.fail(cv(r, 18) + "가 항목(8)+항목(9)+항목(10)+항목(11)+항목(12)(" + rec::fmtWhole(sum) + ")와 일치하지 않습니다.");
+            // The sum is held as a four-decimal amount.
+            const zur::Curr sum = zur::Curr::fromWhole(rec::signedSum(r, std::vector<rec::Term>{13, 14, 15, 16, 17}));
+            if (zur::Curr::fromWhole(r.W(18)) != sum)
+                r.fail(cv(r, 18) + "가 항목(8)+항목(9)+항목(10)+항목(11)+항목(12)(" + UDF_FormatNum(0, 0, sum.text()) +
+                       ")와 일치하지 않습니다.");
             if (r.W(18) <= 0)
                 r.fail(r.C(11) + "," + r.C(12) + "중 선택값이 있을 경우" + cv(r, 18) + "는 반드시 '0'을 초과해야 합니다.");
         }
@@ -383,9 +427,10 @@ bool UDF_RecSum_86A258(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
     TRecCheck r(LineNo, ErrSeq, MsgPrefix, ErrInsertSQL, Rec, Keys, rec::exceptWordingOf(Rec));
     return r.run([&] {
         const std::string tail = subSerialTail(r);
-        // The indirect tax in proportion: item 7 x item 8 / (item 6 - item 7), cut; equal items 6
-        // and 7 leave nothing to divide by and end the check.
-        const int64_t P = zur::checkedDiv(zur::checkedMul(r.W(7), r.W(8)), zur::checkedSub(r.W(6), r.W(7)));
+        // The indirect tax in proportion: item 7 x item 8 / (item 6 - item 7), the product and
+        // the difference in 64 bits, the quotient in extended, cut; equal items 6 and 7 leave
+        // nothing to divide by and end the check.
+        const int64_t P = (zur::Ext(zur::checkedMul(r.W(7), r.W(8))) / zur::Ext(zur::checkedSub(r.W(6), r.W(7)))).trunc();
         rec::computedRule(r, 9, P, rec::Fmt::V, rec::Computed::Formatted, tail);
         for (int n = 6; n <= 9; ++n) positiveRule(r, n, tail);
     });

@@ -165,10 +165,6 @@ TEST(RuleHelpers, RevisionRatesAndClipping) {
     EXPECT_TRUE(rec::FormRevision([] { return std::string("00000000"); }).isOld());
     EXPECT_ANY_THROW(rec::FormRevision([] { return std::string("2007-01"); }).isNew());
 
-    EXPECT_EQ(rec::applyRate(1000, 1500, 2), 150);
-    EXPECT_EQ(rec::applyRate(3, 10000, 2), 3);     // 3 x 100 %: floating point gives 2
-    EXPECT_EQ(rec::applyRate(100, 11500, 2), 115);
-    EXPECT_EQ(rec::applyRate(-999, 1000, 2), -99);
     EXPECT_EQ(rec::scaledText(1500, 2), "15");
     EXPECT_EQ(rec::scaledText(1550, 2), "15.5");
     EXPECT_EQ(rec::scaledText(5, 2), "0.05");

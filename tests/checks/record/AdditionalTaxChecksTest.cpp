@@ -64,9 +64,12 @@ TEST_F(AdditionalTaxChecks, IncomeDeductions) {
         {"line without a total", {{2, "000001"}, {10, "5"}}, true, {}},
         {"texts missing", with(line, {{3, ""}, {5, ""}}), false,
          {P + C[3] + "이 입력되지 않았습니다.", P + C[5] + "가 입력되지 않았습니다."}},
-        {"interest beyond its band", with(line, {{10, "101251"}, {11, "1101251"}}), false,
-         {P + cv(C, 10, "101,251") + "은 " + cv(C, 7, "1,000,000") + " x " + cv(C, 8, "0.00025") + " x " + cv(C, 9, "365") +
-          "의 계산값이 (81,250 ~ 101,250)범위 이내 이어야 합니다. "}},
+        // 1,000,000 x 0.00025 x 365 comes out just below 91,250 in extended: the band is
+        // 81,249 to 101,249.
+        {"interest at the top of its band", with(line, {{10, "101249"}, {11, "1101249"}}), true, {}},
+        {"interest beyond its band", with(line, {{10, "101250"}, {11, "1101250"}}), false,
+         {P + cv(C, 10, "101,250") + "은 " + cv(C, 7, "1,000,000") + " x " + cv(C, 8, "0.00025") + " x " + cv(C, 9, "365") +
+          "의 계산값이 (81,249 ~ 101,249)범위 이내 이어야 합니다. "}},
         {"total off", with(line, {{11, "1091251"}}), false,
          {P + cv(C, 11, "1,091,251") + "이 " + cv(C, 7, "1,000,000") + " + " + cv(C, 10, "91,250") + "과 일치하지 않습니다."}},
     });
@@ -83,9 +86,10 @@ TEST_F(AdditionalTaxChecks, RecapturedCredits) {
         {"interest and total 0 end the check", {{2, "000001"}, {6, "7"}, {4, "x"}}, true, {}},
         {"interest and total 0 with a bad serial", {{2, "1"}}, false, {P + cv(C, 2, "1") + "를 확인하십시오."}},
         {"subtotal line", {{2, "999998"}, {9, "5"}}, true, {}},
-        {"interest below its band", with(line, {{9, "81249"}, {10, "1081249"}}), false,
-         {P + cv(C, 9, "81,249") + "은 " + cv(C, 6, "1,000,000") + " x " + cv(C, 7, "0.00025") + " x " + cv(C, 8, "365") +
-          "의 계산값이 (81,250 ~ 101,250)범위 이내 이어야 합니다. "}},
+        {"interest at the bottom of its band", with(line, {{9, "81249"}, {10, "1081249"}}), true, {}},
+        {"interest below its band", with(line, {{9, "81248"}, {10, "1081248"}}), false,
+         {P + cv(C, 9, "81,248") + "은 " + cv(C, 6, "1,000,000") + " x " + cv(C, 7, "0.00025") + " x " + cv(C, 8, "365") +
+          "의 계산값이 (81,249 ~ 101,249)범위 이내 이어야 합니다. "}},
         {"texts, year and total", with(line, {{3, ""}, {4, "0000"}, {5, ""}, {10, "1"}}), false,
          {P + C[3] + "이 입력되지 않았습니다.", P + cv(C, 4, "0000") + "가 올바르지 않습니다.", P + C[5] + "가 입력되지 않았습니다.",
           P + cv(C, 10, "1") + "이 " + cv(C, 6, "1,000,000") + " + " + cv(C, 9, "91,250") + "과 일치하지 않습니다."}},

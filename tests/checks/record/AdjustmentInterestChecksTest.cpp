@@ -120,10 +120,17 @@ TEST_F(AdjustmentInterestChecks, DeemedInterestWeightedAverageRate) {
          {P() + X(7, "0") + "가 '0'인 경우 " + X(10, "500,000") + ", " + X(11, "50,000") + "는 '0' 이어야 합니다.",
           P() + X(7, "0") + "이 '0'이거나 " + X(9, "0") + "가 '0'보다 작거나 같으면 " + C(K, 10) + "(005.00)은 '0'이어야 합니다.",
           P() + X(11, "50,000") + "이 (" + X(9, "0") + NotEqualGwaSpaced}},
+        // 1,050,000 / 1,000,000 x 100 x 100,000 is 10,499,999 in extended: a stated 105 %
+        // is refused.
         {"negative amounts booked and adjusted",
-         with(line, {{8, "-50000"}, {9, "1050000"}, {10, "10500000"}, {11, "-1"}}), false,
+         with(line, {{8, "-50000"}, {9, "1050000"}, {10, "10499999"}, {11, "-1"}}), false,
          {P() + X(8, "-50,000") + AtLeastZero, P() + X(11, "-1") + "이 (" + X(9, "1,050,000") + NotEqualGwaSpaced,
           P() + X(11, "-1") + AtLeastZero}},
+        {"105 % stated as the ratio", with(line, {{8, "-50000"}, {9, "1050000"}, {10, "10500000"}, {11, "1050000"}}),
+         false,
+         {P() + X(8, "-50,000") + AtLeastZero,
+          P() + C(K, 10) + "(105.00000)이 (" + X(9, "1,050,000") + " / " + X(7, "1,000,000") + ") * 100" +
+              NotEqualGwaSpaced}},
         {"serial 000000; a missing name is reported on the serial", with(line, {{2, "000000"}}), false,
          {check(2, "000000")}},
         {"missing name", with(line, {{3, ""}}), false, {check(2, "000001")}},

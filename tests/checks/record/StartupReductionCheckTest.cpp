@@ -1,6 +1,6 @@
 // The check of the reduction of employment-creating start-ups (83A174): its dates, the
 // employee counts, the additional rate that follows the growth of the staff, the total rate
-// and the reduction, exact where a product is cut to whole won.
+// and the reduction, computed in extended as the form's rules write them.
 #include "tests/checks/record/RecordChecksFixture.h"
 
 namespace {
@@ -36,9 +36,16 @@ TEST_F(StartupReductionCheck, RulesInOrder) {
         {"highest rate of the band", rate6("2600", "7600"), true, {}},
         {"below the band", rate6("2399", "7399"), false, {P + CV(K, 6, "23.99%") + growthText}},
         {"above the band", rate6("2601", "7601"), false, {P + CV(K, 6, "26.01%") + growthText}},
-        // 103 against 100 is a growth of 3 %: half of it is 150 exactly, so 2.5 % still lies
-        // within one point (a ratio rounded to binary would give 149 and refuse it).
-        {"growth of 3 %", with(rate6("250", "5250"), {{7, "103"}}), true, {}},
+        // 103 against 100 is a growth of 3 %, held as a double just below 0.03: half of it is
+        // 149 in hundredths of a per cent, so the band is 49 to 249.
+        {"growth of 3 %: the lowest rate of its band", with(rate6("49", "5049"), {{7, "103"}}), true, {}},
+        {"growth of 3 %: the highest rate of its band", with(rate6("249", "5249"), {{7, "103"}}), true, {}},
+        {"growth of 3 %: 2.5 % lies above its band", with(rate6("250", "5250"), {{7, "103"}}), false,
+         {P + CV(K, 6, "2.50%") + "이 ( ( " + CV(K, 7, "103.00") + " - " + CV(K, 8, "100.00") + " ) / " +
+          CV(K, 8, "100.00") + " ) x 50 / 100 ±1(%) 또는, 50% 한도 중 작은 요율과 일치하지 않습니다."}},
+        {"growth of 3 %: 0.48 % lies below its band", with(rate6("48", "5048"), {{7, "103"}}), false,
+         {P + CV(K, 6, "0.48%") + "이 ( ( " + CV(K, 7, "103.00") + " - " + CV(K, 8, "100.00") + " ) / " +
+          CV(K, 8, "100.00") + " ) x 50 / 100 ±1(%) 또는, 50% 한도 중 작은 요율과 일치하지 않습니다."}},
         {"staff fell but a rate is given", with(rate6("100", "5100"), {{7, "100"}, {8, "150"}}), false,
          {P + CV(K, 6, "1%") + "은 " + CV(K, 7, "1.00") + " - " + CV(K, 8, "1.50") + "값이 음수일때 '0'이어야 합니다."}},
         {"no staff the year before and no rate", with(rate6("0", "5000"), {{8, "0"}}), true, {}},
@@ -47,7 +54,7 @@ TEST_F(StartupReductionCheck, RulesInOrder) {
         {"total rate and reduction", with(clean, {{9, "7600"}, {10, "750001"}}), false,
          {P + CV(K, 9, "76%") + "이 " + CV(K, 5, "50%") + " + " + CV(K, 6, "25%") + "과 일치하지 않습니다.",
           P + CV(K, 10, "750,001") + "가 " + CV(K, 4, "1,000,000") + " x " + CV(K, 9, "76%") + "와 일치하지 않습니다."}},
-        // 100 x 115 % is 115, not the 114 of binary floating point.
+        // 100 x (11500 / 10000) is 115 in extended (in double it would be 114).
         {"exact reduction", with(clean, {{4, "100"}, {5, "9000"}, {6, "2500"}, {9, "11500"}, {10, "115"}}), true, {}},
         {"a count that is no number ends the check", clean, false, {plainExceptionRow(P)}, {}, {{8, "1x"}}},
     });
