@@ -21,6 +21,14 @@ constexpr int kBusyTimeoutMs = 10000;
 // The engine's memory statistics are never read; kept, they take a lock at every one of its
 // allocations. Set before the engine starts, so at the program's load.
 [[maybe_unused]] const int kEngineConfigured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+// The run keeps each return in a savepoint of its own, and the engine keeps the pages a
+// savepoint changes in a journal of its own. Past the default of 64 KiB, which one return
+// outgrows, that journal went to a temporary file, written and thrown away for every return.
+// Up to 8 MiB it stays in memory (the engine takes the whole bound as one block, so it stays
+// far below the page cache); only a much larger change at once still goes to a file.
+constexpr int kSavepointJournalInMemory = 8 << 20;
+[[maybe_unused]] const int kJournalConfigured =
+    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kSavepointJournalInMemory);
 // Statement texts that carry literal values (the error-row insert with its return key)
 // are new for every return; the cache forgets the oldest idle texts once it holds this
 // many. It must hold the texts that the checks of one return run (a count per form table
