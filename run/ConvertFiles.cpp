@@ -2,8 +2,11 @@
 #include "run/ConvertFiles.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -32,8 +35,8 @@ std::string reason(int err) {
     }
 }
 
-// Writes all bytes to a new file at Path; removes it again on any failure.
-bool writeNew(const std::string& Path, std::string_view Bytes, std::string& Why) {
+// Writes the pieces in turn to a new file at Path; removes it again on any failure.
+bool writeNew(const std::string& Path, std::vector<iovec>& Pieces, std::string& Why) {
     std::error_code ec;
     const fs::path p(Path);
     if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
@@ -42,18 +45,29 @@ bool writeNew(const std::string& Path, std::string_view Bytes, std::string& Why)
         Why = reason(errno);
         return false;
     }
-    const char* data = Bytes.data();
-    size_t left = Bytes.size();
     int err = 0;
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
+    size_t at = 0;  // the first piece not yet written whole
+    while (at < Pieces.size()) {
+        if (Pieces[at].iov_len == 0) {
+            ++at;
+            continue;
+        }
+        const int count = static_cast<int>(std::min<size_t>(Pieces.size() - at, IOV_MAX));
+        ssize_t n = ::writev(fd, &Pieces[at], count);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             err = n < 0 ? errno : ENOSPC;
             break;
         }
-        data += n;
-        left -= static_cast<size_t>(n);
+        // Past the pieces written whole; a piece written in part goes on from where it stopped.
+        for (; at < Pieces.size() && n > 0; ++at) {
+            if (static_cast<size_t>(n) < Pieces[at].iov_len) {
+                Pieces[at].iov_base = static_cast<char*>(Pieces[at].iov_base) + n;
+                Pieces[at].iov_len -= static_cast<size_t>(n);
+                break;
+            }
+            n -= static_cast<ssize_t>(Pieces[at].iov_len);
+        }
     }
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err != 0) {
@@ -63,6 +77,8 @@ bool writeNew(const std::string& Path, std::string_view Bytes, std::string& Why)
     }
     return true;
 }
+
+iovec piece(std::string_view s) { return {const_cast<char*>(s.data()), s.size()}; }
 
 }  // namespace
 
@@ -82,10 +98,9 @@ std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Wh
         Why = reason(EIO);
         return std::nullopt;
     }
-    TInputFile f;
-    f.bytes.resize(static_cast<size_t>(size));
+    TInputFile f(static_cast<size_t>(size));
     in.seekg(0);
-    if (!in.read(f.bytes.data(), size)) {
+    if (!in.read(f.data(), size)) {
         Why = reason(EIO);
         return std::nullopt;
     }
@@ -103,21 +118,23 @@ std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Wh
     return f;
 }
 
-std::string UDF_JoinLines(const std::vector<std::string>& Lines) {
-    size_t size = 0;
-    for (const std::string& l : Lines) size += l.size() + 2;
-    std::string out;
-    out.reserve(size);
-    for (const std::string& l : Lines) {
-        out += l;
-        out += "\r\n";
-    }
-    return out;
-}
-
 std::string UDF_WriteAside(const std::string& Path, std::string_view Bytes, std::string& Why) {
     const std::string temp = Path + ".tmp";
-    return writeNew(temp, Bytes, Why) ? temp : std::string();
+    std::vector<iovec> pieces{piece(Bytes)};
+    return writeNew(temp, pieces, Why) ? temp : std::string();
+}
+
+std::string UDF_WriteLinesAside(const std::string& Path, const std::vector<std::string_view>& Lines,
+                                std::string& Why) {
+    static constexpr std::string_view LineEnd = "\r\n";
+    std::vector<iovec> pieces;
+    pieces.reserve(Lines.size() * 2);
+    for (std::string_view l : Lines) {
+        pieces.push_back(piece(l));
+        pieces.push_back(piece(LineEnd));
+    }
+    const std::string temp = Path + ".tmp";
+    return writeNew(temp, pieces, Why) ? temp : std::string();
 }
 
 bool UDF_WriteBytes(const std::string& Path, std::string_view Bytes, std::string& Why) {

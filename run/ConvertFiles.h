@@ -2,7 +2,9 @@
 // of the output files and archive copies, and the stamps of the moment a file is read.
 #pragma once
 
+#include <algorithm>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,39 +15,47 @@
 // An input file read once: its bytes, and its lines as views into them (CP949 bytes, split
 // at CR LF, CR or LF; a last line break does not start another line, and empty lines at the
 // end of the file, left by extra line breaks, are not lines). The archive copy is made from
-// these bytes, so it holds what was converted.
-// The views follow the bytes when the file is moved or copied: a file of a few bytes keeps
-// them inside the string object itself, so a plain move would leave the views behind.
+// these bytes, so it holds what was converted, and the output files are written from the
+// line views. The bytes are read into a buffer of their own that is not cleared first (a
+// large file is read once, not written twice); a copy copies the buffer and moves its views.
 struct TInputFile {
-    std::string bytes;
+private:
+    std::unique_ptr<char[]> buffer_;
+
+public:
+    std::string_view bytes;
     std::vector<std::string_view> lines;
 
     TInputFile() = default;
-    TInputFile(const TInputFile& o) : bytes(o.bytes), lines(o.lines) { rebase(o.bytes.data()); }
-    TInputFile(TInputFile&& o) noexcept { take(std::move(o)); }
+    // A buffer of Size bytes, not cleared, for the reader to fill through data().
+    explicit TInputFile(size_t Size) : buffer_(new char[Size > 0 ? Size : 1]), bytes(buffer_.get(), Size) {}
+    TInputFile(const TInputFile& o) { copyFrom(o); }
+    TInputFile(TInputFile&& o) noexcept { take(o); }
     TInputFile& operator=(const TInputFile& o) {
-        if (this != &o) {
-            bytes = o.bytes;
-            lines = o.lines;
-            rebase(o.bytes.data());
-        }
+        if (this != &o) copyFrom(o);
         return *this;
     }
     TInputFile& operator=(TInputFile&& o) noexcept {
-        if (this != &o) take(std::move(o));
+        if (this != &o) take(o);
         return *this;
     }
+    char* data() { return buffer_.get(); }
 
 private:
-    void take(TInputFile&& o) noexcept {
-        const char* from = o.bytes.data();
-        bytes = std::move(o.bytes);
+    void take(TInputFile& o) noexcept {
+        buffer_ = std::move(o.buffer_);
+        bytes = o.bytes;
         lines = std::move(o.lines);
-        rebase(from);
+        o.bytes = {};
+        o.lines.clear();
     }
-    void rebase(const char* from) {
-        if (from == bytes.data()) return;
-        for (std::string_view& l : lines) l = std::string_view(bytes.data() + (l.data() - from), l.size());
+    void copyFrom(const TInputFile& o) {
+        std::unique_ptr<char[]> b(new char[o.bytes.size() > 0 ? o.bytes.size() : 1]);
+        std::copy(o.bytes.begin(), o.bytes.end(), b.get());
+        lines = o.lines;
+        for (std::string_view& l : lines) l = std::string_view(b.get() + (l.data() - o.bytes.data()), l.size());
+        buffer_ = std::move(b);
+        bytes = std::string_view(buffer_.get(), o.bytes.size());
     }
 };
 
@@ -57,12 +67,14 @@ std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Wh
 // False when it cannot be written; Why then says why.
 bool UDF_WriteBytes(const std::string& Path, std::string_view Bytes, std::string& Why);
 
-// The lines with CR LF after every line, as output files hold them.
-std::string UDF_JoinLines(const std::vector<std::string>& Lines);
 
 // Writes the bytes to Path + ".tmp" only, for a caller that moves it into place later.
 // Returns the temporary name, or "" (nothing left behind) when it cannot be written.
 std::string UDF_WriteAside(const std::string& Path, std::string_view Bytes, std::string& Why);
+// The same for lines, each followed by CR LF as output files hold them, written from where
+// they stand without joining them first.
+std::string UDF_WriteLinesAside(const std::string& Path, const std::vector<std::string_view>& Lines,
+                                std::string& Why);
 
 // The text of a box for a file that cannot be written.
 std::string UDF_FileFailText(const std::string& Path, const std::string& Why);

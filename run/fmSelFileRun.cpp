@@ -317,7 +317,7 @@ void TSelFileRun::UDP_FileToTable() {
 void TSelFileRun::UDP_EndReturn(bool WriteOut) {
     if (WriteOut && !OutFileName.empty()) {
         std::string why;
-        const std::string temp = UDF_WriteAside(OutFileName, UDF_JoinLines(OutLines), why);
+        const std::string temp = UDF_WriteLinesAside(OutFileName, OutLines, why);
         if (temp.empty() || !Store.addFile(temp, OutFileName))
             ui().error(UDF_FileFailText(OutFileName, why), CapError);
     }
@@ -514,9 +514,10 @@ TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, i
         Cut.KeyList.clear();
         OutLines.clear();
         OutFileName.clear();
-        OutLines.push_back(UDF_RewriteHeader(Cut.CurLine, Cut.NuriloId, ConvDate, ConvStamp));
+        OutHeader = UDF_RewriteHeader(Cut.CurLine, Cut.NuriloId, ConvDate, ConvStamp);
+        OutLines.push_back(OutHeader);
     } else {
-        OutLines.push_back(Cut.CurLine);
+        OutLines.push_back(Input.lines[static_cast<size_t>(i - 1)]);
     }
 
     if (ReturnOpen) UDP_StoreLine(i, MsgPrefix);

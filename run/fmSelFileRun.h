@@ -46,7 +46,10 @@ private:
     std::string ConvDate;
     std::string ConvStamp;
     TInputFile Input;
-    std::vector<std::string> OutLines;
+    // The current return's output lines: its rewritten header, then views of its lines in
+    // the input file's bytes.
+    std::string OutHeader;
+    std::vector<std::string_view> OutLines;
 
     // The current return as stored: its header's table, document code and key; empty
     // before the file's first stored header.
