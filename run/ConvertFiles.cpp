@@ -137,6 +137,19 @@ std::string UDF_WriteLinesAside(const std::string& Path, const std::vector<std::
     return writeNew(temp, pieces, Why) ? temp : std::string();
 }
 
+void UDP_RemoveLeftovers(const std::string& Folder) {
+    static constexpr std::string_view Tail = ".zur.tmp";
+    std::error_code ec;
+    if (Folder.empty()) return;
+    for (fs::directory_iterator it(Folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        if (name.size() > Tail.size() && name.compare(name.size() - Tail.size(), Tail.size(), Tail) == 0 &&
+            it->is_regular_file(kind))
+            fs::remove(it->path(), kind);
+    }
+}
+
 bool UDF_WriteBytes(const std::string& Path, std::string_view Bytes, std::string& Why) {
     const std::string temp = UDF_WriteAside(Path, Bytes, Why);
     if (temp.empty()) return false;

@@ -138,6 +138,15 @@ bool UDF_ChkWholeItems(const TRecordCut& Cut, const std::string& MsgPrefix, int 
     return result;
 }
 
+std::optional<std::string> UDF_StoredKeyValue(const std::string& Type, const std::string& Value) {
+    if (Type != "I") return Value;
+    try {
+        return std::to_string(zur::StrToInt64(Value));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 bool UDF_IsNumField(const std::string& Value, const std::string& Allowed) {
     if (Value.empty()) return false;
     const char last = Value.back();
@@ -178,8 +187,10 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
                     v = zur::trimRight(Cut.NuriloId);
                 else if (type == "S" || type == "D")
                     v = zur::trimRight(v);
+                // A key item goes into the key list as the store writes it, so that the
+                // return's rows and the return itself carry one key.
                 if (tf.com_seqno[i] == tf.docum_depth)
-                    Cut.KeyList.add(tf.field_id[i] + "=" + (userId ? Cut.NuriloId : v));
+                    Cut.KeyList.add(tf.field_id[i] + "=" + UDF_StoredKeyValue(type, v).value_or(v));
                 tf.field_value[i] = std::move(v);
             } else if (tf.com_seqno[i] < tf.docum_depth) {
                 tf.field_value[i] = Cut.KeyList.value(tf.field_id[i]);
@@ -210,6 +221,12 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
                     } catch (const std::exception&) {
                         ok = false;
                     }
+                    // An integer that is no whole number cannot be stored. In a key item, or
+                    // anywhere in a header (whose failure changes its key), it fails here,
+                    // before any row of the return is written under a key the store could
+                    // not give it.
+                    if (ok && type == "I" && (header || tf.com_seqno[i] == tf.docum_depth))
+                        ok = UDF_StoredKeyValue(type, v).has_value();
                     if (!ok) typeMsg();
                 } else if (type == "D") {
                     if (!v.empty()) {

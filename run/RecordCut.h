@@ -3,6 +3,7 @@
 // item's type, mandatory mark and date are tested, and every broken rule is an error row.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,12 @@ bool UDF_ChkWholeItems(const TRecordCut& Cut, const std::string& MsgPrefix, int 
 // length of its kind; True for a kind without a row.
 bool UDF_ChkLineLen(const std::string& Line, int LineNo, int& ErrSeq, const std::string& MsgPrefix,
                     const std::string& ErrInsertSQL, const std::string& RecCode, const std::string& DocCode);
+
+// The value of an item as the store writes it, which is also its value in the key list: an
+// integer item (type "I") as the whole number it spells ("0001" and "+1" give "1"), any
+// other item as cut. std::nullopt for an integer that is no whole number ("1.00"): the
+// record check refuses such an item in a key item and in a header.
+std::optional<std::string> UDF_StoredKeyValue(const std::string& Type, const std::string& Value);
 
 // True when Value is a number whose last character is a digit or Allowed.
 bool UDF_IsNumField(const std::string& Value, const std::string& Allowed);

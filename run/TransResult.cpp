@@ -26,7 +26,7 @@ int64_t toCount(const std::string& s) {
 
 }  // namespace
 
-bool UDF_TransCount(std::vector<TFileResult>& Results, int High) {
+bool UDF_TransCount(std::vector<TFileResult>& Results, int High, bool Report) {
     try {
         zur::Query& q = DataModule1.Qry_Select;
         q.setSql(" select distinct table_id       from dataelement            where docum_depth = '1'  ");
@@ -77,7 +77,7 @@ bool UDF_TransCount(std::vector<TFileResult>& Results, int High) {
         }
         return true;
     } catch (const std::exception& e) {
-        UDP_ShowError("diverDB.UDF_TransCount ", e, true);
+        if (Report) UDP_ShowError("diverDB.UDF_TransCount ", e, true);
         return false;
     }
 }

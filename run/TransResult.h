@@ -12,9 +12,9 @@ using TFileResult = std::vector<std::string>;
 extern std::vector<TFileResult> FileResultList;
 
 // Sets item [2] of each file's list to the number of its returns in state "1" that have
-// error rows of this run. High is the index of the last list. False after a database fault
-// (which it reports).
-bool UDF_TransCount(std::vector<TFileResult>& Results, int High);
+// error rows of this run. High is the index of the last list. False after a database fault,
+// which it reports in a box when Report is set.
+bool UDF_TransCount(std::vector<TFileResult>& Results, int High, bool Report = true);
 
 // The five columns of the grid: file name, returns, returns with errors, clean returns, lines.
 struct TResultGrid {

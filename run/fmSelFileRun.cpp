@@ -50,6 +50,14 @@ const std::string UnfinishedMsg =
 // The file name of a return that an earlier run stored but never stamped.
 const char* const UnfinishedFile = "(중단된 변환)";
 
+// The row of a return whose output file could not be written: without it the return
+// cannot be filed.
+std::string unwrittenMsg(const std::string& Path, const std::string& Why) {
+    return "신고서 파일(" + Path + ")을 만들 수 없어 이 신고서는 제출할 수 없습니다." +
+           (Why.empty() ? std::string() : "(" + Why + ")") +
+           " 저장 공간과 쓰기 권한을 확인한 후 다시 변환하여 주십시오.";
+}
+
 std::string cancelledMsg(int NextLine) {
     return "변환이 취소되어 신고서를 끝까지 읽지 못했습니다(" + std::to_string(NextLine - 1) +
            "라인까지 변환). 신고파일을 다시 변환하여 주십시오.";
@@ -89,9 +97,14 @@ TResultGrid TSelFileRun::img_ConvertClick(const std::vector<std::string>& Select
     if (!SelFiles.empty()) {
         ui().gaugeOpen();
         UDP_FileToTable();
-        UDF_CheckDBSum(ErrSeqNo);
+        // After the box of a database fault nothing else runs against the database: the
+        // returns left in state "3" wait for the next run's database pass, and counts that
+        // cannot be read are not shown.
+        if (!FaultShown) UDF_CheckDBSum(ErrSeqNo);
         UDP_ShowFault();
-        UDF_TransCount(FileResultList, static_cast<int>(FileResultList.size()) - 1);
+        if (!UDF_TransCount(FileResultList, static_cast<int>(FileResultList.size()) - 1, !FaultShown) &&
+            FaultShown)
+            for (TFileResult& r : FileResultList) r.resize(1);
         ui().gaugeButtonCaption("닫기");
         if (!cancelled() && RunClean) {
             ui().gaugeStatus(" 5초 후 그래프화면이 닫힙니다.", 100, 100);
@@ -192,6 +205,7 @@ void TSelFileRun::UDP_FileToTable() {
     Cut.ErrInsertSQLText.clear();
     HeaderKeys.clear();
     LostRows.clear();
+    OutOwners.clear();
     ParkedLayouts.clear();
     Pending.assign(SelFiles.size(), 0);
     Committed.assign(SelFiles.size(), 0);
@@ -200,6 +214,8 @@ void TSelFileRun::UDP_FileToTable() {
 
     ui().gaugeCaption("[기존자료 삭제]");
     ui().gaugeStatus(" 기존자료 삭제중 ...", 0, 0);
+    UDP_RemoveLeftovers(OutPath);
+    UDP_RemoveLeftovers(OrgPath);
     if (!UDF_BeginRun()) {
         UDP_ShowFault();
         return;
@@ -318,8 +334,12 @@ void TSelFileRun::UDP_EndReturn(bool WriteOut) {
     if (WriteOut && !OutFileName.empty()) {
         std::string why;
         const std::string temp = UDF_WriteLinesAside(OutFileName, OutLines, why);
-        if (temp.empty() || !Store.addFile(temp, OutFileName))
+        if (temp.empty() || !Store.addFile(temp, OutFileName)) {
             ui().error(UDF_FileFailText(OutFileName, why), CapError);
+            UDP_RefuseUnwritten(OutFileName, why, nullptr);
+        } else {
+            OutOwners[OutFileName] = {HeaderTable, HeaderDocCode, HeaderKeys};
+        }
     }
     try {
         Store.endReturn();
@@ -353,8 +373,44 @@ bool TSelFileRun::UDF_Commit(const std::string& FileName) {
         Committed[f] += Pending[f];
         Pending[f] = 0;
     }
-    for (const std::string& f : failed) ui().error(UDF_FileFailText(f, ""), CapError);
-    return true;
+    std::map<std::string, TOutOwner> owners;
+    owners.swap(OutOwners);
+    for (const std::string& f : failed) {
+        ui().error(UDF_FileFailText(f, ""), CapError);
+        if (const auto it = owners.find(f); it != owners.end()) UDP_RefuseUnwritten(f, "", &it->second);
+    }
+    return !DataModule1.DBFault();
+}
+
+// A return whose output file could not be written is not ready to file: a row says why, and
+// the stamp (or, for a return already committed, the row's own update) refuses it.
+void TSelFileRun::UDP_RefuseUnwritten(const std::string& Path, const std::string& Why,
+                                      const TOutOwner* Committed) {
+    if (!Committed) {
+        if (HeaderKeys.empty() || !Store.returnOpen()) return;
+        const std::string sql = DataModule1.UDF_InsertErrSQL(HeaderDocCode, HeaderKeys);
+        if (!sql.empty())
+            DataModule1.UDF_InsertErrData(0, ErrSeqNo, "81", HeaderDocCode, sql, "1", unwrittenMsg(Path, Why));
+        UDP_NoteLostRows();
+        return;
+    }
+    zur::Database& db = DataModule1.DB_dIver;
+    try {
+        db.beginWork();
+        const std::string sql = DataModule1.UDF_InsertErrSQL(Committed->docCode, Committed->keys);
+        if (sql.empty() || !DataModule1.UDF_InsertErrSum(ErrSeqNo, Committed->table, "81", Committed->docCode, sql, "1",
+                                                         unwrittenMsg(Path, Why), Committed->keys))
+            throw zur::EDatabaseError(DataModule1.DBFault() ? DataModule1.DBFaultMessage
+                                                            : "신고서 상태를 바꾸지 못했습니다.");
+        db.commitWork();
+    } catch (const std::exception& E) {
+        try {
+            db.rollbackWork();
+        } catch (const std::exception&) {
+        }
+        DataModule1.ErrRowLost = false;
+        DataModule1.UDP_NoteStopFault(E);
+    }
 }
 
 // A fault of the database ends the reading: what was not committed is discarded, with the
@@ -363,6 +419,7 @@ bool TSelFileRun::UDF_Commit(const std::string& FileName) {
 void TSelFileRun::UDP_StopForFault() {
     Store.rollback();
     LostRows.clear();
+    OutOwners.clear();
     for (size_t f = 0; f < Pending.size(); ++f) {
         if (Pending[f] == 0 && f != static_cast<size_t>(CurrentFile)) continue;
         Pending[f] = 0;

@@ -58,6 +58,13 @@ private:
     TKeys HeaderKeys;
     // Returns of the file whose error row could not be written: refused with the stamp.
     std::vector<std::pair<std::string, TKeys>> LostRows;
+    // The return of each output file of the open batch, by the file's name: a file that
+    // cannot be moved into place after the commit refuses its return.
+    struct TOutOwner {
+        std::string table, docCode;
+        TKeys keys;
+    };
+    std::map<std::string, TOutOwner> OutOwners;
 
     // The layouts of the kinds met in the run, while the line holds another kind.
     std::map<std::string, TTransField> ParkedLayouts;
@@ -83,6 +90,7 @@ private:
     bool UDF_Commit(const std::string& FileName);
     void UDP_StopForFault();
     void UDP_ShowFault();
+    void UDP_RefuseUnwritten(const std::string& Path, const std::string& Why, const TOutOwner* Committed);
     void UDP_NoteLostRows();
     void UDP_RefuseLostRows();
     bool cancelled();

@@ -33,8 +33,9 @@ TEST_F(RecordCut, HangulItemsAtBytePositionsAndTheKeyList) {
     EXPECT_EQ(tf.field_value[item(tf, "user_id")], "CONFIRMED");     // not the line's text
     EXPECT_EQ(cut.KeyList.lines(),
               (std::vector<std::string>{"txtp_cd=31", "ass_yymm_fr=200912", "resid_busnid=1238112345", "rtn_tp=1",
-                                        "rtn_serial_no=0001", "serial_no=0001", "txpayer_tp=8",
-                                        "user_id=CONFIRMED"}));
+                                        "rtn_serial_no=1", "serial_no=1", "txpayer_tp=8",
+                                        "user_id=CONFIRMED"}))
+        << "key items as the store writes them";
     EXPECT_NE(cut.ErrInsertSQLText.find("'1238112345'"), std::string::npos);
     EXPECT_TRUE(capture.rows.empty());
 
@@ -131,8 +132,8 @@ TEST_F(RecordCut, FailingHeaderRowsCarryTheSerialsItIsStoredUnder) {
     std::string form = line("83A174", {});
     form.pop_back();
     EXPECT_FALSE(cutLine(ok, "83A174", form, 2));
-    EXPECT_EQ(ok.KeyList.value("serial_no"), "0001");
-    EXPECT_NE(capture.rows.at(0).insertSql.find("'0001'"), std::string::npos);
+    EXPECT_EQ(ok.KeyList.value("serial_no"), "1");
+    EXPECT_NE(capture.rows.at(0).insertSql.find("'1'"), std::string::npos);
 }
 
 TEST_F(RecordCut, BytesThatAreNotCodePage949AreAnItemRow) {

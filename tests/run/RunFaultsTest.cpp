@@ -2,6 +2,7 @@
 // nothing that was read is silently lost.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -90,6 +91,42 @@ TEST_F(RunFaultsTest, ControlBytesInAnItemGiveItsTypeRow)
         EXPECT_NE(errors[0].find(c.item), std::string::npos) << errors[0];
         EXPECT_EQ(states(), (Rows{c.state, "1018100002:2"}));
         EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "2", "1", "1", "5"}));
+    }
+}
+
+// A header whose key item passes the number test but is no whole number ("1.00") cannot be
+// stored under its key: it fails as a header, its rows and the return under one key, and
+// the return is counted with errors.
+TEST_F(RunFaultsTest, HeaderKeyThatCannotBeStoredIsRefusedUnderOneKey)
+{
+    struct Case {
+        const char* item;
+        const char* value;
+        const char* caption;
+    };
+    const Case cases[] = {{"serial_no", "1.00", "일련번호"}, {"rtn_serial_no", "1e00", "신고서일련번호"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        exec("delete from bnak1750");
+        writeFile("a.A250", Rows{header("1018100001", {{c.item, c.value}}), line("83A250"), line("83A250")} +
+                                fullReturn("1018100002"));
+        const THarnessResult r = run({"a.A250"});
+        EXPECT_EQ(column("select resid_busnid || ':' || rtn_serial_no || '/' || serial_no || ':' || data_flag "
+                         "from bnak1750 order by 1"),
+                  (Rows{"1018100001:9999/9999:1", "1018100002:1/1:2"}));
+        const Rows errors = errorRows();
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_NE(errors[0].find(std::string(c.caption) + "(" + c.value + ")항목의 데이타 형식을 확인하십시오."),
+                  std::string::npos)
+            << errors[0];
+        std::string sameKey;
+        for (const char* k : ReturnKeyNames)
+            sameKey += std::string(sameKey.empty() ? " h." : " and h.") + k + " = e." + k;
+        EXPECT_EQ(column("select count(1) from bnak2457 e where not exists (select 1 from bnak1750 h where" +
+                         sameKey + ")"),
+                  Rows{"0"})
+            << "every error row belongs to a stored return";
+        EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "2", "1", "1", "6"}));
     }
 }
 
@@ -191,10 +228,79 @@ TEST_F(RunFaultsTest, OutputAndArchiveFilesAreWholeOrAbsent)
     ASSERT_EQ(r.boxes.size(), 1u);
     EXPECT_EQ(r.boxes[0].text.rfind(out().string() + "/", 0), 0u) << r.boxes[0].text;
     EXPECT_NE(r.boxes[0].text.find(".zur 파일을 만들 수 없습니다.\r\n("), std::string::npos) << r.boxes[0].text;
-    EXPECT_EQ(states(), (Rows{"1018100001:2"})) << "the return itself is stored";
+    // The return is stored, but without its output file it cannot be filed: it is refused
+    // with a row that says why.
+    EXPECT_EQ(states(), (Rows{"1018100001:1"}));
+    const Rows errors = errorRows();
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_EQ(errors[0].rfind("A250|1|신고서 파일(" + out().string() + "/", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find(".zur)을 만들 수 없어 이 신고서는 제출할 수 없습니다.("), std::string::npos) << errors[0];
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "1", "1", "0", "3"}));
     const auto orgs = filesIn(org());
     ASSERT_EQ(orgs.size(), 1u);
     EXPECT_EQ(slurp(orgs[0]), original) << "the archive holds the bytes that were converted";
+}
+
+// The output file was written aside but cannot take its name when the batch is committed (a
+// folder holds the name): the committed return is refused afterwards.
+TEST_F(RunFaultsTest, OutputFileThatCannotTakeItsNameRefusesItsReturn)
+{
+    writeFile("a.A250", fullReturn("1018100001") + fullReturn("1018100002"));
+    run({"a.A250"});
+    auto outs = filesIn(out());
+    ASSERT_EQ(outs.size(), 2u);
+    const fs::path blocked = outs[0];
+    fs::remove(blocked);
+    fs::create_directories(blocked / "held");
+
+    const THarnessResult r = run({"a.A250"});
+
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].text, blocked.string() + " 파일을 만들 수 없습니다.");
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "2", "1", "1", "6"}));
+    const Rows errors = errorRows();
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_EQ(errors[0], "A250|1|신고서 파일(" + blocked.string() +
+                             ")을 만들 수 없어 이 신고서는 제출할 수 없습니다. 저장 공간과 쓰기 권한을 확인한 후 "
+                             "다시 변환하여 주십시오.");
+    const Rows st = states();
+    EXPECT_EQ(std::count(st.begin(), st.end(), "1018100001:1") + std::count(st.begin(), st.end(), "1018100002:1"), 1);
+    outs = filesIn(out());
+    EXPECT_EQ(outs.size(), 2u) << "the other output file and the folder, no file left aside";
+}
+
+// A run that was killed leaves its output files and archive copies aside ("*.zur.tmp");
+// the next run removes them, and nothing else.
+TEST_F(RunFaultsTest, FilesLeftAsideByAKilledRunAreRemoved)
+{
+    const Rows left = {"a.zur.tmp", "b.zur.tmp"}, kept = {"c.zur", "d.tmp", "e.zur.tmp.txt"};
+    for (const fs::path& dir : {out(), org()})
+        for (const std::string& name : left + kept)
+            std::ofstream(dir / name) << "x";
+    writeFile("a.A250", fullReturn("1018100001"));
+    run({"a.A250"});
+    for (const fs::path& dir : {out(), org()}) {
+        SCOPED_TRACE(dir.string());
+        for (const std::string& name : left)
+            EXPECT_FALSE(fs::exists(dir / name)) << name;
+        for (const std::string& name : kept)
+            EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+    EXPECT_EQ(states(), Rows{"1018100001:2"});
+}
+
+// A database that holds no tables: the run stops with the box of the fault, and nothing
+// runs after it (no database pass, no count, no second box).
+TEST_F(RunFaultsTest, NothingRunsAfterTheBoxOfADatabaseFault)
+{
+    writeFile("a.A250", fullReturn("1018100001"));
+    DataModule1.UDF_DBClose();
+    fs::resize_file(root_.dbPath(), 0);
+    const THarnessResult r = run({"a.A250"});
+    ASSERT_EQ(r.boxes.size(), 1u) << r.boxes.back().text;
+    EXPECT_EQ(r.boxes[0].text.rfind("데이터베이스에 저장할 수 없어 변환을 중단합니다.\r\n", 0), 0u) << r.boxes[0].text;
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "", "", "", ""}));
+    EXPECT_TRUE(filesIn(out()).empty());
 }
 
 TEST_F(RunFaultsTest, BrokenAndEmptyLinesAreSaidPlainly)
