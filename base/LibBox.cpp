@@ -241,13 +241,18 @@ std::string UDF_DeleteFiles(const std::string& Folder, const std::string& Mask) 
             if (maskMatch(it->path().filename().string(), Mask)) files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
-        std::error_code pec, rec;
-        // A link is removed itself; its target's mode is never touched.
-        if (!fs::is_symlink(f, pec))
-            fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, pec);
-        if (!fs::remove(f, rec) || rec) return "[" + f.filename().string() + " : 삭제실패]" + "\r";
-    }
+    for (const auto& f : files)
+        if (std::string failed = UDF_DeleteFile(f.string()); !failed.empty()) return failed;
+    return "";
+}
+
+std::string UDF_DeleteFile(const std::string& Path) {
+    const fs::path f(Path);
+    std::error_code pec, rec;
+    // A link is removed itself; its target's mode is never touched.
+    if (!fs::is_symlink(f, pec))
+        fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, pec);
+    if (!fs::remove(f, rec) || rec) return "[" + f.filename().string() + " : 삭제실패]" + "\r";
     return "";
 }
 

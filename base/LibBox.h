@@ -65,3 +65,6 @@ std::string UDF_GetDBVersion(zur::Query& Query, const std::string& WkbTxtp, cons
 // hidden and read-only files included. "" when all went, else "[" + name + " : 삭제실패]\r"
 // for the first file that could not be deleted; the rest stay.
 std::string UDF_DeleteFiles(const std::string& Folder, const std::string& Mask);
+// Deletes one file (a link itself, never its target) the way UDF_DeleteFiles does: "" when
+// it went, else "[" + name + " : 삭제실패]\r". Touches nothing shared: any thread may call it.
+std::string UDF_DeleteFile(const std::string& Path);

@@ -16,24 +16,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every file of the folder, each on its own: a file in use keeps only itself, and each one
-// that stays is named.
-std::string deleteEach(const std::string& folder) {
+// The regular files (and links) of a folder, by name.
+std::vector<std::string> filesOf(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(UDF_MapPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code fec;
-        if (it->is_regular_file(fec) || it->is_symlink(fec)) names.push_back(it->path().filename().string());
+        if (it->is_regular_file(fec) || it->is_symlink(fec)) names.push_back(it->path().string());
     }
     std::sort(names.begin(), names.end());
-    std::string failures;
-    for (const std::string& name : names) failures += UDF_DeleteFiles(folder, name);
-    return failures;
+    return names;
 }
 
 }  // namespace
 
-TPersonalDataResult UDF_DeletePersonalData() {
+TPersonalDataResult UDF_DeletePersonalDataBase() {
     TPersonalDataResult r;
     DataModule1.UDF_DBClose();
 
@@ -61,7 +58,31 @@ TPersonalDataResult UDF_DeletePersonalData() {
             UDP_ShowError("IniFile WriteString Fail", E, true);
         }
     }
-    r.failures += deleteEach(OutPath);
-    r.failures += deleteEach(OrgPath);
+    return r;
+}
+
+std::vector<std::string> UDF_PersonalFileFolders() { return {OutPath, OrgPath}; }
+
+std::string UDF_DeletePersonalFiles(const std::vector<std::string>& Folders, TPersonalDataProgress* Progress) {
+    // Each file on its own: a file in use keeps only itself, and each one that stays is named.
+    std::vector<std::vector<std::string>> lists;
+    int total = 0;
+    for (const std::string& folder : Folders) {
+        lists.push_back(filesOf(folder));
+        total += static_cast<int>(lists.back().size());
+    }
+    if (Progress) Progress->total = total;
+    std::string failures;
+    for (const auto& files : lists)
+        for (const std::string& file : files) {
+            failures += UDF_DeleteFile(file);
+            if (Progress) ++Progress->done;
+        }
+    return failures;
+}
+
+TPersonalDataResult UDF_DeletePersonalData() {
+    TPersonalDataResult r = UDF_DeletePersonalDataBase();
+    r.failures += UDF_DeletePersonalFiles(UDF_PersonalFileFolders(), nullptr);
     return r;
 }

@@ -13,6 +13,8 @@
 #include "base/PersonalData.h"
 #include "widgets/PictureButton.h"
 #include "widgets/QtText.h"
+#include "widgets/QtUserInterface.h"
+#include "widgets/fmGaugeF1.h"
 #include "convmain/fmAlarmF1.h"
 #include "convmain/fmSelFileF1.h"
 #include "convmain/frmFileDelete.h"
@@ -25,9 +27,13 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <chrono>
+#include <future>
 
 TfmMain* fmMain = nullptr;
 bool AskOnClose = true;
@@ -297,10 +303,39 @@ void TfmMain::img_HelpClick() { UDF_OpenPage(ss(QUrl::fromLocalFile(qs(HelpPage)
 
 void TfmMain::img_ExitClick() { close(); }
 
+std::string TfmMain::UDF_DeletePersonalFilesShown() {
+    // Many thousand output files take a while: they go on a thread of their own while the
+    // progress dialog counts them and the window keeps painting. Nothing can be cancelled
+    // half-way, and the window takes no clicks meanwhile.
+    TPersonalDataProgress progress;
+    const std::vector<std::string> folders = UDF_PersonalFileFolders();
+    ui().gaugeOpen();
+    if (auto* boxes = dynamic_cast<QtUserInterface*>(&ui()); boxes && boxes->gauge()) {
+        boxes->gauge()->UDP_SetHeadings(qs("신고자료를 삭제하고 있습니다"), qs("신고자료 삭제를 마쳤습니다"));
+        boxes->gauge()->bb_Cancel->setEnabled(false);
+    }
+    ui().gaugeCaption("[개인정보 삭제]");
+    auto status = [&progress] {
+        const int done = progress.done, total = progress.total;
+        const double rate = total > 0 ? static_cast<double>(done) / total : 0;
+        ui().gaugeStatus(" 신고자료 삭제중 (" + std::to_string(done) + "/" + std::to_string(total) + ")", rate, rate);
+    };
+    status();
+    auto job = std::async(std::launch::async, [&folders, &progress] { return UDF_DeletePersonalFiles(folders, &progress); });
+    while (job.wait_for(std::chrono::milliseconds(40)) != std::future_status::ready) status();
+    std::string failures = job.get();
+    status();
+    ui().gaugeClose(1);
+    return failures;
+}
+
 void TfmMain::img_Exit_DelClick() {
     TfrmFileDelete dialog(this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const TPersonalDataResult r = UDF_DeletePersonalData();
+    UDP_MenuEnable(false);
+    TPersonalDataResult r = UDF_DeletePersonalDataBase();
+    r.failures += UDF_DeletePersonalFilesShown();
+    UDP_MenuEnable(true);
     if (r.failures.empty()) {
         AskOnClose = false;
         close();

@@ -72,6 +72,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The output files and archive copies of the deletion, with the progress dialog; returns
+    // the names of those that stayed.
+    std::string UDF_DeletePersonalFilesShown();
     std::array<QLabel*, 3> sectionTitles_{};  // menu100t, menu200t, menu400t
     bool runWorking_ = false;
 };

@@ -42,14 +42,14 @@ TfmGauge::TfmGauge(QWidget* parent)
     setWindowTitle(qs("자료변환"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    auto* title = new QLabel(this);
-    title->setObjectName("img_GaugeTitle");
-    QPixmap pic = UDF_LoadPicture("gauge_title");
-    if (!pic.isNull())
-        title->setPixmap(pic);
-    else
-        title->setText(qs("자료를 변환하고 있습니다"));
-    title->setAlignment(Qt::AlignCenter);
+    // The heading says what the dialog is doing: the conversion by default; a program or a
+    // step that does other work gives its own.
+    img_GaugeTitle = new QLabel(this);
+    img_GaugeTitle->setObjectName("img_GaugeTitle");
+    img_GaugeTitle->setAlignment(Qt::AlignCenter);
+    img_GaugeTitle->setMinimumHeight(44);
+    img_GaugeTitle->setStyleSheet("background:#16335c;color:#ffffff;font-weight:bold;font-size:16pt;");
+    UDP_SetHeadings(qs("자료를 변환하고 있습니다"), qs("자료 변환을 마쳤습니다"));
 
     gg_Record = makeBar(this);
     gg_Record->setObjectName("gg_Record");
@@ -78,7 +78,7 @@ TfmGauge::TfmGauge(QWidget* parent)
     timeRow->addWidget(bb_Cancel);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
+    layout->addWidget(img_GaugeTitle);
     layout->addWidget(gg_Record);
     layout->addWidget(gg_File);
     layout->addLayout(timeRow);
@@ -142,13 +142,27 @@ void TfmGauge::bb_CancelClick() {
     }
 }
 
+void TfmGauge::UDP_SetHeadings(const QString& Working, const QString& Done) {
+    img_GaugeTitle->setText(Working);
+    DoneHeading = Done;
+}
+
+void TfmGauge::UDP_RestartClock() {
+    StartTime = QDateTime::currentDateTime();
+    tm_MainTimer();
+}
+
 void TfmGauge::UDP_SelfClose(int Interval) {
     UDP_ShowPending();
+    img_GaugeTitle->setText(DoneHeading);
     tm_Closer->setInterval(Interval);
     tm_Closer->start();
 }
 
-void TfmGauge::tm_CloserTimer() { close(); }
+void TfmGauge::tm_CloserTimer() {
+    Closing = true;
+    close();
+}
 
 // Escape does nothing: only the button or the end of the run closes the dialog.
 void TfmGauge::keyPressEvent(QKeyEvent* e) {
@@ -156,7 +170,15 @@ void TfmGauge::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
+// The title bar's close button is the cancel button: the first press asks the work to stop
+// (and the dialog stays until it has), a later one closes the dialog. While the work cannot
+// be cancelled the button does nothing.
 void TfmGauge::closeEvent(QCloseEvent* e) {
+    if (!Closing) {
+        e->ignore();
+        if (bb_Cancel->isEnabled()) bb_Cancel->click();
+        return;
+    }
     tm_Main->stop();
     QDialog::closeEvent(e);
 }

@@ -20,10 +20,16 @@ public:
     // click among them). The run reports every line; the dialog shows about twenty reports
     // a second, always the latest, and the last one at the latest when it closes.
     void UDP_GaugeStatus(const QString& Status, double RecordRate, double FileRate);
-    // Closes the dialog after Interval milliseconds.
+    // Closes the dialog after Interval milliseconds; the heading then says the work is done.
     void UDP_SelfClose(int Interval);
+    // The heading while the work goes on, and the one shown once it has ended.
+    void UDP_SetHeadings(const QString& Working, const QString& Done);
+    // The elapsed time counts from now (the run starts when the person confirmed the ID).
+    void UDP_RestartClock();
 
     bool CancelFlag = false;
+
+    QLabel* img_GaugeTitle;
 
     QLabel* lb_Status;
     QLabel* lb_Timer;
@@ -44,6 +50,8 @@ private:
     QTimer* tm_Main;
     QTimer* tm_Closer;
     QDateTime StartTime;
+    QString DoneHeading;
+    bool Closing = false;  // the closing timer fired: the close is the dialog's own
 
     // The latest report not shown yet, and when a report was last shown.
     QString PendingStatus;

@@ -51,9 +51,6 @@ button btn_file 90 '파일찾기'
 button btn_selall 90 '전체선택'
 button btn_next 110 '오류조회 ▶'
 
-# Progress dialog
-picture gauge_title 400 44 '#16335c' '#ffffff' 16 "$BOLD" '자료를 변환하고 있습니다'
-
 # Start dialog
 picture login_logo 370 120 '#16335c' '#ffffff' 22 "$BOLD" $'다온원 누리로\n법인세 전자신고 변환'
 picture login_side 150 353 '#2f6db5' '#ffffff' 14 "$BOLD" $'법\n인\n세\n\n전\n자\n신\n고'

@@ -23,6 +23,9 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QProcess>
+#include <QThread>
+#include <chrono>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -207,6 +210,28 @@ TEST_F(SelFileTest, GaugeCancelTurnsIntoCloseAndTheDialogOutlivesAnEarlyClose) {
     EXPECT_EQ(g->gg_File->value(), g->gg_File->maximum());
     EXPECT_EQ(g->gg_Record->value(), 50);
     boxes.gaugeClose(1);
+
+    // The title bar's close button does what the cancel button does: first it asks the run
+    // to stop and the dialog stays, then it closes the dialog.
+    boxes.gaugeOpen();
+    g = boxes.gauge();
+    g->show();
+    EXPECT_FALSE(g->close());
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_TRUE(boxes.gaugeCancelled());
+    EXPECT_EQ(g->bb_Cancel->text().toStdString(), "닫기");
+    g->close();
+    for (int i = 0; i < 50 && g->isVisible(); ++i) {
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+    EXPECT_FALSE(g->isVisible());
+    // At the end of a run the heading says the run is over while the dialog counts down.
+    boxes.gaugeOpen();
+    g = boxes.gauge();
+    EXPECT_EQ(g->img_GaugeTitle->text().toStdString(), "자료를 변환하고 있습니다");
+    boxes.gaugeClose(5000);
+    EXPECT_EQ(g->img_GaugeTitle->text().toStdString(), "자료 변환을 마쳤습니다");
     AskOnClose = false;
     delete main;
 }
@@ -243,6 +268,65 @@ TEST_F(SelFileTest, PersonalDataDeletionTakesDatabaseOutputsAndArchiveCopies) {
     EXPECT_FALSE(main->isVisible());   // ended without the close question
     ASSERT_EQ(asked_.size(), 1u);
     EXPECT_NE(asked_[0].find("그래도 삭제 하시겠습니까 ?"), std::string::npos);
+    EXPECT_TRUE(person_.boxes.empty());
+    delete main;
+    AskOnClose = true;
+}
+
+// Twenty thousand output files go on a thread of their own: the window keeps painting, the
+// progress dialog counts the files and cannot be cancelled or closed half-way, and the
+// order and outcome stay those of the deletion.
+TEST_F(SelFileTest, DeletionOfManyFilesKeepsTheWindowAliveAndCountsTheFiles) {
+    OutPath = ClientPath + "pe_data/";
+    constexpr int Files = 20000;
+    for (int i = 0; i < Files; ++i) {
+        std::ofstream f(root_.client() / "pe_data" / ("out" + std::to_string(i) + ".zur"));
+        f << "x";
+    }
+    touch(root_.client() / "pedata_org" / "copy1.zur");
+
+    auto* main = new TfmMain;
+    TConvUserInterface boxes(main);
+    setUserInterface(&boxes);
+    main->show();
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<TfrmFileDelete*>(QApplication::activeModalWidget())) d->img_DeleteClick();
+    });
+    int ticks = 0;
+    bool cancellable = false, closedEarly = false, menuUsable = false;
+    QString lastStatus, heading;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        TfmGauge* g = boxes.gauge();
+        if (!g || !g->isVisible()) return;
+        ++ticks;
+        cancellable = cancellable || g->bb_Cancel->isEnabled();
+        menuUsable = menuUsable || main->pn_LeftMenu->isEnabled();
+        lastStatus = g->lb_Status->text();
+        heading = g->img_GaugeTitle->text();
+        g->close();   // the title bar's button
+        closedEarly = closedEarly || !g->isVisible();
+    });
+    watch.start(5);
+    const auto started = std::chrono::steady_clock::now();
+    main->img_Exit_DelClick();
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    watch.stop();
+    setUserInterface(&person_);
+
+    EXPECT_LT(seconds, 60.0);
+    EXPECT_GT(ticks, 0);   // the window thread went on while the files went
+    EXPECT_FALSE(cancellable);
+    EXPECT_FALSE(closedEarly);
+    EXPECT_FALSE(menuUsable);
+    EXPECT_TRUE(lastStatus.startsWith(QString::fromUtf8(" 신고자료 삭제중 ("))) << lastStatus.toStdString();
+    EXPECT_TRUE(lastStatus.endsWith(QString("/%1)").arg(Files + 1))) << lastStatus.toStdString();
+    EXPECT_EQ(heading.toStdString(), "신고자료를 삭제하고 있습니다");
+    EXPECT_FALSE(fs::exists(root_.dbPath()));
+    EXPECT_TRUE(fs::is_empty(root_.client() / "pe_data"));
+    EXPECT_TRUE(fs::is_empty(root_.client() / "pedata_org"));
+    EXPECT_EQ(UDF_GetINI("SW", "version2"), "0.0");
+    EXPECT_FALSE(main->isVisible());
     EXPECT_TRUE(person_.boxes.empty());
     delete main;
     AskOnClose = true;
