@@ -45,6 +45,8 @@ TfmLogin::TfmLogin(QWidget* parent)
     if (!img_next->loadPicture("btn_go")) img_next->setAltText(qs("다음"));
     connect(img_VerCheck, &PictureButton::clicked, this, &TfmLogin::img_VerCheckClick);
     connect(img_next, &PictureButton::clicked, this, &TfmLogin::img_nextClick);
+    // Enter goes on at once; Tab reaches the version button.
+    img_next->setFocus();
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -20,6 +20,7 @@
 #include "convmain/frmFileDelete.h"
 #include "platform/Text.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -61,6 +62,29 @@ void setPicture(QLabel* l, const std::string& stem, const char* alt) {
 const char* const MenuAlt[4] = {"신고서 변환", "오류자료 조회", "정상자료 조회", "누리로 신고하기"};
 
 }  // namespace
+
+std::vector<QWidget*> UDF_TabStops(QWidget* root) {
+    std::vector<QWidget*> stops;
+    for (QWidget* w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain())
+        if (root->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(root) &&
+            !w->focusProxy())
+            stops.push_back(w);
+    return stops;
+}
+
+TChildFrame::TChildFrame(TfmMain* main) : main_(main) {}
+
+// A child window is a focus scope of its own: Tab would go round it for ever. Past its last
+// stop (or before its first) the focus goes back to the menu.
+bool TChildFrame::focusNextPrevChild(bool next) {
+    const std::vector<QWidget*> stops = UDF_TabStops(this);
+    QWidget* at = QApplication::focusWidget();
+    if (main_ && !stops.empty() && at == (next ? stops.back() : stops.front())) {
+        main_->UDP_FocusMenu(next);
+        return true;
+    }
+    return QMdiSubWindow::focusNextPrevChild(next);
+}
 
 bool UDF_OpenPage(const std::string& url) {
     if (!UDF_IsOpenableAddress(url)) return false;
@@ -201,7 +225,9 @@ QWidget* TfmMain::UDP_ChildFormCreate(const QString& FormName, const TChildFormC
         if (!w) throw std::runtime_error("window not created: " + ss(FormName));
         if (w->objectName().isEmpty()) w->setObjectName(FormName);
         w->setAttribute(Qt::WA_DeleteOnClose);
-        QMdiSubWindow* sub = mdi->addSubWindow(w);
+        auto* sub = new TChildFrame(this);
+        sub->setWidget(w);
+        mdi->addSubWindow(sub);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         // A child that closes itself takes its frame with it.
         connect(w, &QObject::destroyed, sub, [sub] { sub->close(); });
@@ -213,6 +239,33 @@ QWidget* TfmMain::UDP_ChildFormCreate(const QString& FormName, const TChildFormC
         UDP_ShowError(ss(objectName()) + "-UDP_ChildFormCreate : " + ss(FormName), E, true);
         return nullptr;
     }
+}
+
+void TfmMain::UDP_FocusMenu(bool first) {
+    const std::vector<QWidget*> stops = UDF_TabStops(pn_LeftMenu);
+    if (!stops.empty()) (first ? stops.front() : stops.back())->setFocus(first ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+// From the menu's last stop Tab goes into the child window in front (and back from the
+// first), not into whichever child comes next in the order of creation.
+bool TfmMain::focusNextPrevChild(bool next) {
+    const std::vector<QWidget*> menu = UDF_TabStops(pn_LeftMenu);
+    QWidget* at = QApplication::focusWidget();
+    QMdiSubWindow* front = mdi->activeSubWindow();
+    if (!front) {
+        const auto subs = mdi->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = subs.rbegin(); it != subs.rend() && !front; ++it)
+            if ((*it)->isVisible()) front = *it;
+    }
+    if (front && !menu.empty() && at == (next ? menu.back() : menu.front())) {
+        const std::vector<QWidget*> stops = UDF_TabStops(front);
+        if (!stops.empty()) {
+            mdi->setActiveSubWindow(front);
+            (next ? stops.front() : stops.back())->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void TfmMain::UDP_ErrDataChanged() {

@@ -4,13 +4,14 @@
 #include "convmain/ChildForms.h"
 
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <array>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QMdiArea;
-class QMdiSubWindow;
 class PictureButton;
 class TfmSelFile;
 
@@ -41,6 +42,9 @@ public:
     // run may still be reporting after its progress dialog was closed early).
     void UDP_MenuEnable(bool on);
 
+    // Puts the focus on the menu's first (or last) entry that Tab reaches.
+    void UDP_FocusMenu(bool first);
+
     int UDF_ClientWidth() const;
     int UDF_ClientHeight() const;
     int UDF_LeftMenuWidth() const;
@@ -70,6 +74,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // The output files and archive copies of the deletion, with the progress dialog; returns
@@ -78,6 +83,23 @@ private:
     std::array<QLabel*, 3> sectionTitles_{};  // menu100t, menu200t, menu400t
     bool runWorking_ = false;
 };
+
+// The frame of a child window in the main window: Tab leaves it for the menu after its last
+// stop, instead of going round it.
+class TChildFrame : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit TChildFrame(TfmMain* main);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    QPointer<TfmMain> main_;
+};
+
+// The widgets under root that Tab stops at, in the order of the focus chain.
+std::vector<QWidget*> UDF_TabStops(QWidget* root);
 
 // The one main window while it lives; nullptr before and after.
 extern TfmMain* fmMain;

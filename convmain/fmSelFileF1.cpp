@@ -63,7 +63,8 @@ TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
 
     pn_DocSel = new QWidget(pn_Body);
     pn_DocSel->setObjectName("pn_DocSel");
-    pn_DocSel->setFocusPolicy(Qt::StrongFocus);
+    // The selection panel is no stop of its own: its focus goes to the chosen kind of return.
+    pn_DocSel->setFocusPolicy(Qt::NoFocus);
     rb_doc_sel_0 = new QRadioButton(qs("법인세정기신고"), pn_DocSel);
     rb_doc_sel_0->setObjectName("rb_doc_sel_0");
     rb_doc_sel_1 = new QRadioButton(qs("법인세중간예납(직전사업년도)"), pn_DocSel);
@@ -78,6 +79,7 @@ TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
     docRow->addStretch();
     for (QRadioButton* rb : {rb_doc_sel_0, rb_doc_sel_1, rb_doc_sel_2})
         connect(rb, &QRadioButton::clicked, this, &TfmSelFile::rb_doc_sel_0Click);
+    pn_DocSel->setFocusProxy(rb_doc_sel_0);
 
     auto* pathLabel = new QLabel(qs("검색폴더"), pn_Body);
     eb_SearchPath = new QLineEdit(pn_Body);
@@ -106,6 +108,7 @@ TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
     sg_TransResult->verticalHeader()->hide();
     sg_TransResult->setSelectionBehavior(QAbstractItemView::SelectRows);
     sg_TransResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sg_TransResult->setTabKeyNavigation(false);   // Tab goes on to the next button
     sg_TransResult->setItemDelegate(
         new TGridCellDelegate(sg_TransResult, [](int col) { return col == 0 ? 0 : 1; }));
     for (int c = 0; c < 5; ++c) sg_TransResult->setColumnWidth(c, GridWidths[c]);
@@ -173,6 +176,7 @@ TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
     rb_doc_sel_0->setChecked(DocSelMode == 0);
     rb_doc_sel_1->setChecked(DocSelMode == 1);
     rb_doc_sel_2->setChecked(DocSelMode == 2);
+    pn_DocSel->setFocusProxy(DocSelMode == 1 ? rb_doc_sel_1 : DocSelMode == 2 ? rb_doc_sel_2 : rb_doc_sel_0);
     eb_SearchPath->setText(qs(DataPath));
     UDP_ImageLoad();
     DateSeparator = '/';
@@ -223,6 +227,7 @@ void TfmSelFile::rb_doc_sel_0Click() {
         DocSelMode = 1;
     else
         DocSelMode = 2;
+    pn_DocSel->setFocusProxy(DocSelMode == 1 ? rb_doc_sel_1 : DocSelMode == 2 ? rb_doc_sel_2 : rb_doc_sel_0);
     img_RefreshClick();
 }
 

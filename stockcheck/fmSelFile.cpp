@@ -68,7 +68,8 @@ TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
 
     pn_SelectCnt = new QWidget(this);
     pn_SelectCnt->setObjectName("pn_SelectCnt");
-    pn_SelectCnt->setFocusPolicy(Qt::StrongFocus);
+    // The count panel is no stop of its own: its focus goes to the file list.
+    pn_SelectCnt->setFocusPolicy(Qt::NoFocus);
     lb_count = new QLabel(qs("0"), pn_SelectCnt);
     lb_count->setObjectName("lb_count");
     lb_SelectFile = new QLabel(qs("개의 파일이 선택되었습니다."), pn_SelectCnt);
@@ -124,6 +125,7 @@ TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
     connect(img_PrtErr, &PictureButton::clicked, this, &TfmSelFile::img_PrtErrClick);
     connect(lb_FileList, &QListWidget::itemSelectionChanged, this, &TfmSelFile::lb_FileListClick);
     connect(lb_FileList, &QListWidget::itemDoubleClicked, this, &TfmSelFile::lb_FileListDblClick);
+    pn_SelectCnt->setFocusProxy(lb_FileList);
 }
 
 TfmSelFile::~TfmSelFile() = default;

@@ -71,6 +71,7 @@ void setUpGrid(QTableWidget* grid, std::function<int(int)> alignOf) {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setTabKeyNavigation(false);   // rows are chosen with the arrows; Tab goes on
     grid->setTextElideMode(Qt::ElideNone);
     grid->setWordWrap(false);
     grid->setStyleSheet("QTableWidget { background: white; }");

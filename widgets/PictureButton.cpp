@@ -4,7 +4,9 @@
 #include "base/comvar.h"
 #include "widgets/QtText.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 
 QPixmap UDF_LoadPicture(const std::string& stem, const std::string& ext) {
@@ -22,6 +24,7 @@ PictureButton::PictureButton(const QString& name, QWidget* parent) : QLabel(pare
     setObjectName(name);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 bool PictureButton::loadPicture(const std::string& stem, const std::string& ext) {
@@ -45,4 +48,26 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && isEnabled() && rect().contains(e->position().toPoint()))
         emit clicked();
     QLabel::mouseReleaseEvent(e);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* e) {
+    const int key = e->key();
+    if (!e->isAutoRepeat() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        e->accept();
+        if (isEnabled()) emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void PictureButton::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (!hasFocus()) return;
+    // Drawn over the picture, in a colour none of the pictures uses.
+    QPainter p(this);
+    QPen pen(QColor("#ff8c00"));
+    pen.setWidth(2);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
 }

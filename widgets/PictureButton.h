@@ -1,5 +1,6 @@
 // A picture that acts as a button: it shows a GIF from the pictures folder and emits
-// clicked() on a left click while enabled, with the hand cursor.
+// clicked() on a left click while enabled, with the hand cursor. It takes the focus by Tab
+// (and by a click), shows it with a frame, and Enter or Space press it.
 #pragma once
 
 #include <QLabel>
@@ -21,6 +22,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // The pixmap of BmpPath + stem + ext; a null pixmap when the file is missing.

@@ -9,6 +9,7 @@
 #include "convmain/fmMainF1.h"
 #include "tests/forms/FormsFixture.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
 #include <chrono>
@@ -52,6 +53,24 @@ TEST_F(LoginTest, VersionButtonStartsTheUpdaterWithTheServerConfigurationAddress
     login.img_VerCheckClick();
     EXPECT_EQ(login.result(), QDialog::Rejected);
     EXPECT_EQ(waitArgs(), "https://update.daonone.example/zur/divuze_ror.ini\n");
+}
+
+// From the keyboard: the dialog opens on its continue button, Enter goes on, and Tab
+// reaches the version button.
+TEST_F(LoginTest, KeyboardGoesOnWithEnterAndReachesTheVersionButtonByTab) {
+    TfmLogin login;
+    ASSERT_TRUE(login.FormCreate());
+    login.show();
+    QApplication::setActiveWindow(&login);
+    EXPECT_EQ(QApplication::focusWidget(), login.img_next);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(login.img_next, &tab);
+    EXPECT_EQ(QApplication::focusWidget(), login.img_VerCheck);
+    QApplication::sendEvent(login.img_VerCheck, &tab);
+    EXPECT_EQ(QApplication::focusWidget(), login.img_next);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(login.img_next, &enter);
+    EXPECT_EQ(login.result(), QDialog::Accepted);
 }
 
 TEST_F(LoginTest, MissingUpdaterOnlyDisablesTheVersionButton) {

@@ -11,6 +11,8 @@
 #include "tests/forms/ProgramFixture.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QRadioButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <chrono>
@@ -187,4 +189,63 @@ TEST(GridDrawCell, TextOriginPerAlign) {
                           Case{1, 101, {10, 28}}, Case{2, 150, {-46, 28}}, Case{7, 40, {15, 28}}}) {
         EXPECT_EQ(UDF_GridTextOrigin(cell, c.textWidth, 14, c.align), c.at) << c.align << " " << c.textWidth;
     }
+}
+
+namespace {
+
+// The names of the widgets that Tab reaches from the window's first stop, in order, once
+// around the window (a key press through the application, as the keyboard does).
+std::vector<std::string> tabStops(QWidget* window, QWidget* first) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    first->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> names;
+    for (int i = 0; i < 60; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        if (!w) break;
+        const std::string name = w->objectName().toStdString();
+        if (!names.empty() && w == first) break;
+        names.push_back(name.empty() ? w->metaObject()->className() : name);
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(w, &tab);
+    }
+    return names;
+}
+
+bool pressed(QWidget* w, int key) {
+    bool clicked = false;
+    auto* b = qobject_cast<PictureButton*>(w);
+    const auto c = QObject::connect(b, &PictureButton::clicked, [&clicked] { clicked = true; });
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "\r");
+    QApplication::sendEvent(w, &press);
+    QObject::disconnect(c);
+    return clicked;
+}
+
+}  // namespace
+
+// Every picture button is reached by Tab, in the order of the window, and Enter or Space
+// press it; a disabled one is passed over.
+TEST_F(MainWindowTest, EveryButtonIsReachedByTabAndPressedByEnterOrSpace) {
+    UDF_PutINI("Notice", "always_open", "0");
+    main_->show();
+    main_->FormShow();
+    auto* sel = qobject_cast<TfmSelFile*>(main_->UDF_OpenChild("fmSelFile"));
+    ASSERT_NE(sel, nullptr);
+    const std::vector<std::string> stops = tabStops(main_, main_->MenuEntries[0]);
+    // The menu, then the child window in front, then round to the menu; the convert button
+    // waits for a selected file.
+    const std::vector<std::string> buttons = {"img_SelFile", "img_ErrData", "img_FineData", "img_SendData",
+                                              "img_StockConv", "img_Exit", "img_Exit_Del", "rb_doc_sel_0",
+                                              "img_Directory", "img_Refresh", "img_SearchFile", "lb_FileList",
+                                              "Img_SelectAll", "sg_TransResult", "img_Next"};
+    EXPECT_EQ(stops, buttons);
+
+    for (PictureButton* b : {main_->MenuEntries[0], sel->Img_SelectAll})
+        for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) EXPECT_TRUE(pressed(b, key)) << key;
+    sel->img_Convert->setActive(false);
+    EXPECT_FALSE(pressed(sel->img_Convert, Qt::Key_Return));
+    // The kind of return takes the focus the window gives its selection panel.
+    sel->rb_doc_sel_1->click();
+    EXPECT_EQ(QApplication::focusWidget(), sel->rb_doc_sel_1);
 }
