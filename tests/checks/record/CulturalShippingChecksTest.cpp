@@ -52,6 +52,7 @@ TEST_F(CulturalShippingChecks, ShippingApplication) {
     runItemCases(K, UDF_RecSum_83A225, {
         {"clean", clean, true, {}},
         {"more than five times: choice 2", with(clean, {{5, "501"}, {7, "2"}}), true, {}},
+        {"amounts with fractions are compared as decimal numbers", clean, true, {}, {}, {{5, "500.5"}, {6, "100.1"}}},
         {"more than five times with choice 1", with(clean, {{5, "501"}}), false,
          {P() + X(5, "501") + " <= (" + X(6, "100") + " * 5) 조건에 만족하면 " + X(7, "1") + choice}},
         {"dates and the business-year end", with(clean, {{2, "20231301"}, {3, "20220101"}, {4, "20231230"}}), false,
@@ -109,10 +110,15 @@ TEST_F(CulturalShippingChecks, OwnPurposeReserve) {
 
 TEST_F(CulturalShippingChecks, HonestFilerCredit) {
     K = "83A229";
-    // 57 / 100 x 100 is 56.99... in double precision; the credit is 57 exactly.
+    // 57 / 100 x 100 is 57 in extended.
     const Items clean{{5, "100"}, {7, "43"}, {8, "57"}, {9, "100"}, {10, "57"}};
+    // The share first: 59 / 7 in extended times 7 is just below 59, cut to 58.
+    const Items sevenths{{5, "7"}, {7, "-52"}, {8, "59"}, {9, "7"}, {10, "58"}};
     runItemCases(K, UDF_RecSum_83A229, {
         {"clean", clean, true, {}},
+        {"(59 / 7) x 7 is 58", sevenths, true, {}},
+        {"(59 / 7) x 7 stated as 59", with(sevenths, {{10, "59"}}), false,
+         {P() + X(10, "59") + " 은 " + X(8, "59") + " / " + X(5, "7") + " * " + X(9, "7") + " 값과 일치하지 않습니다."}},
         {"sums off", with(clean, {{8, "58"}, {10, "58"}}), false,
          {P() + X(8, "58") + " 은 " + X(5, "100") + " - " + X(7, "43") + " 값과 일치하지 않습니다."}},
         {"credit off", with(clean, {{10, "56"}}), false,
@@ -129,6 +135,7 @@ TEST_F(CulturalShippingChecks, HonestFilerChecklist) {
     runItemCases(K, UDF_RecSum_83A230, {
         {"clean", clean, true, {}},
         {"no base revenue, marked 99999", with(clean, {{2, "0"}, {4, "1300"}, {5, "99999"}}), true, {}},
+        {"a revenue rate read as a decimal number", clean, true, {}, {}, {{5, "3000.5"}}},
         {"no base revenue, not marked", with(clean, {{2, "0"}, {4, "1300"}}), false,
          {P() + X(2, "0") + "이 0인 경우 " + C(K, 5) + "(030.00) 은 '99999'가 입력되어야 합니다."}},
         {"rate off", with(clean, {{5, "04000"}}), false,
@@ -170,6 +177,9 @@ TEST_F(CulturalShippingChecks, ShipStandardProfit) {
         {"25,000 tons at 7", band("25000", "7", "79570000"), true, {}},
         {"25,001 tons at 4", band("25001", "4", "79571460"), true, {}},
         {"10,000 won above passes", with(clean, {{8, "9135000"}}), true, {}},
+        // A product of days and band amount beyond 64 bits is computed in extended.
+        {"a product beyond 64 bits", with(clean, {{4, "1000"}, {5, "14"}}), true, {}, {},
+         {{6, "1000000000000000"}, {7, "00001"}, {8, "1400000000000000"}}},
         {"10,001 won above fails", with(clean, {{8, "9135001"}}), false,
          {P() + X(8, "9,135,001") + " 이 " + X(4, "2,000") + ", " + X(5, "11") + "의 구간별 계산금액 " + X(6, "365") + off}},
         {"a rate per ton of 5 gives two equal rows and the band row", with(clean, {{5, "5"}}), false,

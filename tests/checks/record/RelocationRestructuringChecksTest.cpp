@@ -72,6 +72,10 @@ TEST_F(RelocationRestructuringChecks, RestructuringReport) {
         {"ratio cut, not rounded: 29 / 100 is 2900 exactly", with(clean, {{20, "29"}, {21, "100"}, {22, "2900"},
                                                                             {23, "-2100"}}),
          true, {}},
+        // 53 / 50 is just below 1.06 in extended: x 10000 and cut it is 10599.
+        {"53 / 50 is 10599", with(clean, {{20, "53"}, {21, "50"}, {22, "10599"}, {23, "5599"}}), true, {}},
+        {"53 / 50 stated as 10600", with(clean, {{20, "53"}, {21, "50"}, {22, "10600"}, {23, "5600"}}), false,
+         {P() + C(K, 22) + "(106%)이 " + CV(K, 20, "53") + " / " + CV(K, 21, "50") + " x 100 과 일치하지 않습니다."}},
         {"ratio one hundredth above", with(clean, {{22, "3334"}, {23, "-1666"}}), false,
          {P() + C(K, 22) + "(33.34%)이 " + CV(K, 20, "1") + " / " + CV(K, 21, "3") + " x 100 과 일치하지 않습니다."}},
         {"sums and rates off", with(clean, {{4, "501"}, {23, "0"}, {26, "5001"}}), false,
@@ -319,8 +323,12 @@ TEST_F(RelocationRestructuringChecks, MergerShares) {
          {check(16, "12481009")}},
         {"values not valid", with(clean, {{2, "-1"}, {4, "12481009AB"}, {6, "abc"}, {21, "20231301"}}), false,
          {check(2, "-00001"), check(4, "12481009AB"), VM(6, "abc", signs), VM(21, "20231301", "이 올바르지 않습니다.")}},
-        {"share ratio exact: 100 x 115 / 100 is 115", with(clean, {{22, "100"}, {23, "100"}, {24, "115"}, {25, "115"}}),
-         true, {}},
+        {"100 x (115 / 100) is 115", with(clean, {{22, "100"}, {23, "100"}, {24, "115"}, {25, "115"}}), true, {}},
+        // The quotient first: 59 / 7 in extended times 7 comes out just below 59.
+        {"7 x (59 / 7) is 58", with(clean, {{22, "7"}, {23, "7"}, {24, "59"}, {25, "58"}}), true, {}},
+        {"7 x (59 / 7) stated as 59", with(clean, {{22, "7"}, {23, "7"}, {24, "59"}, {25, "59"}}), false,
+         {P() + CV(K, 25, "59") + "," + CV(K, 22, "7") + " *" + CV(K, 24, "59") + " /" + CV(K, 23, "7") +
+          " 과 일치하지 않습니다."}},
         {"shares acquired off", with(clean, {{25, "334"}}), false,
          {P() + CV(K, 25, "334") + "," + CV(K, 22, "1,000") + " *" + CV(K, 24, "100") + " /" + CV(K, 23, "300") +
           " 과 일치하지 않습니다."}},

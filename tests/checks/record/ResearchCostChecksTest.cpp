@@ -111,6 +111,14 @@ TEST_F(IncreaseAndCredit, Averages) {
         {"average 2 above", with(general, {{39, "602"}, {15, "1002"}}), false, {P + cv(39, "602") + "이 " + cv(37, "600") + band}},
         {"entrusted average 2 below", with(general, {{40, "398"}, {15, "998"}}), false,
          {P + cv(40, "398") + "이 " + cv(38, "400") + band}},
+        // 9 x (48 / 1) x 0.25 x (7 / 12) is just below 63 in extended: T is 62, the band 61 to 63.
+        {"a year of one month: 61 lies in the band", with(general, {{16, "1"}, {17, "7"}, {37, "9"}, {38, "0"}, {39, "61"},
+                                                                     {40, "0"}, {15, "61"}}),
+         true, {}},
+        {"a year of one month: 64 lies above the band", with(general, {{16, "1"}, {17, "7"}, {37, "9"}, {38, "0"},
+                                                                        {39, "64"}, {40, "0"}, {15, "64"}}),
+         false, {P + cv(39, "64") + "이 " + cv(37, "9") + " x ( 48 /" + cv(16, "1") + " ) x ( 1 / 4 ) x ( " + cv(17, "7") +
+                 " / 12 )±1(허용오차)와 일치하지 않습니다."}},
         {"an average without months", with(general, {{16, "0"}}), false,
          {P + cv(16, "00") + "가 '0' 인 경우 " + cv(15, "000000000001000") + "은 '0'이어야 합니다."}},
         {"total of the averages", with(general, {{15, "999"}}), false,

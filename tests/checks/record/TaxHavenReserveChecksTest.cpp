@@ -13,8 +13,7 @@ const std::string NotEqualGwaSpaced = " 과 일치하지 않습니다.";
 
 TEST_F(TaxHavenReserveChecks, TaxHavenJudgement) {
     K = "83A216";
-    // 57 of 100 shares is 57.00 % exactly (5700), though 57 / 100 x 10000 is 5699.99... in
-    // double precision; the passive income 300 of 1,000 is 30.00 %.
+    // 57 of 100 shares is 57.00 % (5700); the passive income 300 of 1,000 is 30.00 %.
     const Items clean{{2, "1"},       {3, "ABC Ltd"},  {4, "011000"},  {5, "홍길동"},     {6, "20230101"}, {7, "20231231"},
                       {8, "Vaduz"},   {9, "LI"},       {10, "CHF"},    {12, "500"},      {13, "100"},     {14, "57"},
                       {15, "0"},      {16, "57"},      {17, "05700"},  {18, "00000"},    {19, "05700"},   {20, "10"},
@@ -56,6 +55,19 @@ TEST_F(TaxHavenReserveChecks, TaxHavenJudgement) {
          false,
          {P() + C(K, 12) + " (-5) 금액이 '0'보다 큰 값이 입력되어야 합니다.", E(13, "은 '0'보다 큰 값이 입력되어야 합니다."),
           E(14, "은 '0'보다 큰 값이 입력되어야 합니다."), E(15, "은 '0'보다 큰 값이 입력되어야 합니다.")}},
+        // 53 / 50 x 10000 is 10599 in extended: the band of the ratios is 10499 to 10699.
+        {"53 of 50 shares: the lowest rate of the band", with(clean, {{13, "50"}, {14, "53"}, {16, "53"}, {17, "10499"},
+                                                                       {19, "10599"}}),
+         true, {}},
+        {"53 of 50 shares: a rate above the band", with(clean, {{13, "50"}, {14, "53"}, {16, "53"}, {17, "10700"},
+                                                                 {19, "10599"}}),
+         false, {P() + C(K, 17) + "(107%)이 " + X(14, "53") + " / " + X(13, "50") + " ±1%(허용오차) 와 일치하지 않습니다."}},
+        // Shares with a fraction are read as decimal numbers: the ratios are compared with them and
+        // the rules after them run (the digits rule of item 14 writes its row).
+        {"shares with a fraction", clean, false,
+         {E(14, "은 '0'보다 큰 값이 입력되어야 합니다."), P() + C(K, 20) + "는 합계소유 비율(10.5%) >= 20% 일경우만 작성한다."},
+         {},
+         {{14, "10.5"}, {16, "10.5"}, {17, "01050"}, {19, "01050"}}},
         {"owned shares off", with(clean, {{16, "58"}, {19, "05800"}}), false,
          {P() + X(16, "58") + " 은 " + X(14, "57") + " + " + X(15, "0") + " 값과 일치하지 않습니다."}},
         {"passive income ratio off", with(clean, {{21, "03101"}}), false,
@@ -199,6 +211,14 @@ TEST_F(TaxHavenReserveChecks, RefundRestrictedTax) {
         {"year-months repeated; an empty one stops nothing",
          with(clean, {{10, "202112"}, {12, ""}, {14, "202312"}, {16, "202212"}}), false,
          {P() + C(K, 8) + "(202112)를 확인하십시오.", P() + C(K, 14) + "(202212)를 확인하십시오."}},
+        // The quotient first: 7 x (59 / 7) in extended is just below 59, cut to 58.
+        {"7 x (59 / 7) is 58", with(clean, {{4, "7"}, {5, "7"}, {6, "59"}, {7, "58"}, {9, "10"}, {11, "5"}, {24, "15"},
+                                            {25, "43"}}),
+         true, {}},
+        {"7 x (59 / 7) stated as 59", with(clean, {{4, "7"}, {5, "7"}, {6, "59"}, {7, "59"}, {9, "10"}, {11, "5"},
+                                                   {24, "15"}, {25, "44"}}),
+         false,
+         {P() + X(7, "59") + " 은 (" + X(4, "7") + " x " + X(6, "59") + " / " + X(5, "7") + " 값과 일치하지 않습니다."}},
         {"sums off", with(clean, {{7, "334"}, {24, "151"}, {25, "180"}}), false,
          {P() + X(7, "334") + " 은 (" + X(4, "1,000") + " x " + X(6, "300") + " / " + X(5, "900") +
               " 값과 일치하지 않습니다.",
