@@ -122,6 +122,14 @@ TEST_F(FaithfulReturnChecks, TaxCredits) {
          false,
          {P() + X(28, "1") + "은 " + C(K, 29) + "이 0이면 반드시 0이어야 합니다.", computed(35, "0", "1"),
           computed(36, "999", "1000")}},
+        // The share first: 7 x (59 / 7) in extended is just below 59, cut to 58 (and -46 x 1.15
+        // is -52.9, cut to -52, so 7 + 52 is 59).
+        {"7 x (59 / 7) is 58", with(credits, {{5, "1"}, {6, "58"}, {7, "59"}, {8, "7"}, {10, "1"}, {11, "-46"},
+                                              {12, "7"}, {13, "59"}, {14, "7"}, {15, "58"}}),
+         true, {}},
+        {"7 x (59 / 7) stated as 59", with(credits, {{5, "1"}, {6, "59"}, {7, "60"}, {8, "7"}, {10, "1"}, {11, "-46"},
+                                                     {12, "7"}, {13, "59"}, {14, "7"}, {15, "59"}}),
+         false, {computed(15, "59", "58")}},
         {"no revenue this year ends the check", with(credits, {{11, "0"}, {12, "0"}, {13, "0"}}), false,
          {plainExceptionRow(P())}},
     });
@@ -202,6 +210,13 @@ TEST_F(FaithfulReturnChecks, Donations) {
          {P() + X(8, "5") + "은 " + C(K, 5) + "(300과 일치해야 합니다.", notBelowZero(9, "-4")}},
         {"total off", with(donations, {{5, "301"}}), false,
          {computed(5, "301", "300"), P() + X(8, "300") + "은 " + C(K, 5) + "(301과 일치해야 합니다."}},
+        // Computed amounts are four-decimal amounts: a total beyond their range ends the check.
+        {"a total beyond the four-decimal range", donations, false, {plainExceptionRow(P())}, {},
+         {{2, "922337203685477"}, {3, "1"}, {4, "0"}, {5, "922337203685478"}}},
+        {"a total at the top of the four-decimal range", donations, false,
+         {computed(7, "9", "4,611,686,018,427"), computed(9, "291", "922337203685468")}, {},
+         {{2, "922337203685477"}, {3, "0"}, {4, "0"}, {5, "922337203685477"}, {6, "922337203685477"},
+          {8, "922337203685477"}}},
     });
 }
 

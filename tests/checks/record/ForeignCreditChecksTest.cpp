@@ -149,6 +149,9 @@ TEST_F(ForeignCreditChecks, CreditLimit) {
         {"current year off", with(limit, {{48, "299"}, {53, "1"}, {51, "201"}, {59, "261"}, {61, "11"}}), false,
          {P() + X(48, "299") + "(당기)는 (10)이월공제분 + (11)해당연도발생분과 일치해야 합니다.",
           P() + X(53, "1") + "(당기)는 0이어야 합니다.", P() + X(56, "400") + total}},
+        // The difference is a four-decimal amount: beyond its range the check ends.
+        {"a difference beyond the four-decimal range", limit, false, {plainExceptionRow(P())}, {},
+         {{2, "922337203685478"}, {3, "0"}, {4, "922337203685478"}}},
         {"a credit above the limit", with(limit, {{5, "399"}}), false,
          {P() + X(56, "400") + "(합계)는 (6)공제한도 값보다 적거나 같아야 합니다."}},
         {"a total year without amount", with(limit, {{54, "2023"}, {55, "0"}}), false,
@@ -173,6 +176,8 @@ TEST_F(ForeignCreditChecks, ForeignSourceIncome) {
         {"an unknown country", with(line, {{3, "ZZ"}}), false, {check(3, "ZZ") + tail}},
         {"sum off", with(line, {{11, "101"}}), false,
          {P() + "국외원천소득 항목 (15)~(21)의 합계와 " + X(11, "101") + "의 값이 일치하지 않습니다." + tail}},
+        {"a sum beyond the four-decimal range", line, false, {plainExceptionRow(P())}, {},
+         {{4, "922337203685477"}, {5, "1"}, {11, "922337203685478"}}},
         {"totals line: no lookup, its repeated sum", with(line, {{2, "999999"}, {3, "ZZ"}, {12, "99"}}), false,
          {P() + X(11, "000000000000100") + "와 " + C(K, 12) + "(000000000000099의 금액이 일치하지 않습니다."}},
     });
@@ -214,6 +219,8 @@ TEST_F(ForeignCreditChecks, ForeignTaxCredits) {
           "은 모두 0 이어야 합니다."}},
         {"carried amounts that do not add up", with(credits, {{9, "N"}, {11, "Y"}, {13, "100"}, {14, "200"}, {18, "301"}}),
          false, {P() + X(18, "301") + "가 항목(8)+항목(9)+항목(10)+항목(11)+항목(12)(300)와 일치하지 않습니다."}},
+        {"carried amounts beyond the four-decimal range", with(credits, {{9, "N"}, {11, "Y"}}), false,
+         {plainExceptionRow(P())}, {}, {{13, "922337203685477"}, {14, "1"}, {18, "922337203685478"}}},
         {"a carried choice without amount", with(credits, {{9, "N"}, {12, "Y"}}), false,
          {P() + C(K, 11) + "," + C(K, 12) + "중 선택값이 있을 경우" + X(18, "0") + "는 반드시 '0'을 초과해야 합니다."}},
     });

@@ -78,6 +78,11 @@ TEST_F(TaxHavenScopeChecks, ScopeBCommon) {
     runItemCases(K, UDF_RecSum_83A236, {
         {"clean", clean, true, {}},
         {"ratio one hundredth off either way", with(clean, {{19, "02499"}, {22, "07501"}}), true, {}},
+        // The rate rule: 53 / 50 x 10000 is 10599 in extended, so 10598 to 10600 pass.
+        {"53 / 50: one hundredth below 10599", with(clean, {{17, "53"}, {18, "50"}, {19, "10598"}}), true, {}},
+        {"53 / 50: 10601 is two hundredths off", with(clean, {{17, "53"}, {18, "50"}, {19, "10601"}}), false,
+         {P() + C(K, 19) + "(106.01)(%)이 " + X(17, "53") + " / " + X(18, "50") + " 와 일치하지 않습니다."}},
+        {"amounts read as decimal numbers", clean, true, {}, {}, {{17, "2500.0"}, {20, "3000.0"}}},
         {"ratio two hundredths off", with(clean, {{19, "02498"}}), false,
          {P() + C(K, 19) + "(24.98)(%)이 " + X(17, "2,500") + " / " + X(18, "10,000") + " 와 일치하지 않습니다."}},
         {"ratios above half without amounts", with(clean, {{17, "0"}, {19, "05100"}, {20, "0"}, {22, "05100"}}), false,
