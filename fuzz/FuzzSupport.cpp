@@ -54,3 +54,52 @@ std::vector<std::string> interimReturn(lb::LineBuilder& b, const std::string& bu
                               {"busn_year_fr_dt", "20250101"}, {"busn_year_to_dt", "20251231"}}),
             b.line("83A250", {}), b.line("83A250", {})};
 }
+
+namespace {
+
+const lb::Values StockA = {{"txoff_cd", "123"},           {"submit_dt", "20250310"},       {"submit_user_tp", "2"},
+                           {"submit_busnid", "1238112345"}, {"submit_trade_nm", "가나상사"}, {"submit_nm", "홍길동"},
+                           {"submit_addr", "서울특별시 중구"}, {"use_hcd", "101"}};
+
+lb::Values holder(const std::string& seqno, const std::string& name, const std::string& id, const std::string& init,
+                  const std::string& inc, const std::string& dec, const std::string& end, const std::string& kind)
+{
+    return {{"txoff_cd", "123"},     {"seqno", seqno},          {"rtn_busnid", "1238112345"},
+            {"content_tp_corp", "3"}, {"stk_stkh_tp", "1"},      {"stk_stkh_nm", name},
+            {"stk_busnid_resid", id}, {"gicho_jusik", init},     {"gicho_rate_t", init},
+            {"inc1", inc},            {"dec1", dec},             {"gimal_jusik", end},
+            {"gimal_rate_t", end},    {"rtn_stkhld", kind}};
+}
+
+}  // namespace
+
+std::vector<std::string> stockXLines(lb::LineBuilder& b)
+{
+    return {b.line("A40", StockA),
+            b.line("B40", {{"txoff_cd", "123"}, {"rtn_busnid", "1238112345"}, {"rtn_trade_nm", "가나상사"},
+                           {"rtn_chief_nm", "홍길동"}, {"busn_year_fr_dt", "20240101"}, {"busn_year_to_dt", "20241231"},
+                           {"tot_stk_qty_init_ord", "10000"}, {"tot_stk_qty_end_ord", "10000"},
+                           {"face_amt_init", "5000"}, {"face_amt_end", "5000"}, {"capt_init", "50000000"},
+                           {"capt_end", "50000000"}, {"chng_stk_qty", "000004"}}),
+            b.line("C40", {{"txoff_cd", "123"}, {"seqno", "000001"}, {"rtn_busnid", "1238112345"},
+                           {"content_tp_corp", "1"}, {"stk_busnid_resid", "AAAAAAAAAAAAA"}, {"gicho_jusik", "10000"},
+                           {"gicho_rate_t", "10000"}, {"inc1", "500"}, {"dec1", "500"}, {"gimal_jusik", "10000"},
+                           {"gimal_rate_t", "10000"}}),
+            b.line("C40", {{"txoff_cd", "123"}, {"seqno", "000002"}, {"rtn_busnid", "1238112345"},
+                           {"content_tp_corp", "2"}, {"stk_busnid_resid", "BBBBBBBBBBBBB"}}),
+            b.line("C40", holder("000003", "홍길동", "8001011234567", "6000", "0", "500", "5500", "00")),
+            b.line("C40", holder("000004", "김철수", "7001011234567", "4000", "500", "0", "4500", "01"))};
+}
+
+std::vector<std::string> stockYLines(lb::LineBuilder& b)
+{
+    return {b.line("A41", StockA),
+            b.line("B41", {{"txoff_cd", "123"}, {"rtn_busnid", "1238112345"}, {"rtn_trade_nm", "가나상사"},
+                           {"rtn_chief_nm", "홍길동"}, {"busn_year_fr_dt", "20240101"}, {"busn_year_to_dt", "20241231"},
+                           {"rtn_stk_tp", "1"}, {"rtn_trns_cnt", "2"}}),
+            b.line("C41", {{"txoff_cd", "123"}, {"seqno", "000001"}, {"rtn_busnid", "1238112345"},
+                           {"busnid_taker", "AAAAAAAAAAAAA"}, {"trns_stk_cnt", "500"}}),
+            b.line("C41", {{"txoff_cd", "123"}, {"seqno", "000002"}, {"rtn_busnid", "1238112345"},
+                           {"busnid_taker", "8001011234567"}, {"taker_nm", "홍길동"}, {"trns_dt", "20240601"},
+                           {"take_dt", "20200101"}, {"trns_stk_cnt", "500"}})};
+}

@@ -17,3 +17,8 @@ std::vector<std::string> regularReturn(zur::linebuilder::LineBuilder& lb, const 
 
 // The lines of an interim return on the previous year's basis.
 std::vector<std::string> interimReturn(zur::linebuilder::LineBuilder& lb, const std::string& busnid);
+
+// The X file and the Y file of one business that pass the stock verification together:
+// 10,000 shares, one shareholder transfers 500 to another.
+std::vector<std::string> stockXLines(zur::linebuilder::LineBuilder& lb);
+std::vector<std::string> stockYLines(zur::linebuilder::LineBuilder& lb);

@@ -15,13 +15,17 @@ fi
 db="$build/data/dedoz_oru_ro.db"
 cmake -S "$src/fuzz" -B "$build/fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
       -DZUR_SHIPPED_DB="$db" >/dev/null
-cmake --build "$build/fuzz" -j"$(nproc)" --target fuzz_record_line fuzz_run_file fuzz_seeds >/dev/null
+targets="record_line run_file stock_pair updater_texts"
+cmake --build "$build/fuzz" -j"$(nproc)" --target $(printf 'fuzz_%s ' $targets) fuzz_seeds >/dev/null
 work="$build/fuzz/work"
 rm -rf "$work"
 mkdir -p "$work"
 "$build/fuzz/fuzz_seeds" "$db" "$work/seeds"
+# The files that pass, whose lines fuzz_run_file changes one at a time.
+bash "$src/scripts/make-samples.sh" "$build/tools/linebuilder/linebuilder" "$db" "$work/samples"
+export ZUR_FUZZ_SAMPLES="$work/samples"
 cd "$work"
-for target in record_line run_file; do
+for target in $targets; do
   mkdir -p "corpus-$target"
   echo "fuzz: $target for ${secs}s"
   "$build/fuzz/fuzz_$target" -max_total_time="$secs" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \

@@ -1,8 +1,20 @@
 // Fuzz target: a whole conversion run over one input file, through the headless harness. A
-// return that ends passed must hold every line the file has for it and have no error row;
-// otherwise the fuzzer stops.
+// return that ends passed must hold every line the file has for it, have no error row and
+// have its output file with every line; otherwise the fuzzer stops.
+//
+// An input that starts with the byte 0x01 is not a file but a change to one line of a file
+// that passes (a fuzzed file seldom holds a return that passes): byte 1 chooses the file
+// (even: sample1.A100, two regular returns; odd: sample3.A250, an interim return, both made
+// by scripts/make-samples.sh into the folder ZUR_FUZZ_SAMPLES), byte 2 the line of the
+// file's first return, bytes 3-4 the column (little-endian, modulo the line's length + 1),
+// and the rest replaces the line's bytes from that column on (extending the line when it
+// runs past its end).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -11,6 +23,7 @@
 
 #include "run/ConvertFiles.h"
 #include "base/StrictNum.h"
+#include "base/comvar.h"
 #include "base/diverDB.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/Cp949.h"
@@ -87,6 +100,8 @@ struct TState {
     std::unique_ptr<TestRoot> root;
     std::vector<std::string> tables;
     int runs = 0;
+    // The lines of the files that pass, by the kind of return (0 regular, 1 interim).
+    std::vector<std::string> passing[2];
 
     void fresh()
     {
@@ -106,13 +121,60 @@ struct TState {
     }
 };
 
+constexpr char ChangeMode = '\x01';
+
+// The file the input stands for: the input itself, or a file that passes with one line
+// changed.
+std::string fileOf(TState& s, const std::string& input, int& docSelMode)
+{
+    if (input.empty() || input[0] != ChangeMode || input.size() < 5)
+        return input;
+    const int kind = static_cast<unsigned char>(input[1]) % 2;
+    std::vector<std::string>& lines = s.passing[kind];
+    if (lines.empty()) {
+        const char* dir = std::getenv("ZUR_FUZZ_SAMPLES");
+        if (!dir)
+            fuzzFail("the changes start from the sample files: set ZUR_FUZZ_SAMPLES (scripts/make-samples.sh)", "");
+        std::string why;
+        const auto sample =
+            UDF_ReadInput((fs::path(dir) / (kind == 0 ? "sample1.A100" : "sample3.A250")).string(), why);
+        if (!sample || sample->lines.empty())
+            fuzzFail("cannot read the sample file: " + why, "");
+        for (const std::string_view l : sample->lines)
+            lines.emplace_back(l);
+    }
+    docSelMode = kind;
+    // Only the first return's lines are changed: a return after it shows that its
+    // neighbour does not pull it down.
+    size_t firstReturn = 1;
+    while (firstReturn < lines.size() && lines[firstReturn].compare(0, 2, "81") != 0)
+        ++firstReturn;
+    std::vector<std::string> changed = lines;
+    std::string& line = changed[static_cast<unsigned char>(input[2]) % firstReturn];
+    const size_t at = (static_cast<unsigned char>(input[3]) | static_cast<unsigned char>(input[4]) << 8) %
+                      (line.size() + 1);
+    const std::string patch = input.substr(5);
+    if (at + patch.size() > line.size())
+        line.resize(at + patch.size());
+    line.replace(at, patch.size(), patch);
+    return zur::linebuilder::joinLines(changed);
+}
+
 int modeOf(std::string_view input)
 {
     const std::string_view doc = input.substr(0, std::min<size_t>(input.size(), 6));
     return doc.size() == 6 && doc.substr(2) == "A250" ? 1 : doc.size() == 6 && doc.substr(2) == "A350" ? 2 : 0;
 }
 
-void checkPassed(TState& s, const std::string& file, const std::string& bytes)
+// The lines of an output file, "" when there is none.
+int outputLines(const fs::path& file)
+{
+    std::string why;
+    const auto out = UDF_ReadInput(file.string(), why);
+    return out ? static_cast<int>(out->lines.size()) : -1;
+}
+
+void checkPassed(TState& s, const std::string& file, const std::string& bytes, std::time_t now)
 {
     std::string why;
     const auto input = UDF_ReadInput((s.root->root() / "in" / file).string(), why);
@@ -121,18 +183,26 @@ void checkPassed(TState& s, const std::string& file, const std::string& bytes)
     const std::map<std::string, int> expected = linesPerReturn(input->lines);
 
     zur::Query q(DataModule1.DB_dIver);
-    q.setSql("select " + std::string("txtp_cd, ass_yymm_fr, resid_busnid, rtn_tp, rtn_serial_no, serial_no, txpayer_tp") +
+    q.setSql("select docum_cd, " +
+             std::string("txtp_cd, ass_yymm_fr, resid_busnid, rtn_tp, rtn_serial_no, serial_no, txpayer_tp, user_id") +
              " from bnak1750 where file_nm = :file_nm and data_flag = '2'");
     q.setText("file_nm", file);
     std::vector<std::vector<std::string>> passed;
+    std::vector<std::string> outputs;
     for (q.open(); !q.eof(); q.next()) {
         std::vector<std::string> key;
-        for (const char* k : KeyColumns)
+        TKeys keys;
+        for (const char* k : KeyColumns) {
             key.push_back(q.fieldStr(k));
+            keys.add(std::string(k) + "=" + q.fieldStr(k));
+        }
+        keys.add("user_id=" + q.fieldStr("user_id"));
+        outputs.push_back(OutPath + UDF_OutFileName(q.fieldStr("docum_cd"), keys, now));
         passed.push_back(std::move(key));
     }
     q.close();
-    for (const auto& key : passed) {
+    for (size_t p = 0; p < passed.size(); ++p) {
+        const auto& key = passed[p];
         std::string joined;
         for (const std::string& v : key)
             joined += v + '\x1f';
@@ -151,6 +221,20 @@ void checkPassed(TState& s, const std::string& file, const std::string& bytes)
         if (stored != it->second)
             fuzzFail("a passed return holds " + std::to_string(stored) + " of its " + std::to_string(it->second) +
                          " lines",
+                     bytes);
+        // The output file's name holds only part of the key: two passed returns that share
+        // it share one file, which this check cannot tell apart.
+        if (std::count(outputs.begin(), outputs.end(), outputs[p]) > 1) {
+            static bool said = false;
+            if (!said)
+                std::fprintf(stderr, "==fuzz== two passed returns share an output file name\n");
+            said = true;
+            continue;
+        }
+        const int written = outputLines(outputs[p]);
+        if (written != it->second)
+            fuzzFail("a passed return's output file holds " + std::to_string(written) + " of its " +
+                         std::to_string(it->second) + " lines",
                      bytes);
         zur::Query e(DataModule1.DB_dIver);
         e.setSql("select count(1) n from bnak2457" + keyCondition());
@@ -171,8 +255,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!state.root || state.runs % 200 == 0)
         state.fresh();
     ++state.runs;
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::string file = "f" + std::to_string(state.runs) + ".A100";
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    int docSelMode = modeOf(input);
+    const std::string bytes = fileOf(state, input, docSelMode);
+    const std::string file = "f" + std::to_string(state.runs) + (docSelMode == 1 ? ".A250" : ".A100");
     const fs::path in = state.root->root() / "in";
     {
         std::string why;
@@ -182,7 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     THarnessRun run;
     run.root = state.root->root().string();
-    run.docSelMode = modeOf(bytes);
+    run.docSelMode = docSelMode;
     run.dataPath = in.string();
     run.files = {file};
     run.script.now = UDF_LocalTime(2026, 3, 16, 10);
@@ -190,7 +276,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (state.tables.empty())
         state.readTables();
 
-    checkPassed(state, file, bytes);
+    checkPassed(state, file, bytes, run.script.now);
+    if (input.size() == 5 && input[0] == ChangeMode) {
+        // Nothing changed: both returns must pass, or the changes test nothing.
+        zur::Query q(DataModule1.DB_dIver);
+        q.setSql("select count(1) n, sum(data_flag = '2') passed from bnak1750 where file_nm = :file_nm");
+        q.setText("file_nm", file);
+        q.open();
+        if (q.fieldInt("n") == 0 || q.fieldInt("passed") != q.fieldInt("n"))
+            fuzzFail("the returns that the changes start from do not pass", bytes);
+    }
 
     std::error_code ec;
     fs::remove(in / file, ec);

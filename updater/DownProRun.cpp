@@ -580,12 +580,11 @@ bool TDownProRun::UDF_BuildFileList(const zur::IniFile& Server, const zur::IniFi
                 kDownloadFailed, 48);
             return false;
         }
-        if (!UDF_IsSha256Text(e.sha256) || !UDF_IsNumber(size) || size.size() > 18) {
+        if (!UDF_IsSha256Text(e.sha256) || !UDF_ParseSizeText(size, e.size)) {
             View.messageBox("서버의 환경파일에 파일(" + e.name + ")의 확인값이 없어 업데이트하지 않았습니다.",
                             kDownloadFailed, 48);
             return false;
         }
-        e.size = std::stoll(size);
         e.staged = Staging.file("new-" + k);
         e.backup = Staging.file("old-" + k);
         Entries.push_back(std::move(e));

@@ -154,6 +154,14 @@ bool UDF_IsSha256Text(std::string_view Text) {
     return true;
 }
 
+bool UDF_ParseSizeText(std::string_view Text, long long& Size) {
+    if (!allDigits(Text) || Text.size() > 18) return false;
+    long long n = 0;
+    for (char c : Text) n = n * 10 + (c - '0');
+    Size = n;
+    return true;
+}
+
 bool UDF_VerifyRelease(std::string_view Data, std::string_view SigText, const std::string& PublicKeyPem) {
     const PKey key = readKey(PublicKeyPem, false);
     const std::vector<unsigned char> sig = unbase64(SigText);

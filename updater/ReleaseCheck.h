@@ -41,6 +41,10 @@ std::string UDF_Sha256File(const std::string& FileName);
 // True for a digest written as 64 hexadecimal digits (either case).
 bool UDF_IsSha256Text(std::string_view Text);
 
+// A file size written as 1 to 18 decimal digits into Size; False (Size unchanged) for any
+// other text.
+bool UDF_ParseSizeText(std::string_view Text, long long& Size);
+
 // The detached signature of a release file is the 64-byte Ed25519 signature of the file's
 // exact bytes, written in base64 on one line. True only when SigText decodes and the
 // signature is valid for Data under the Ed25519 public key in PEM form.

@@ -52,4 +52,15 @@ TEST(ReleaseCheck, DigestAndAddressNames) {
     EXPECT_EQ(UDF_Sha256File("/nonexistent/file"), "");
     EXPECT_EQ(UDF_EncodeName("a b+c.db"), "a%20b%2Bc.db");
     EXPECT_EQ(UDF_EncodeName("자"), "%EC%9E%90");
+
+    long long size = -1;
+    EXPECT_TRUE(UDF_ParseSizeText("00012", size));
+    EXPECT_EQ(size, 12);
+    EXPECT_TRUE(UDF_ParseSizeText("999999999999999999", size));
+    EXPECT_EQ(size, 999999999999999999LL);
+    for (const char* bad : {"", "-1", "+1", "1 ", "1e3", "1000000000000000000"}) {
+        size = -1;
+        EXPECT_FALSE(UDF_ParseSizeText(bad, size)) << bad;
+        EXPECT_EQ(size, -1) << bad;
+    }
 }
