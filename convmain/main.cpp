@@ -1,7 +1,6 @@
 // convmain's entry point: single copy, start dialog, data module, main window.
 #include "base/comvar.h"
 #include "base/diverDB.h"
-#include "widgets/GridDraw.h"
 #include "convmain/ChildForms.h"
 #include "widgets/Application.h"
 #include "widgets/QtText.h"
@@ -17,7 +16,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
-#include <QTableWidget>
 #include <QTranslator>
 
 namespace {
@@ -36,9 +34,6 @@ void registerViews() {
     host.mainWidth = [] { return MainWidth; };
     host.openFineView = [] {
         if (fmMain) fmMain->img_FineDataClick();
-    };
-    host.installGridPainter = [](QTableWidget* grid, std::function<int(int)> alignOf) {
-        grid->setItemDelegate(new TGridCellDelegate(grid, std::move(alignOf)));
     };
     zv::setViewHost(std::move(host));
     registerChildForm("fmErrView",

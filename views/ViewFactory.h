@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-class QTableWidget;
 class QWidget;
 
 namespace zur {
@@ -26,9 +25,6 @@ struct ViewHost {
     std::function<int()> leftMenuWidth;                  // width of pn_LeftMenu
     std::function<int()> mainWidth;                      // MainWidth
     std::function<void()> openFineView;                  // TfmMain::img_FineDataClick
-    // Installs the program's one cell painter (UDP_GridDrawCell) on a grid with the Align
-    // of each column (1 centred, 2 right, other left).
-    std::function<void(QTableWidget*, std::function<int(int)>)> installGridPainter;
     // Shows a print form; unset: the print preview dialog. Tests capture the form here.
     std::function<void(const PrintForm&, QWidget* parent)> preview;
 };

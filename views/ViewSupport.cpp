@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "views/PrintForms.h"
 #include "views/ViewFactory.h"
+#include "widgets/GridDraw.h"
 
 #include <QHeaderView>
 #include <QPixmap>
@@ -64,7 +65,7 @@ QLabel* panel(const QString& text, QWidget* parent, const char* name) {
     return l;
 }
 
-void setUpGrid(QTableWidget* grid, std::function<int(int)> alignOf) {
+void setUpGrid(QTableWidget* grid, std::function<int(int)> alignOf, bool highlightSelected) {
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(20);
@@ -75,7 +76,12 @@ void setUpGrid(QTableWidget* grid, std::function<int(int)> alignOf) {
     grid->setTextElideMode(Qt::ElideNone);
     grid->setWordWrap(false);
     grid->setStyleSheet("QTableWidget { background: white; }");
-    if (viewHost().installGridPainter) viewHost().installGridPainter(grid, std::move(alignOf));
+    // The columns are sized to the window as designed, and the column headings are panels
+    // above the grid: a grid that scrolled sideways would part the columns from them.
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* painter = new TGridCellDelegate(grid, std::move(alignOf));
+    painter->setHighlightSelected(highlightSelected);
+    grid->setItemDelegate(painter);
 }
 
 void setCell(QTableWidget* grid, int col, int row, const QString& text, int align) {

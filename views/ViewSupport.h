@@ -37,9 +37,10 @@ QFont windowFont(int pixelSize, bool bold);
 // A caption panel: centred text in a thin frame.
 QLabel* panel(const QString& text, QWidget* parent, const char* name = nullptr);
 
-// A grid without headers, whole-row selection, white cells, with the host's cell painter
-// and the given Align per column.
-void setUpGrid(QTableWidget* grid, std::function<int(int)> alignOf);
+// A grid without headers or sideways scrolling, whole-row selection, white cells, painted by
+// the one cell painter with the given Align per column; highlightSelected marks the
+// selected row in the selection colours.
+void setUpGrid(QTableWidget* grid, std::function<int(int)> alignOf, bool highlightSelected = false);
 // Sets the text of a cell, creating the item with its column's alignment.
 void setCell(QTableWidget* grid, int col, int row, const QString& text, int align);
 

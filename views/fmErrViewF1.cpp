@@ -48,7 +48,8 @@ TfmErrView::TfmErrView(QWidget* parent) : QWidget(parent) {
     pn_busnid = panel(QStringLiteral("사업자등록번호"), pn_Left, "pn_busnid");
     sg_ErrorData = new QTableWidget(pn_Left);
     sg_ErrorData->setObjectName("sg_ErrorData");
-    setUpGrid(sg_ErrorData, [](int) { return 1; });
+    // The selected business stands out: its messages are the ones shown beside the list.
+    setUpGrid(sg_ErrorData, [](int) { return 1; }, true);
     auto* heads = new QHBoxLayout;
     heads->setSpacing(0);
     pn_Seqno->setFixedWidth(34);

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 using namespace zur::views;
@@ -193,14 +195,43 @@ void TfmFineView::UDP_ImageLoad() {
     setEnabled(true);
 }
 
-void TfmFineView::UDP_Cmb_Initial() {
+namespace {
+
+std::string today() {
     const std::time_t now = ui().now();
     std::tm t{};
     localtime_r(&now, &t);
-    const int y = t.tm_year + 1900, m = t.tm_mon + 1, d = t.tm_mday;
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+    return text;
+}
+
+}  // namespace
+
+void TfmFineView::UDP_Cmb_Initial() {
+    FilledDay = today();
+    const int y = std::stoi(FilledDay.substr(0, 4)), m = std::stoi(FilledDay.substr(4, 2)),
+              d = std::stoi(FilledDay.substr(6, 2));
     for (QComboBox* b : {cb_trans_yy_st, cb_trans_yy_ed}) fillNumbers(b, y - 5, y, y);
     for (QComboBox* b : {cb_trans_mm_st, cb_trans_mm_ed}) fillNumbers(b, 1, 12, m);
     for (QComboBox* b : {cb_trans_dd_st, cb_trans_dd_ed}) fillNumbers(b, 1, UDF_LastDay(y, m), d);
+}
+
+void TfmFineView::UDP_FollowToday() {
+    const std::string now = today();
+    if (now == FilledDay) return;
+    rangeFromBoxes();
+    const bool endWasToday = TransDtTo == FilledDay;
+    FilledDay = now;
+    // An end the person chose stays; the end the boxes were given moves on with the calendar,
+    // so that returns converted since (after midnight) are listed.
+    if (!endWasToday) return;
+    const int y = std::stoi(now.substr(0, 4)), m = std::stoi(now.substr(4, 2)), d = std::stoi(now.substr(6, 2));
+    const int startYear = cb_trans_yy_st->currentText().toInt();
+    for (QComboBox* b : {cb_trans_yy_st, cb_trans_yy_ed}) fillNumbers(b, y - 5, y, y);
+    fillNumbers(cb_trans_yy_st, y - 5, y, std::max(startYear, y - 5));
+    fillNumbers(cb_trans_mm_ed, 1, 12, m);
+    fillNumbers(cb_trans_dd_ed, 1, UDF_LastDay(y, m), d);
 }
 
 void TfmFineView::cb_trans_yy_stChange(QComboBox* sender) {
@@ -247,6 +278,7 @@ void TfmFineView::closeEvent(QCloseEvent* e) {
 }
 
 void TfmFineView::FormActivate() {
+    UDP_FollowToday();
     const auto captions = listAmountCaptions(hostDocSelMode());
     Panel5->setText(qs(captions[0]));
     Panel6->setText(qs(captions[1]));
@@ -284,7 +316,8 @@ void TfmFineView::UDP_FineDataShow() {
     for (int c = 0; c < 8; ++c) sg_DataList->setColumnWidth(c, widths[c]);
     const bool scroll = rows.size() > 17;
     sg_DataList->setColumnWidth(8, scroll ? 110 : 134);
-    for (int c = 9; c <= 14; ++c) sg_DataList->setColumnHidden(c, true);
+    // The return's key and kind are the double click's, never shown.
+    for (int c = 9; c <= 15; ++c) sg_DataList->setColumnHidden(c, true);
     Panel7->setFixedWidth(scroll ? 116 : 140);
     pn_Amounts->setFixedWidth(scroll ? 349 : 373);
     Image4->setEnabled(true);

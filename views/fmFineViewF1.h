@@ -27,6 +27,9 @@ public:
 
     void UDP_FineDataShow();
     void UDP_Cmb_Initial();
+    // When the day has changed since the boxes were filled, an end of the range still at that
+    // day moves to today.
+    void UDP_FollowToday();
     void FormActivate();
     void cb_trans_yy_stChange(QComboBox* sender);
     void Img_SearchClick();
@@ -63,6 +66,7 @@ protected:
 private:
     void FormCreate();
     void rangeFromBoxes();
+    std::string FilledDay;  // the day (yyyymmdd) the date boxes were filled for
     bool watchingArea_ = false;
 };
 

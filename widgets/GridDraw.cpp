@@ -47,8 +47,10 @@ TGridCellDelegate::TGridCellDelegate(QTableWidget* grid, std::function<int(int)>
 void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     painter->save();
-    painter->setBrush(background_);
-    painter->setPen(text_);
+    const bool selected = highlightSelected_ && (option.state & QStyle::State_Selected);
+    // The active colours also while the focus is elsewhere: the row stays plainly marked.
+    painter->setBrush(selected ? option.palette.color(QPalette::Active, QPalette::Highlight) : background_);
+    painter->setPen(selected ? option.palette.color(QPalette::Active, QPalette::HighlightedText) : text_);
     painter->setFont(option.font);
     UDP_GridDrawCell(grid_, index.column(), index.row(), *painter, option.rect,
                      alignOf_ ? alignOf_(index.column()) : 0);

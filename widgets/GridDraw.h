@@ -21,11 +21,13 @@ QPoint UDF_GridTextOrigin(const QRect& Rect, int textWidth, int textHeight, int 
 void UDP_GridDrawCell(QTableWidget* Grid, int ACol, int ARow, QPainter& Canvas, const QRect& Rect, int Align);
 
 // Grid delegate that paints every cell with the given colours and an Align per column
-// through UDP_GridDrawCell.
+// through UDP_GridDrawCell. A grid that marks its selected row paints that row in the
+// desktop's selection colours instead.
 class TGridCellDelegate : public QStyledItemDelegate {
 public:
     TGridCellDelegate(QTableWidget* grid, std::function<int(int col)> alignOf, QColor background = Qt::white,
                       QColor text = Qt::black);
+    void setHighlightSelected(bool on) { highlightSelected_ = on; }
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
@@ -34,4 +36,5 @@ private:
     std::function<int(int)> alignOf_;
     QColor background_;
     QColor text_;
+    bool highlightSelected_ = false;
 };

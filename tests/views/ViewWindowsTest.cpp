@@ -15,10 +15,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextEdit>
 
 #include <memory>
+
+#include "base/UserInterface.h"
+#include "tools/harness/ScriptedUI.h"
 
 using namespace zur::views;
 using viewtest::Key;
@@ -289,4 +293,88 @@ TEST(FineViewWindow, InterimTableWithoutItsColumnsShowsANoticeNotAFailure) {
     view.FormActivate();
     EXPECT_TRUE(view.lb_Notice->isHidden());   // the annual kinds can all be read
     EXPECT_EQ(view.sg_DataList->rowCount(), 2);
+}
+
+// The selected business is marked in the list, so that the person sees whose messages are
+// shown beside it; the other rows stay white.
+TEST(ErrViewWindow, SelectedBusinessIsMarked) {
+    Host h;
+    const Key a{"1111111111"}, b{"2222222222"};
+    h.header(a, "가나상사");
+    h.header(b, "다라상사");
+    h.error(a, 1, "하나");
+    h.error(b, 2, "둘");
+    TfmErrView view;
+    view.resize(900, 600);
+    view.show();
+    QTableWidget* g = view.sg_ErrorData;
+    g->setCurrentCell(1, 0);
+    QApplication::processEvents();
+    const QImage shot = g->viewport()->grab().toImage();
+    const QColor marked = g->palette().color(QPalette::Active, QPalette::Highlight);
+    // A point of each row left of its number (the text is centred).
+    const int x = 3, y0 = g->rowViewportPosition(0) + 3, y1 = g->rowViewportPosition(1) + 3;
+    EXPECT_EQ(QColor(shot.pixel(x, y1)), marked);
+    EXPECT_EQ(QColor(shot.pixel(x, y0)), QColor(Qt::white));
+    EXPECT_EQ(view.re_Errorlist->toPlainText(), QStringLiteral("둘\n\n"));
+}
+
+// At the size of the design every shown column fits the list: no sideways scrolling that
+// would part the columns from their headings, and no column of the return's key or kind.
+TEST(FineViewWindow, ShownColumnsFitWithoutSidewaysScrolling) {
+    FineHost h;
+    TfmFineView view;
+    view.resize(1024 - 150 - 10, 700);
+    view.show();
+    setRange(view, "2024", "3", "1", "2024", "3", "31");
+    view.Img_SearchClick();
+    QApplication::processEvents();
+    QTableWidget* g = view.sg_DataList;
+    ASSERT_EQ(g->columnCount(), 16);
+    int shown = 0;
+    for (int c = 0; c < g->columnCount(); ++c)
+        if (!g->isColumnHidden(c)) shown += g->columnWidth(c);
+    EXPECT_EQ(shown, 33 + 183 + 78 + 64 + 51 + 43 + 117 + 115 + 134);
+    EXPECT_LE(shown, g->viewport()->width());
+    for (int c = 9; c <= 15; ++c) EXPECT_TRUE(g->isColumnHidden(c)) << c;
+    EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+}
+
+// Returns converted after midnight: when the view comes back on a later day, the end of the
+// range it was given moves to that day; an end the person chose stays.
+TEST(FineViewWindow, EndOfTheRangeFollowsTheDayWhenShownAgain) {
+    FineHost h;
+    // A clock the test moves on.
+    struct Clock : QuietUserInterface {
+        std::time_t at = 0;
+        std::time_t now() override { return at; }
+    } clock;
+    clock.at = UDF_LocalTime(2024, 3, 31, 23, 50);
+    setUserInterface(&clock);
+    TfmFineView view;
+    view.FormActivate();
+    EXPECT_EQ(view.TransDtTo, "20240331");
+    const Key late{"7777777777"};
+    h.header(late, "자정넘어", "2", "20240401");
+    h.forms(late, {"A100"});
+    h.row("bnak1751", late, ", ass_stdamt_tot", ", 1");
+
+    clock.at = UDF_LocalTime(2024, 4, 1, 0, 10);
+    view.FormActivate();
+    EXPECT_EQ(view.TransDtFrom, "20240331");
+    EXPECT_EQ(view.TransDtTo, "20240401");
+    ASSERT_EQ(view.sg_DataList->rowCount(), 1);
+    EXPECT_EQ(cell(view.sg_DataList, 0, 1), QStringLiteral("자정넘어"));
+
+    // On a new year the year boxes offer it; the start keeps its year.
+    clock.at = UDF_LocalTime(2025, 1, 1, 9, 0);
+    view.FormActivate();
+    EXPECT_EQ(view.TransDtFrom, "20240331");
+    EXPECT_EQ(view.TransDtTo, "20250101");
+    // An end chosen by hand stays where it is.
+    view.cb_trans_dd_ed->setCurrentText("2");
+    clock.at = UDF_LocalTime(2025, 1, 3, 9, 0);
+    view.FormActivate();
+    EXPECT_EQ(view.TransDtTo, "20250102");
+    setUserInterface(nullptr);
 }
