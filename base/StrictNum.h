@@ -26,7 +26,7 @@ bool IsFloatText(std::string_view s);
 // without blanks and sign, with a digit before a leading point, and neg its sign.
 bool ScanDecimalText(std::string_view s, std::string& body, bool& neg);
 
-// The checked operations of one integer type, the 128-bit one of the exact values included:
+// The checked operations of one integer type:
 // the result, or EIntOverflow with What where it would wrap.
 template <typename T>
 T addOrRaise(T a, T b, const char* What) {
@@ -61,8 +61,9 @@ int64_t checkedMul(int64_t a, int64_t b);
 int64_t checkedDiv(int64_t a, int64_t b);  // quotient cut towards zero
 int32_t checkedToInt32(int64_t v);         // EIntOverflow outside 32 bits
 
-// a * num / den computed exactly with a 128-bit intermediate and cut towards zero, as a
-// rule that truncates to whole won needs (100 x 115 / 100 gives 115, never 114).
+// a * num / den computed exactly with a 128-bit intermediate and cut towards zero, for a
+// rule that asks for exact decimals. A rule that computes in floating point uses the
+// extended arithmetic of base/ExtNum.h instead.
 // Raises EDivByZero for den 0 and EIntOverflow when the quotient leaves 64 bits.
 int64_t mulDivTrunc(int64_t a, int64_t num, int64_t den);
 

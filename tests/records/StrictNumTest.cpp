@@ -1,11 +1,9 @@
-// Strict conversions reject what is no number of the wanted kind; arithmetic never wraps;
-// exact values take decimal texts digit by digit.
+// Strict conversions reject what is no number of the wanted kind; arithmetic never wraps.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
-#include "base/ExactNum.h"
 #include "base/StrictNum.h"
 #include "platform/Errors.h"
 
@@ -63,40 +61,6 @@ TEST(StrictNum, MulDivTruncIsExact) {
     EXPECT_EQ(zur::mulDivTrunc(999999999999999LL, 99999, 100000), 999989999999999LL);
     EXPECT_THROW(zur::mulDivTrunc(1, 1, 0), zur::EDivByZero);
     EXPECT_THROW(zur::mulDivTrunc(std::numeric_limits<int64_t>::max(), 2, 1), zur::EIntOverflow);
-}
-
-TEST(Exact, DecimalTextsAreTakenDigitByDigit) {
-    // 0.1 + 0.2 is 0.3 exactly; 3 x 0.0003 x 10000 is 9, not 8.999...
-    EXPECT_EQ(zur::Exact::parse("0.1") + zur::Exact::parse("0.2"), zur::Exact::parse("0.3"));
-    EXPECT_EQ((zur::Exact(3) * zur::Exact::parse("0.0003") * zur::Exact(10000)).trunc(), 9);
-    EXPECT_EQ(zur::Exact::parse("-000123").trunc(), -123);
-    EXPECT_EQ(zur::Exact::parse("1e3").trunc(), 1000);
-    EXPECT_THROW(zur::Exact::parse(""), zur::EConvertError);
-    EXPECT_THROW(zur::Exact::parse("12a"), zur::EConvertError);
-}
-
-TEST(Exact, CutAndRound) {
-    const struct {
-        zur::Exact value;
-        int64_t trunc, round;
-    } cases[] = {
-        {zur::Exact(7) / zur::Exact(2), 3, 4},
-        {zur::Exact(-7) / zur::Exact(2), -3, -4},
-        {zur::Exact(10) / zur::Exact(3), 3, 3},
-        {zur::Exact(-10) / zur::Exact(3), -3, -3},
-        {zur::Exact(0), 0, 0},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.value.trunc(), c.trunc);
-        EXPECT_EQ(c.value.round(), c.round);
-    }
-}
-
-TEST(Exact, FaultsRaiseInsteadOfWrapping) {
-    EXPECT_THROW(zur::Exact(5) / zur::Exact(0), zur::EDivByZero);
-    const zur::Exact big(INT64_MAX);
-    EXPECT_THROW((big * big * big).trunc(), zur::EIntOverflow);
-    EXPECT_THROW((big * zur::Exact(2)).trunc(), zur::EIntOverflow);
 }
 
 }  // namespace
