@@ -81,11 +81,15 @@ bool dateGiven(const TRecCheck& r, int n) {
 
 // ---- 84A131: the ten capital changes ---------------------------------------------------------
 
-// The running share counts and face values of the replay.
+// The running share counts and face values of the replay, held as doubles: every value put
+// into them is rounded to a double, and they are compared with the items in floating point.
 struct Running {
-    int64_t Kc, Kp, Fc, Fp;
+    zur::Ext Kc, Kp, Fc, Fp;
     bool splitSeen = false;
 };
+zur::Ext held(zur::Ext v) { return v.asDouble(); }
+// A running value as the messages show it: its shortest decimal text through UDF_FormatNum.
+std::string runText(zur::Ext v) { return UDF_FormatNum(0, 0, zur::ExtToStr(v)); }
 
 // Item texts of the following entry; entry 10 has none.
 struct NextEntry {
@@ -135,21 +139,21 @@ void capitalEntry(TRecCheck& r, int k, Running& run) {
     const bool increase = rec::inSet(Tc, {"01", "02", "03", "04"});
     const bool decrease = rec::inSet(Tc, {"05", "06", "09"});
     if (increase || decrease) {
-        int64_t& K = Ts == "1" ? run.Kc : run.Kp;
-        int64_t& F = Ts == "1" ? run.Fc : run.Fp;
+        zur::Ext& K = Ts == "1" ? run.Kc : run.Kp;
+        zur::Ext& F = Ts == "1" ? run.Fc : run.Fp;
         if (Ts == "1" || Ts == "2") {
-            K = increase ? zur::checkedAdd(K, r.W(q)) : zur::checkedSub(K, r.W(q));
-            F = r.W(f);
+            K = held(increase ? K + zur::Ext(r.W(q)) : K - zur::Ext(r.W(q)));
+            F = held(zur::Ext(r.W(f)));
         }
     }
 
     if (!rec::inSet(Tc, {"07", "08", "15", "16"})) {
-        if (Ts == "1" && r.W(f) != run.Fc)
+        if (Ts == "1" && zur::Ext(r.W(f)) != run.Fc)
             r.fail("변동_주당액면가액" + Ek + "(" + r.N(f) + ")이 " + "당기초 또는 액면분할(주식병합) 후의 액면가액(" +
-                   fmtWhole(run.Fc) + ")" + rec::NotEqualGwa);
-        if (Ts == "2" && r.W(f) != run.Fp)
+                   runText(run.Fc) + ")" + rec::NotEqualGwa);
+        if (Ts == "2" && zur::Ext(r.W(f)) != run.Fp)
             r.fail("변동_주당액면가액" + Ek + "(" + r.N(f) + ")이 " + "당기초 또는 액면분할(주식병합) 후의 액면가액(" +
-                   fmtWhole(run.Fp) + ")" + rec::NotEqualGwa);
+                   runText(run.Fp) + ")" + rec::NotEqualGwa);
     }
 
     if (Tc == "07" || Tc == "08") {
@@ -158,28 +162,28 @@ void capitalEntry(TRecCheck& r, int k, Running& run) {
                    "')는 '1:보통주','2:우선주'가 순서대로 입력되어야 합니다. ");
         if (Ts == "1" || Ts == "2") {
             const bool common = Ts == "1";
-            int64_t& K = common ? run.Kc : run.Kp;
-            int64_t& F = common ? run.Fc : run.Fp;
+            zur::Ext& K = common ? run.Kc : run.Kp;
+            zur::Ext& F = common ? run.Fc : run.Fp;
             const std::string kindText = common ? "보통주" : "우선주";
             if (r.W(f) > 0) {
-                // The running values are held as doubles; their product and the quotient are
-                // taken in extended, the product of the entry in 64 bits.
-                const zur::Ext runningProduct = zur::Ext(K).asDouble() * zur::Ext(F).asDouble();
+                // The product of the running values and the quotient are taken in extended, the
+                // product of the entry in 64 bits.
+                const zur::Ext runningProduct = K * F;
                 const bool quotientOk = r.W(q) == (runningProduct / zur::Ext(r.W(f))).trunc();
                 if (!quotientOk)
-                    r.fail(r.C(q) + "(" + r.N(q) + ")가 ( " + kindText + " 누적수량(" + fmtWhole(K) + ") x  " +
-                           "액면분할, 주식병합 이전의 주당액면가액(" + fmtWhole(F) + ") ) / " + r.C(f) + "(" + r.N(f) +
+                    r.fail(r.C(q) + "(" + r.N(q) + ")가 ( " + kindText + " 누적수량(" + runText(K) + ") x  " +
+                           "액면분할, 주식병합 이전의 주당액면가액(" + runText(F) + ") ) / " + r.C(f) + "(" + r.N(f) +
                            ")" + rec::NotEqualGwa);
                 if (quotientOk && runningProduct != zur::Ext(zur::checkedMul(r.W(q), r.W(f))))
                     r.fail(r.C(q) + "(" + r.N(q) + ") x " + r.C(f) + "(" + r.N(f) + ")가 " +
-                           "액면분할, 주식병합 이전의 보통주 누적수량(" + fmtWhole(K) + ") x  " + "주당액면가액(" +
-                           fmtWhole(F) + ") 과 일치하지 않습니다.");
+                           "액면분할, 주식병합 이전의 보통주 누적수량(" + runText(K) + ") x  " + "주당액면가액(" +
+                           runText(F) + ") 과 일치하지 않습니다.");
             }
             if (r.W(f) <= 0)
                 r.fail(r.C(f) + "(" + r.N(f) + ")이 0보다 작을 경우 신고할 수 없습니다. " +
                        "신설법인이 아니고, 주식 변동내역이 없으면 주식등변동상황명세서를 신고할 수 없습니다.");
-            K = r.W(q);
-            F = r.W(f);
+            K = held(zur::Ext(r.W(q)));
+            F = held(zur::Ext(r.W(f)));
         }
         if (r.W(a) != 0)
             r.fail("변동_원인코드가 액면분할(07), 주식병합(08)일 경우 자본금의 변동이 없으므로 " + r.C(a) + "(" + r.N(a) +
@@ -195,16 +199,16 @@ void capitalEntry(TRecCheck& r, int k, Running& run) {
             r.fail("액면분할감소 감자일 경우 변동_주식종류('" + Ts + "','" + nx.Ts +
                    "')는 '1:보통주','2:우선주'가 순서대로 입력되어야 합니다. ");
         if (Ts == "1") {
-            if (r.W(q) != run.Kc)
-                r.fail(r.C(q) + "(" + r.N(q) + ")가 " + "보통주 누적수량(" + fmtWhole(run.Kc) + ")" + rec::NotEqualGwa);
+            if (zur::Ext(r.W(q)) != run.Kc)
+                r.fail(r.C(q) + "(" + r.N(q) + ")가 " + "보통주 누적수량(" + runText(run.Kc) + ")" + rec::NotEqualGwa);
             else
-                run.Kc = r.W(q), run.Fc = r.W(f);
+                run.Kc = held(zur::Ext(r.W(q))), run.Fc = held(zur::Ext(r.W(f)));
         }
         if (Ts == "2") {
-            if (r.W(q) != run.Kp)
-                r.fail(r.C(q) + "(" + r.N(q) + ")가 " + "우선주 누적수량(" + fmtWhole(run.Kp) + ")" + rec::NotEqualGwa);
+            if (zur::Ext(r.W(q)) != run.Kp)
+                r.fail(r.C(q) + "(" + r.N(q) + ")가 " + "우선주 누적수량(" + runText(run.Kp) + ")" + rec::NotEqualGwa);
             else
-                run.Kp = r.W(q), run.Fp = r.W(f);
+                run.Kp = held(zur::Ext(r.W(q))), run.Fp = held(zur::Ext(r.W(f)));
         }
     }
 }
@@ -278,21 +282,21 @@ bool UDF_RecSum_84A131(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (dateGiven(r, 6) && UDF_ChkDate(r.V(6)) != 0) rec::valueRow(r, 6, rec::CheckReul);
         if (dateGiven(r, 7) && UDF_ChkDate(r.V(7)) != 0) rec::valueRow(r, 7, rec::CheckReul);
 
-        // Running values in 64-bit integers: counts and face values stay exact at any size.
-        Running run{r.W(10), r.W(11), r.W(14), r.W(14)};
+        Running run{held(zur::Ext(r.W(10))), held(zur::Ext(r.W(11))), held(zur::Ext(r.W(14))),
+                    held(zur::Ext(r.W(14)))};
         (void)r.W(16);   // converted with the opening figures; no rule reads it
         for (int k = 1; k <= 10; ++k) capitalEntry(r, k, run);
 
-        if (r.W(12) != run.Kc)
+        if (zur::Ext(r.W(12)) != run.Kc)
             r.fail(r.C(12) + "(" + r.N(12) + ")가 (" + r.C(10) + "(" + r.N(10) + ")와 " +
                    "당기초로부터 원인코드별로 증가(감소)한 발행주식수_보통주 합계(" +
-                   fmtWhole(zur::checkedSub(run.Kc, r.W(10))) + "))이 " + "일치하지 않습니다.");
-        if (r.W(13) != run.Kp)
+                   runText(run.Kc - zur::Ext(r.W(10))) + "))이 " + "일치하지 않습니다.");
+        if (zur::Ext(r.W(13)) != run.Kp)
             r.fail(r.C(13) + "(" + r.N(13) + ")가 (" + r.C(11) + "(" + r.N(11) + ") + " +
                    "당기초로부터 원인코드별로 증가(감소)한 발행주식수_우선주 합계(" +
-                   fmtWhole(zur::checkedSub(run.Kp, r.W(11))) + "))와 " + "일치하지 않습니다.");
-        if (!run.splitSeen && r.W(15) != run.Fc)
-            r.fail(r.C(15) + "(" + r.N(15) + ")이 " + "최종 발행주식수 주당액면가액(" + fmtWhole(run.Fc) + ")와 " +
+                   runText(run.Kp - zur::Ext(r.W(11))) + "))와 " + "일치하지 않습니다.");
+        if (!run.splitSeen && zur::Ext(r.W(15)) != run.Fc)
+            r.fail(r.C(15) + "(" + r.N(15) + ")이 " + "최종 발행주식수 주당액면가액(" + runText(run.Fc) + ")와 " +
                    "일치하지 않습니다.");
         if (zur::checkedAdd(r.W(10), r.W(11)) != 0 && r.W(14) <= 0)
             r.fail(r.C(10) + "(" + r.N(10) + ") + " + r.C(11) + "(" + r.N(11) + ")가 '0'이 아닐 때 " + r.C(14) + "(" +
