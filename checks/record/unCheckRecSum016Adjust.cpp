@@ -430,7 +430,7 @@ bool UDF_RecSum_83A248(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                    cv(r, 29) + " " + NotEqualGwaSpaced);
         numSum(r, 31, {20, minus(30)}, "가 ", NotEqualGwaSpaced);
         numSum(r, 35, {33, minus(34)}, "가 ", NotEqualGwaSpaced);
-        if (r.W(36) != zur::checkedMul(r.W(35), r.W(15)) / 10000)
+        if (r.W(36) != (zur::Ext(zur::checkedMul(r.W(35), r.W(15))) / zur::Ext(10000)).trunc())
             r.fail(cv(r, 36) + "가 " + cv(r, 35) + " * " + r.C(15) + "(" + r2(r, 15) + ")" + NotEqualGwaSpaced);
         if (r.W(33) <= 0 && r.W(35) <= 0)
             r.fail(cv(r, 33) + "과 " + cv(r, 35) + "이 모두 '0'인 경우 " + "A248(특정외국법인의 유보소득계산명세서는 제출할 수 없습니다.");

@@ -53,9 +53,9 @@ void countryRule(TRecCheck& r, int n, const std::string& tail) {
 
 // A share in percent with one implied decimal (1000 is 100.0 %) between 0 and 100 %.
 void shareRule(TRecCheck& r, int n, const std::string& tail) {
-    const double share = r.F(n);
-    if (share > 1000 || share < 0)
-        r.fail(r.C(n) + "(" + rec::shortestText(double(r.W(n)) / 10) + ")는 0 이상 100 이하이어야 합니다." + tail);
+    const zur::Ext share = r.X(n) / zur::Ext(1000);
+    if (share > zur::Ext(1) || share < zur::Ext(0))
+        r.fail(r.C(n) + "(" + zur::ExtToStr(zur::Ext(r.W(n)) / zur::Ext(10)) + ")는 0 이상 100 이하이어야 합니다." + tail);
 }
 
 // One list of the surplus statement: its period (from, to) and its amounts. The amounts are
