@@ -71,7 +71,7 @@ namespace {
 // v (already a whole number in the extended format) as a count of ten-thousandths, or
 // false outside the 64-bit range.
 bool ticksOf(long double scaled, int64_t& t) {
-    const long double r = std::nearbyintl(scaled);   // to nearest, ties to even
+    const long double r = std::nearbyintl(scaled);  // to nearest, ties to even
     if (!(r >= -TwoPow63 && r < TwoPow63)) return false;
     t = static_cast<int64_t>(r);
     return true;

@@ -72,9 +72,13 @@ class Curr {
 public:
     constexpr Curr() = default;
 
-    static Curr fromWhole(int64_t v);    // v units
-    static Curr fromExt(Ext v);          // rounded to the nearest ten-thousandth (ties to even)
-    static Curr fromTicks(int64_t t) { Curr c; c.t_ = t; return c; }
+    static Curr fromWhole(int64_t v);  // v units
+    static Curr fromExt(Ext v);        // rounded to the nearest ten-thousandth (ties to even)
+    static Curr fromTicks(int64_t t) {
+        Curr c;
+        c.t_ = t;
+        return c;
+    }
 
     int64_t ticks() const { return t_; }
     Ext toExt() const;

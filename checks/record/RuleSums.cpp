@@ -31,7 +31,8 @@ bool withinBand(int64_t value, int64_t expected, int64_t lo, int64_t hi) {
 }
 
 bool withinBand(zur::Ext value, int64_t expected, int64_t lo, int64_t hi) {
-    return value >= zur::Ext(zur::checkedAdd(expected, lo)) && value <= zur::Ext(zur::checkedAdd(expected, hi));
+    return value >= zur::Ext(zur::checkedAdd(expected, lo)) &&
+           value <= zur::Ext(zur::checkedAdd(expected, hi));
 }
 
 bool computedOrZero(int64_t value, int64_t computed) { return value == computed || (computed < 0 && value == 0); }

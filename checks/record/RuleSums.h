@@ -95,8 +95,8 @@ bool computedRule(TRecCheck& r, int n, int64_t computed, Fmt shown = Fmt::N, Com
                   std::string_view tail = "");
 // The same with a computed four-decimal amount: Wn is taken to that type too (either outside
 // its range raises) and the two compared exactly; the computed amount shows its decimal text.
-bool computedRule(TRecCheck& r, int n, zur::Curr computed, Fmt shown = Fmt::N, Computed c = Computed::Formatted,
-                  std::string_view tail = "");
+bool computedRule(TRecCheck& r, int n, zur::Curr computed, Fmt shown = Fmt::N,
+                  Computed c = Computed::Formatted, std::string_view tail = "");
 
 // An amount below 0: one row Cn(Nn) + ending. True when Wn is 0 or more.
 bool belowZeroRule(TRecCheck& r, int n, std::string_view ending);

@@ -17,11 +17,11 @@
 #include "base/diverDB.h"
 #include "platform/Errors.h"
 
+using rec::cv;
 using rec::Fmt;
 using rec::minus;
-using rec::TRecCheck;
-using rec::cv;
 using rec::rate;
+using rec::TRecCheck;
 
 namespace {
 
@@ -279,8 +279,8 @@ bool UDF_RecSum_83A140(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             const int64_t T = (r.X(64) * r.X(53) / r.X(67) + MT).trunc();
             if (!nearTo(r.X(54), T))
                 r.fail(cv(r, 54) + "가 사업연도 및 세율(" + rateText + "%)에 따라 계산된 금액(±10허용오차){" +
-                       UDF_FormatNum(0, 0, zur::ExtToStr(MT)) + "} + {" + cv(r, 53) + " x " + cv(r, 64) + " / " + cv(r, 67) +
-                       "}과 일치하지 않습니다.");
+                       UDF_FormatNum(0, 0, zur::ExtToStr(MT)) + "} + {" + cv(r, 53) + " x " + cv(r, 64) +
+                       " / " + cv(r, 67) + "}과 일치하지 않습니다.");
         } else if (r.F(68) > 0) {
             minTaxTested = true;
             if (!nearTo(r.X(54), MT.trunc()))

@@ -149,11 +149,13 @@ void capitalEntry(TRecCheck& r, int k, Running& run) {
 
     if (!rec::inSet(Tc, {"07", "08", "15", "16"})) {
         if (Ts == "1" && zur::Ext(r.W(f)) != run.Fc)
-            r.fail("변동_주당액면가액" + Ek + "(" + r.N(f) + ")이 " + "당기초 또는 액면분할(주식병합) 후의 액면가액(" +
-                   runText(run.Fc) + ")" + rec::NotEqualGwa);
+            r.fail("변동_주당액면가액" + Ek + "(" + r.N(f) + ")이 " +
+                   "당기초 또는 액면분할(주식병합) 후의 액면가액(" + runText(run.Fc) + ")" +
+                   rec::NotEqualGwa);
         if (Ts == "2" && zur::Ext(r.W(f)) != run.Fp)
-            r.fail("변동_주당액면가액" + Ek + "(" + r.N(f) + ")이 " + "당기초 또는 액면분할(주식병합) 후의 액면가액(" +
-                   runText(run.Fp) + ")" + rec::NotEqualGwa);
+            r.fail("변동_주당액면가액" + Ek + "(" + r.N(f) + ")이 " +
+                   "당기초 또는 액면분할(주식병합) 후의 액면가액(" + runText(run.Fp) + ")" +
+                   rec::NotEqualGwa);
     }
 
     if (Tc == "07" || Tc == "08") {
@@ -172,12 +174,12 @@ void capitalEntry(TRecCheck& r, int k, Running& run) {
                 const bool quotientOk = r.W(q) == (runningProduct / zur::Ext(r.W(f))).trunc();
                 if (!quotientOk)
                     r.fail(r.C(q) + "(" + r.N(q) + ")가 ( " + kindText + " 누적수량(" + runText(K) + ") x  " +
-                           "액면분할, 주식병합 이전의 주당액면가액(" + runText(F) + ") ) / " + r.C(f) + "(" + r.N(f) +
-                           ")" + rec::NotEqualGwa);
+                           "액면분할, 주식병합 이전의 주당액면가액(" + runText(F) + ") ) / " + r.C(f) + "(" +
+                           r.N(f) + ")" + rec::NotEqualGwa);
                 if (quotientOk && runningProduct != zur::Ext(zur::checkedMul(r.W(q), r.W(f))))
                     r.fail(r.C(q) + "(" + r.N(q) + ") x " + r.C(f) + "(" + r.N(f) + ")가 " +
-                           "액면분할, 주식병합 이전의 보통주 누적수량(" + runText(K) + ") x  " + "주당액면가액(" +
-                           runText(F) + ") 과 일치하지 않습니다.");
+                           "액면분할, 주식병합 이전의 보통주 누적수량(" + runText(K) + ") x  " +
+                           "주당액면가액(" + runText(F) + ") 과 일치하지 않습니다.");
             }
             if (r.W(f) <= 0)
                 r.fail(r.C(f) + "(" + r.N(f) + ")이 0보다 작을 경우 신고할 수 없습니다. " +
@@ -200,13 +202,15 @@ void capitalEntry(TRecCheck& r, int k, Running& run) {
                    "')는 '1:보통주','2:우선주'가 순서대로 입력되어야 합니다. ");
         if (Ts == "1") {
             if (zur::Ext(r.W(q)) != run.Kc)
-                r.fail(r.C(q) + "(" + r.N(q) + ")가 " + "보통주 누적수량(" + runText(run.Kc) + ")" + rec::NotEqualGwa);
+                r.fail(r.C(q) + "(" + r.N(q) + ")가 " + "보통주 누적수량(" + runText(run.Kc) + ")" +
+                       rec::NotEqualGwa);
             else
                 run.Kc = held(zur::Ext(r.W(q))), run.Fc = held(zur::Ext(r.W(f)));
         }
         if (Ts == "2") {
             if (zur::Ext(r.W(q)) != run.Kp)
-                r.fail(r.C(q) + "(" + r.N(q) + ")가 " + "우선주 누적수량(" + runText(run.Kp) + ")" + rec::NotEqualGwa);
+                r.fail(r.C(q) + "(" + r.N(q) + ")가 " + "우선주 누적수량(" + runText(run.Kp) + ")" +
+                       rec::NotEqualGwa);
             else
                 run.Kp = held(zur::Ext(r.W(q))), run.Fp = held(zur::Ext(r.W(f)));
         }
@@ -296,8 +300,8 @@ bool UDF_RecSum_84A131(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
                    "당기초로부터 원인코드별로 증가(감소)한 발행주식수_우선주 합계(" +
                    runText(run.Kp - zur::Ext(r.W(11))) + "))와 " + "일치하지 않습니다.");
         if (!run.splitSeen && zur::Ext(r.W(15)) != run.Fc)
-            r.fail(r.C(15) + "(" + r.N(15) + ")이 " + "최종 발행주식수 주당액면가액(" + runText(run.Fc) + ")와 " +
-                   "일치하지 않습니다.");
+            r.fail(r.C(15) + "(" + r.N(15) + ")이 " + "최종 발행주식수 주당액면가액(" + runText(run.Fc) +
+                   ")와 " + "일치하지 않습니다.");
         if (zur::checkedAdd(r.W(10), r.W(11)) != 0 && r.W(14) <= 0)
             r.fail(r.C(10) + "(" + r.N(10) + ") + " + r.C(11) + "(" + r.N(11) + ")가 '0'이 아닐 때 " + r.C(14) + "(" +
                    r.N(14) + ")은 '0'보다 커야 합니다.");

@@ -76,7 +76,8 @@ bool UDF_RecSum_83A147(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (!r.T(9).empty() || !r.T(10).empty()) particulars(r, 9, rec::NotEnteredGa);
         if (!r.T(15).empty() || !r.T(16).empty()) particulars(r, 15, rec::NotEnteredGa);
         if (UDF_ChkDate(r.T(21)) != 0) rec::valueRow(r, 21, rec::NotValidI);
-        if (r.W(24) != 0 && r.W(25) != (zur::Ext(zur::checkedMul(r.W(22), r.W(23))) / zur::Ext(r.W(24))).trunc())
+        if (r.W(24) != 0 &&
+            r.W(25) != (zur::Ext(zur::checkedMul(r.W(22), r.W(23))) / zur::Ext(r.W(24))).trunc())
             r.fail(r.C(25) + " 이 압축기장충당금 잔액상당액 X 합병대가중주식가액 / 합병대가총액 과 일치하지 않습니다.");
     });
 }

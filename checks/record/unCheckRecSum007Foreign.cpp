@@ -68,7 +68,8 @@ bool UDF_RecSum_84A155(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         const int64_t e = (zur::Ext(r.W(3)) * (r.X(16) / zur::Ext(1000000))).trunc();
         if (!rec::withinBand(r.W(17), e, -100000, 100000))
             r.fail(r.C(17) + "(" + r.N(17) + ")이 " + r.C(3) + "(" + r.N(3) + ") x " + r.C(16) + "(" +
-                   zur::ExtToStr(r.X(16) / zur::Ext(1000000)) + ")±100000(허용오차)과 " + "일치하지 않습니다.");
+                   zur::ExtToStr(r.X(16) / zur::Ext(1000000)) + ")±100000(허용오차)과 " +
+                   "일치하지 않습니다.");
         rec::digitsRule(r, 18);
     });
 }
@@ -132,11 +133,12 @@ bool UDF_RecSum_83A158(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (r.X(11) != 0) {
             const int64_t e = (r.X(12) / r.X(11) * Ext(1000) * Ext(100)).trunc();
             if (!rec::withinBand(r.X(13).trunc(), e, -10, 10))
-                r.fail(r.C(13) + "(" + zur::ExtToStr(r.X(13) / Ext(1000)) + "%) 이 (" + r.C(12) + "(" + r.N(12) + ") / " +
-                       r.C(11) + "(" + r.N(11) + ") * 100) ±0.01(허용오차) 과 " + "일치하지 않습니다.");
+                r.fail(r.C(13) + "(" + zur::ExtToStr(r.X(13) / Ext(1000)) + "%) 이 (" + r.C(12) + "(" +
+                       r.N(12) + ") / " + r.C(11) + "(" + r.N(11) + ") * 100) ±0.01(허용오차) 과 " +
+                       "일치하지 않습니다.");
         } else if (r.X(13) != r.X(12)) {
-            r.fail(r.C(13) + "(" + zur::ExtToStr(r.X(13) / Ext(100000)) + ")이 " + r.C(12) + "(" + r.N(12) + ") / " + r.C(11) +
-                   "(" + r.N(11) + ")" + rec::NotEqualWa);
+            r.fail(r.C(13) + "(" + zur::ExtToStr(r.X(13) / Ext(100000)) + ")이 " + r.C(12) + "(" + r.N(12) +
+                   ") / " + r.C(11) + "(" + r.N(11) + ")" + rec::NotEqualWa);
         }
         if (r.W(14) != std::max(r.W(10), r.W(11)))
             r.fail("항목(8)이 " + r.C(10) + "(" + r.N(10) + ")와 " + r.C(11) + "(" + r.N(11) +

@@ -49,7 +49,8 @@ void periodRules(TRecCheck& r, int a, int s, int e) {
 // scaled to the months of the year (item 17), within 1 won.
 void averageRule(TRecCheck& r, int average, int total) {
     if (r.F(16) == 0) return;
-    const int64_t t = (r.X(total) * (zur::Ext(48) / r.X(16)) * zur::Ext(0.25L) * (r.X(17) / zur::Ext(12))).trunc();
+    const int64_t t =
+        (r.X(total) * (zur::Ext(48) / r.X(16)) * zur::Ext(0.25L) * (r.X(17) / zur::Ext(12))).trunc();
     if (!rec::withinBand(r.X(average), t, -1, 1))
         r.fail(cv(r, average) + "이 " + cv(r, total) + " x ( 48 /" + cv(r, 16) + " ) x ( 1 / 4 ) x ( " + cv(r, 17) +
                " / 12 )±1(허용오차)" + rec::NotEqualWa);

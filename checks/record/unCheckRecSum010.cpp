@@ -117,7 +117,8 @@ bool UDF_RecSum_83A187(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
             r.fail(r.C(23) + "(" + rec::rateF(r, 23) + "%)이 " + r.C(22) + "(" + rec::rateF(r, 22) + "%) - " + r.C(26) +
                    "(" + rec::rateF(r, 26) + "%)" + " 값과 일치하지 않습니다.");
         if (r.W(25) > 0 &&
-            r.W(26) != (zur::Ext(zur::checkedSub(r.W(24), r.W(19))) / zur::Ext(r.W(25)) * zur::Ext(10000)).trunc())
+            r.W(26) !=
+                (zur::Ext(zur::checkedSub(r.W(24), r.W(19))) / zur::Ext(r.W(25)) * zur::Ext(10000)).trunc())
             r.fail(r.C(26) + "(" + rec::rateF(r, 26) + "%)이 " + "{ 기준부채비율산정기준일 현재의차입금총액(" + r.N(24) +
                    ") - 상환누계액_상환금액(" + r.N(19) + ") } / 기준부채비율 산정기준일 현재의 자기자본(" + r.N(25) +
                    ") x 100 과 일치하지 않습니다.");

@@ -138,7 +138,8 @@ bool UDF_RecSum_83A208(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (r.I(6) > 12) valueRow(r, 6, "는 12개월을 초과할 수 없습니다.");
         // 12,000,000 won a year for each unit of item 5, pro rata by the months of item 6,
         // the product in 64 bits, the months' share in extended, cut to whole won.
-        const int64_t limit = (zur::Ext(zur::checkedMul(r.W(5), 12000000)) * (zur::Ext(r.W(6)) / zur::Ext(12))).trunc();
+        const int64_t limit =
+            (zur::Ext(zur::checkedMul(r.W(5), 12000000)) * (zur::Ext(r.W(6)) / zur::Ext(12))).trunc();
         if (r.W(7) != limit)
             r.fail(cv(r, 7) + "이 " + cv(r, 5) + " * 12000000 * (" + cv(r, 6) + " / 12) " + "와 일치하지 않습니다.");
         const int64_t exempt = zur::checkedAdd(std::min(r.W(3), r.W(7)), r.W(2));

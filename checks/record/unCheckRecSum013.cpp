@@ -120,7 +120,8 @@ bool UDF_RecSum_83A216(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         // fraction is compared like any other.
         if (r.X(16) != r.X(14) + r.X(15)) {
             const rec::Term terms[] = {{14}, {15}};
-            r.fail(rec::capVal(r, 16, rec::Fmt::N) + " 은 " + rec::termList(r, terms, rec::Fmt::N) + rec::NotEqualValue);
+            r.fail(rec::capVal(r, 16, rec::Fmt::N) + " 은 " + rec::termList(r, terms, rec::Fmt::N) +
+                   rec::NotEqualValue);
         }
         // The ownership ratios against the shares issued.
         if (r.X(13) != 0) {

@@ -149,7 +149,8 @@ bool UDF_RecSum_83A236(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         for (const auto& [amount, total, ratio, zeroText] :
              {std::tuple{17, 18, 19, " 0이면 오류입니다."}, std::tuple{20, 21, 22, " 0 이면 오류입니다."}}) {
             const std::string head = r.C(ratio) + "(" + rec::rateF(r, ratio) + ")";
-            if (r.X(ratio) > 5000 && r.X(amount) == 0) r.fail(head + "이 50%보다 클 경우" + cv(r, amount) + zeroText);
+            if (r.X(ratio) > 5000 && r.X(amount) == 0)
+                r.fail(head + "이 50%보다 클 경우" + cv(r, amount) + zeroText);
             if (!rateHolds(r, amount, total, ratio))
                 r.fail(head + "(%)이 " + cv(r, amount) + " / " + cv(r, total) + " 와 일치하지 않습니다.");
         }
@@ -233,11 +234,13 @@ bool UDF_RecSum_84A238(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         for (int n : {6, 7, 8})
             if (!r.T(n).empty()) validDate(r, n, rec::NotValidGa);
         if (r.X(11) > 0) givenValue(r, 10, rec::NotEnteredGa);
-        if (r.X(9) > 0 && (r.T(6).empty() || r.T(7).empty() || r.T(8).empty() || r.T(12).empty() || r.T(14).empty()))
+        if (r.X(9) > 0 &&
+            (r.T(6).empty() || r.T(7).empty() || r.T(8).empty() || r.T(12).empty() || r.T(14).empty()))
             r.fail(cv(r, 9) + "가 0보다 클 경우" + capVal(r, 6, Fmt::V) + "," + capVal(r, 7, Fmt::V) + "," +
                    capVal(r, 8, Fmt::V) + "," + capVal(r, 12, Fmt::V) + "," + capVal(r, 14, Fmt::V) +
                    "는 반드시 입력되어야 합니다.");
-        if (r.X(9) == 0 && r.X(16) == 0) r.fail(cv(r, 9) + "와 " + cv(r, 16) + "중 하나는 반드시 입력되어야 합니다.");
+        if (r.X(9) == 0 && r.X(16) == 0)
+            r.fail(cv(r, 9) + "와 " + cv(r, 16) + "중 하나는 반드시 입력되어야 합니다.");
         if (!r.T(8).empty() && rec::sortsOutside(r.T(13), "01", "07"))
             valueRow(r, 13, "은 '01' ~ '07' 가 아니면 오류입니다 ");
         // The transaction: its contract date, terms and basis once it has an amount.

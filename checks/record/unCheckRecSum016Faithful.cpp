@@ -209,7 +209,8 @@ bool UDF_RecSum_83A262(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         if (r.W(4) <= 0) r.fail(cv(r, 4) + "은 0보다 커야 합니다.");
         const int64_t deduction = sumOf(r, {5, minus(6), minus(7), minus(8)});
         if (deduction < 0) {
-            if (r.W(9) != 0) r.fail(r.C(9) + " 계산값이 음수일 경우 " + cv(r, 9) + "은 0으로 기입해야 합니다.");
+            if (r.W(9) != 0)
+                r.fail(r.C(9) + " 계산값이 음수일 경우 " + cv(r, 9) + "은 0으로 기입해야 합니다.");
         } else {
             computedRule(r, 9, amount(deduction));
         }

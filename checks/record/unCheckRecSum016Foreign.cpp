@@ -55,7 +55,8 @@ void countryRule(TRecCheck& r, int n, const std::string& tail) {
 void shareRule(TRecCheck& r, int n, const std::string& tail) {
     const zur::Ext share = r.X(n) / zur::Ext(1000);
     if (share > zur::Ext(1) || share < zur::Ext(0))
-        r.fail(r.C(n) + "(" + zur::ExtToStr(zur::Ext(r.W(n)) / zur::Ext(10)) + ")는 0 이상 100 이하이어야 합니다." + tail);
+        r.fail(r.C(n) + "(" + zur::ExtToStr(zur::Ext(r.W(n)) / zur::Ext(10)) +
+               ")는 0 이상 100 이하이어야 합니다." + tail);
 }
 
 // One list of the surplus statement: its period (from, to) and its amounts. The amounts are
@@ -91,13 +92,13 @@ void periodGroupRules(TRecCheck& r, const PeriodGroup& g) {
 // held as 12.99499999999999999990, shows as 13.00).
 std::string twoDecimalText(zur::Ext v) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", v.value());   // [-]d.ddddddddddddddddde[+-]x
+    std::snprintf(buf, sizeof buf, "%.17Le", v.value());  // [-]d.ddddddddddddddddde[+-]x
     std::string t = buf;
     const bool neg = t[0] == '-';
     if (neg) t.erase(0, 1);
     const size_t e = t.find('e');
     const int exp = std::stoi(t.substr(e + 1));
-    std::string digits = t.substr(0, 1) + t.substr(2, e - 2);   // 18 digits, value 0.D x 10^(exp+1)
+    std::string digits = t.substr(0, 1) + t.substr(2, e - 2);  // 18 digits, value 0.D x 10^(exp+1)
     // The digits of the value in hundredths, before rounding, and the rounding digit.
     const int keep = exp + 3;
     std::string hundredths;
@@ -315,7 +316,8 @@ bool UDF_RecSum_84A255(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         }
         for (int n = 4; n <= 10; ++n) rec::belowZeroRule(r, n, "는 음수일 수 없습니다." + tail);
         // The sum is held as a four-decimal amount.
-        const zur::Curr sum = zur::Curr::fromWhole(rec::signedSum(r, std::vector<rec::Term>{4, 5, 6, 7, 8, 9, 10}));
+        const zur::Curr sum =
+            zur::Curr::fromWhole(rec::signedSum(r, std::vector<rec::Term>{4, 5, 6, 7, 8, 9, 10}));
         if (zur::Curr::fromWhole(r.W(11)) != sum)
             r.fail("국외원천소득 항목 (15)~(21)의 합계와 " + cv(r, 11) + "의 값이 일치하지 않습니다." + tail);
     });
@@ -366,10 +368,11 @@ bool UDF_RecSum_83A256(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         const bool carried = r.T(11) == "Y" || r.T(12) == "Y";
         if (!credit && !deduction && carried) {
             // The sum is held as a four-decimal amount.
-            const zur::Curr sum = zur::Curr::fromWhole(rec::signedSum(r, std::vector<rec::Term>{13, 14, 15, 16, 17}));
+            const zur::Curr sum =
+                zur::Curr::fromWhole(rec::signedSum(r, std::vector<rec::Term>{13, 14, 15, 16, 17}));
             if (zur::Curr::fromWhole(r.W(18)) != sum)
-                r.fail(cv(r, 18) + "가 항목(8)+항목(9)+항목(10)+항목(11)+항목(12)(" + UDF_FormatNum(0, 0, sum.text()) +
-                       ")와 일치하지 않습니다.");
+                r.fail(cv(r, 18) + "가 항목(8)+항목(9)+항목(10)+항목(11)+항목(12)(" +
+                       UDF_FormatNum(0, 0, sum.text()) + ")와 일치하지 않습니다.");
             if (r.W(18) <= 0)
                 r.fail(r.C(11) + "," + r.C(12) + "중 선택값이 있을 경우" + cv(r, 18) + "는 반드시 '0'을 초과해야 합니다.");
         }
@@ -430,7 +433,8 @@ bool UDF_RecSum_86A258(int LineNo, int& ErrSeq, const std::string& MsgPrefix, co
         // The indirect tax in proportion: item 7 x item 8 / (item 6 - item 7), the product and
         // the difference in 64 bits, the quotient in extended, cut; equal items 6 and 7 leave
         // nothing to divide by and end the check.
-        const int64_t P = (zur::Ext(zur::checkedMul(r.W(7), r.W(8))) / zur::Ext(zur::checkedSub(r.W(6), r.W(7)))).trunc();
+        const int64_t P =
+            (zur::Ext(zur::checkedMul(r.W(7), r.W(8))) / zur::Ext(zur::checkedSub(r.W(6), r.W(7)))).trunc();
         rec::computedRule(r, 9, P, rec::Fmt::V, rec::Computed::Formatted, tail);
         for (int n = 6; n <= 9; ++n) positiveRule(r, n, tail);
     });
