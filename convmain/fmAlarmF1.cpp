@@ -2,6 +2,7 @@
 #include "convmain/fmAlarmF1.h"
 
 #include "base/Config.h"
+#include "widgets/Application.h"
 #include "widgets/QtText.h"
 
 #include <QCheckBox>
@@ -49,7 +50,7 @@ TfmAlarmF1::TfmAlarmF1(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("fmAlarmF1");
     setWindowTitle(qs("공지사항"));
-    setFixedSize(866, 392);
+    UDP_FitAndCentre(this, QSize(866, 392));
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* head = new QLabel(qs("공 지 사 항"), this);

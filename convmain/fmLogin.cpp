@@ -4,6 +4,7 @@
 #include "base/Config.h"
 #include "base/comvar.h"
 #include "base/diverDB.h"
+#include "widgets/Application.h"
 #include "widgets/FormBoxes.h"
 #include "base/Launch.h"
 #include "widgets/PictureButton.h"
@@ -18,7 +19,7 @@ TfmLogin::TfmLogin(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("fmLogin");
     setWindowTitle(qs("다온원 누리로"));
-    setFixedSize(520, 353);
+    UDP_FitAndCentre(this, QSize(520, 353));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);

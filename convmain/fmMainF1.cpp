@@ -8,6 +8,7 @@
 #include "base/UserInterface.h"
 #include "base/comvar.h"
 #include "base/diverDB.h"
+#include "widgets/Application.h"
 #include "widgets/FormBoxes.h"
 #include "base/Launch.h"
 #include "base/PersonalData.h"
@@ -30,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -153,7 +155,17 @@ TfmMain::TfmMain(QWidget* parent) : QMainWindow(parent) {
     layout->setSpacing(0);
     layout->addWidget(pn_LeftMenu);
     layout->addWidget(mdi, 1);
-    setCentralWidget(central);
+    // On a screen whose free area is smaller than the window's design the window is made
+    // smaller, and what it cannot show at its smallest working size scrolls.
+    pn_Client = central;
+    pn_Client->setMinimumSize(MainWidth, MinClientHeight);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName("sb_Client");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(pn_Client);
+    setCentralWidget(scroller);
 
     connect(MenuEntries[0], &PictureButton::clicked, this, &TfmMain::img_SelFileClick);
     connect(MenuEntries[1], &PictureButton::clicked, this, &TfmMain::img_ErrDataClick);
@@ -166,9 +178,7 @@ TfmMain::TfmMain(QWidget* parent) : QMainWindow(parent) {
 
     // FormCreate. The pictures of menu entry 4 ship with the others: nothing is written
     // into the pictures folder.
-    setFixedSize(MainWidth, MainHeight);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    UDP_FitAndCentre(this, QSize(MainWidth, MainHeight));
     UDP_MenuImageLoad();
     OutPath = ClientPath + "pe_data/";
     setWindowTitle(qs("법인세변환[" + ProgVer + "]"));
@@ -277,8 +287,8 @@ void TfmMain::UDP_MenuEnable(bool on) {
     runWorking_ = !on;
 }
 
-int TfmMain::UDF_ClientWidth() const { return centralWidget()->width(); }
-int TfmMain::UDF_ClientHeight() const { return centralWidget()->height(); }
+int TfmMain::UDF_ClientWidth() const { return pn_Client->width(); }
+int TfmMain::UDF_ClientHeight() const { return pn_Client->height(); }
 int TfmMain::UDF_LeftMenuWidth() const { return pn_LeftMenu->width(); }
 
 void TfmMain::FormShow() {
@@ -288,8 +298,6 @@ void TfmMain::FormShow() {
         auto* alarm = new TfmAlarmF1(this);
         fmAlarm = alarm;
         alarm->show();
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            alarm->move(screen->availableGeometry().center() - alarm->rect().center());
     }
 }
 
@@ -415,7 +423,8 @@ void TfmMain::closeEvent(QCloseEvent* e) {
                        UDF_BoxText("변환한 신고자료는 PC에 저장됩니다. 개인정보보호를 위해 삭제하려면\r\r"
                                    "[개인정보보안를 위한 PC신고자료 삭제]를 클릭하여 삭제하시기 바랍니다.\r\r"
                                    "실행 중인 변환프로그램을 종료하시겠습니까 ?"),
-                       qs("확인"), QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+                       qs("확인"), QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Question,
+                       true);   // over the stock verifier or the browser just started
         if (answer != QMessageBox::Yes) {
             e->ignore();
             return;

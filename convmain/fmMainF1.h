@@ -17,6 +17,9 @@ class TfmSelFile;
 
 // Closing the main window asks first; cleared only by a completed personal-data deletion.
 extern bool AskOnClose;
+// The smallest height of the window's client area at which the conversion window still
+// works (its file list shrinks); below it the client area scrolls.
+constexpr int MinClientHeight = 600;
 // Picture-file stems of the four switchable menu entries.
 extern const std::array<std::string, 4> MenuFiles;
 
@@ -52,6 +55,7 @@ public:
     // FormShow: the filing-page entry, the conversion window and the notices window.
     void FormShow();
 
+    QWidget* pn_Client;  // the menu and the child windows, in a scroll area
     QWidget* pn_LeftMenu;
     QMdiArea* mdi;
     std::array<PictureButton*, 4> MenuEntries{};  // img_SelFile, img_ErrData, img_FineData, img_SendData

@@ -12,11 +12,7 @@
 #include "views/ViewFactory.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSocketNotifier>
-#include <QTranslator>
 
 namespace {
 
@@ -51,12 +47,7 @@ int main(int argc, char** argv) {
     if (!instance.acquire()) return 0;  // the running copy has been asked to come forward
 
     QApplication::setApplicationName(qs("법인세 전자신고 변환프로그램"));
-    QApplication::setFont(QFont(qs("NanumGothic"), 9));
-    // The file and folder dialogs in Korean where the desktop has Qt's Korean texts.
-    QTranslator qtKorean;
-    if (qtKorean.load(QLocale(QLocale::Korean, QLocale::SouthKorea), qs("qtbase"), qs("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtKorean);
+    UDP_DesktopStart();
     QApplication::setQuitOnLastWindowClosed(false);
 
     TfmMain* main = new TfmMain;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "base/UserInterface.h"
@@ -17,6 +18,7 @@
 #include "stockcheck/core/StockDriver.h"
 #include "stockcheck/core/StockVars.h"
 #include "stockcheck/frmPrtErr.h"
+#include "widgets/Application.h"
 #include "widgets/PictureButton.h"
 #include "widgets/QtText.h"
 
@@ -42,7 +44,6 @@ QLabel* heading(const char* name, const char* text, QWidget* parent) {
 TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
     setObjectName("fmSelFile");
     setWindowTitle(qs("주식등변동상황명세서 검증프로그램"));
-    setFixedSize(795, 690);
     QFont bold(qs("NanumGothic"));
     bold.setPixelSize(13);
     bold.setBold(true);
@@ -78,7 +79,7 @@ TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
     countRow->addWidget(lb_SelectFile);
     countRow->addStretch();
 
-    img_Convert = pictureButton("img_Convert", "btn_convert", "오류검증", this);
+    img_Convert = pictureButton("img_Convert", "btn_verify", "오류검증", this);
     img_Close = pictureButton("img_Close", "menu_exit", "닫기", this);
 
     Image2 = heading("Image2", "오류 내역", this);
@@ -95,14 +96,16 @@ TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
     right->addWidget(re_Errorlist, 1);
     right->addWidget(img_PrtErr, 0, Qt::AlignRight);
 
-    auto* pathRow = new QHBoxLayout;
-    pathRow->addWidget(eb_SearchPath, 1);
+    // The folder gets a line of its own, as wide as the list; its buttons go under it.
+    auto* pathButtons = new QHBoxLayout;
+    pathButtons->addStretch();
     for (QWidget* w : {static_cast<QWidget*>(img_Directory), static_cast<QWidget*>(img_Refresh),
                        static_cast<QWidget*>(img_SearchFile)})
-        pathRow->addWidget(w);
+        pathButtons->addWidget(w);
     auto* left = new QVBoxLayout;
     left->addWidget(Img_FileSearch);
-    left->addLayout(pathRow);
+    left->addWidget(eb_SearchPath);
+    left->addLayout(pathButtons);
     left->addWidget(lb_FileList, 1);
     left->addWidget(pn_SelectCnt);
     auto* buttons = new QHBoxLayout;
@@ -113,9 +116,25 @@ TfmSelFile::TfmSelFile(QWidget* parent) : QWidget(parent) {
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addWidget(Image2);
     rightColumn->addWidget(pn_Right, 1);
-    auto* body = new QHBoxLayout(this);
+    // On a screen smaller than the window's design the window shrinks, and what it cannot
+    // show at its smallest working size scrolls.
+    auto* client = new QWidget;
+    client->setObjectName("pn_Client");
+    auto* body = new QHBoxLayout(client);
     body->addLayout(left, 1);
     body->addLayout(rightColumn, 1);
+    client->setMinimumSize(700, 480);
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(client);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroller);
+    // Client area 795 x 690, centred on the screen: the window does not open in a corner
+    // over the question of the program that started it.
+    UDP_FitAndCentre(this, QSize(795, 690));
 
     connect(img_Directory, &PictureButton::clicked, this, &TfmSelFile::img_DirectoryClick);
     connect(img_Refresh, &PictureButton::clicked, this, &TfmSelFile::img_RefreshClick);

@@ -1,7 +1,6 @@
 // stockcheck's entry point: single copy, the main window with its configuration check, the
 // data module, the message loop.
 #include <QApplication>
-#include <QFont>
 #include <QSocketNotifier>
 
 #include "base/diverDB.h"
@@ -21,7 +20,7 @@ int main(int argc, char** argv) {
     if (!instance.acquire()) return 0;   // the running copy has been asked to come forward
 
     QApplication::setApplicationName(qs("법인세 주식 전산매체 오류검증프로그램"));
-    QApplication::setFont(QFont(qs("NanumGothic"), 9));
+    UDP_DesktopStart();
 
     auto* window = new stock::TfmSelFile;
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -5,11 +5,13 @@
 #include "base/LibBox.h"
 #include "updater/ReleaseKey.h"
 #include "updater/fmDownProF1.h"
+#include "widgets/Application.h"
 #include "widgets/QtText.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(qs("다온원 WKB 부가원천 변환프로그램 버전관리"));
+    UDP_DesktopStart();
     UDP_SetRunningProgram("verfetch");
 
     TDownProOptions options;

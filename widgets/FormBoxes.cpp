@@ -14,9 +14,11 @@ TAskBoxAnswerer& answerer() {
 
 QMessageBox::StandardButton UDF_AskBox(QWidget* parent, const QString& text, const QString& caption,
                                        QMessageBox::StandardButtons buttons,
-                                       QMessageBox::StandardButton defaultButton, QMessageBox::Icon icon) {
+                                       QMessageBox::StandardButton defaultButton, QMessageBox::Icon icon,
+                                       bool stayOnTop) {
     if (answerer()) return answerer()(text, caption, buttons);
     QMessageBox box(icon, caption, text, buttons, parent);
+    if (stayOnTop) box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setDefaultButton(defaultButton);
     UDP_KoreanButtons(box);
     const int r = box.exec();

@@ -8,11 +8,13 @@
 using TAskBoxAnswerer = std::function<QMessageBox::StandardButton(const QString& text, const QString& caption,
                                                                   QMessageBox::StandardButtons buttons)>;
 
-// Shows the question and returns the button pressed (the default button on Escape).
+// Shows the question and returns the button pressed (the default button on Escape). A
+// question that stays on top is not hidden by a window that another program (just started
+// by this one) opens meanwhile.
 QMessageBox::StandardButton UDF_AskBox(QWidget* parent, const QString& text, const QString& caption,
                                        QMessageBox::StandardButtons buttons,
                                        QMessageBox::StandardButton defaultButton,
-                                       QMessageBox::Icon icon = QMessageBox::Question);
+                                       QMessageBox::Icon icon = QMessageBox::Question, bool stayOnTop = false);
 
 // Gives the box's standard buttons their Korean captions (예, 아니요, 취소, 확인), whatever
 // translations the desktop has.

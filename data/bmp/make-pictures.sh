@@ -57,6 +57,9 @@ picture login_side 150 353 '#2f6db5' '#ffffff' 14 "$BOLD" $'법\n인\n세\n\n전
 button btn_vercheck 130 '최신버전확인'
 button btn_go 130 '다 음'
 
+# Stock verifier
+button btn_verify 110 '오 류 검 증'
+
 # Personal-data deletion dialog
 button btn_delete 100 '삭  제'
 button btn_cancel 100 '취  소'

@@ -4,6 +4,8 @@
 #include "convmain/ChildForms.h"
 #include "widgets/GridDraw.h"
 #include "base/Launch.h"
+#include "base/comvar.h"
+#include "widgets/Application.h"
 #include "widgets/PictureButton.h"
 #include "convmain/fmAlarmF1.h"
 #include "convmain/fmMainF1.h"
@@ -12,6 +14,9 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -248,4 +253,40 @@ TEST_F(MainWindowTest, EveryButtonIsReachedByTabAndPressedByEnterOrSpace) {
     // The kind of return takes the focus the window gives its selection panel.
     sel->rb_doc_sel_1->click();
     EXPECT_EQ(QApplication::focusWidget(), sel->rb_doc_sel_1);
+}
+
+// A window of the design's size where the screen's free area holds it, else what it holds.
+TEST(FittedSize, DesignWhereItFitsElseTheFreeArea) {
+    const QSize design(1024, 750), frame(8, 38);
+    EXPECT_EQ(UDF_FittedSize(design, QSize(1280, 994), frame), design);      // 1280x1024 with a panel
+    EXPECT_EQ(UDF_FittedSize(design, QSize(1366, 738), frame), QSize(1024, 700));  // 1366x768
+    EXPECT_EQ(UDF_FittedSize(design, QSize(853, 683), frame), QSize(845, 645));    // 1280x1024 at 1.5x
+    EXPECT_EQ(UDF_FittedSize(design, QSize(640, 512), frame), QSize(632, 474));    // 1280x1024 at 2x
+}
+
+// On a screen smaller than the design (the test screen is 800 x 800) the main window fits
+// the free area, centred, and its client area keeps its smallest working size and scrolls.
+TEST_F(MainWindowTest, MainWindowFitsASmallerScreenAndItsClientScrolls) {
+    UDP_DesktopStart();
+    UDF_PutINI("Notice", "always_open", "0");
+    main_->show();
+    main_->FormShow();
+    QApplication::processEvents();
+    const QRect area = main_->screen()->availableGeometry();
+    ASSERT_LT(area.width(), MainWidth);
+    EXPECT_EQ(main_->width(), area.width() - 8);
+    EXPECT_EQ(main_->height(), std::min(MainHeight, area.height() - 38));
+    EXPECT_NEAR(main_->geometry().center().x(), area.center().x(), 8);
+    EXPECT_EQ(main_->UDF_ClientWidth(), MainWidth);
+    EXPECT_GE(main_->UDF_ClientHeight(), MinClientHeight);
+    auto* scroller = qobject_cast<QScrollArea*>(main_->centralWidget());
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+    // The conversion window has the client's size beside the menu, as designed.
+    QWidget* sel = main_->UDF_OpenChild("fmSelFile");
+    ASSERT_NE(sel, nullptr);
+    EXPECT_GE(sel->width(), MainWidth - main_->UDF_LeftMenuWidth() - 4);
+    // Child windows carry the programs' icon, not Qt's.
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_EQ(sel->parentWidget()->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }

@@ -1,5 +1,8 @@
 // The main window of the stock verifier: its start, the listing and the selection.
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -7,6 +10,7 @@
 #include "stockcheck/fmSelFile.h"
 #include "tests/stockcheck/StockFixture.h"
 #include "tests/views/QtApp.h"
+#include "widgets/Application.h"
 #include "widgets/PictureButton.h"
 #include "widgets/QtText.h"
 
@@ -78,4 +82,49 @@ TEST_F(WindowTest, AFileOutsideTheNameRuleLeavesTheListEmpty) {
     w.UDP_FileChosen((root_.client() / "data" / "X9998112.000").string());
     ASSERT_EQ(w.lb_FileList->count(), 1);
     EXPECT_EQ(DataPath, (root_.client() / "data").string() + "/");
+}
+
+// On the desktop: Qt's dialogs in Korean as convmain's, the window centred on the screen and
+// no larger than its free area, the folder in a box as wide as the list, the verify button
+// with its own picture, and every button reached by Tab.
+TEST_F(WindowTest, WindowFitsTheScreenShowsTheFolderAndItsOwnButtons) {
+    for (const auto& e : fs::directory_iterator(TestRoot::sourceDir() / "data" / "bmp"))
+        if (e.path().extension() == ".gif") fs::copy_file(e.path(), root_.client() / "bmp" / e.path().filename());
+    if (UDP_DesktopStart()) {
+        EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:");
+        EXPECT_NE(QCoreApplication::translate("QPrintPreviewDialog", "Print"), "Print");
+    }
+    stock::TfmSelFile w;
+    ASSERT_TRUE(w.FormCreate());
+    w.show();
+    w.FormShow();
+    QApplication::processEvents();
+
+    const QRect area = w.screen()->availableGeometry();
+    EXPECT_LE(w.width(), std::min(795, area.width()));
+    EXPECT_LE(w.height(), std::min(690, area.height()));
+    EXPECT_EQ(w.height(), std::min(690, area.height() - 38));
+    EXPECT_NEAR(w.geometry().center().x(), area.center().x(), 8);
+    EXPECT_GE(w.eb_SearchPath->width(), w.lb_FileList->width() - 2);
+    EXPECT_GE(w.eb_SearchPath->width(), 300);
+
+    const QImage verify(QString::fromStdString((root_.client() / "bmp" / "btn_verify.gif").string()));
+    ASSERT_FALSE(verify.isNull());
+    EXPECT_EQ(w.img_Convert->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              verify.convertToFormat(QImage::Format_ARGB32));
+
+    w.lb_FileList->item(0)->setSelected(true);
+    QApplication::setActiveWindow(&w);
+    w.eb_SearchPath->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> stops;
+    for (int i = 0; i < 9; ++i) {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        stops.push_back(ss(at->objectName()));
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(at, &tab);
+    }
+    EXPECT_EQ(stops, (std::vector<std::string>{"eb_SearchPath", "img_Directory", "img_Refresh", "img_SearchFile",
+                                               "lb_FileList", "img_Convert", "img_Close", "re_Errorlist",
+                                               "eb_SearchPath"}));
 }
