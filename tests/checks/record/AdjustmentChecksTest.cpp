@@ -87,8 +87,8 @@ TEST_F(AdjustmentChecks, RuralTaxComputation) {
               "일치하지 않습니다."}},
         {"rate 1.55 % with 15,500",
          with(clean, {{"gen_corp_rt", "00155"}, {"gen_corp_tx", "15500"}, {"gen_corp_tot", "15500"}}), true, {}},
-        // 10,000 x 0.03 % is 3 exactly; a floating-point product would cut it to 2.
-        {"exact product",
+        // 0.03 % of 10,000 is 3 in extended (in double it would be cut to 2).
+        {"a product of 3 in extended",
          with(clean, {{"gen_corp_ass_std_amt", "10000"}, {"gen_corp_rt", "00003"}, {"gen_corp_tx", "3"},
                       {"gen_corp_ass_std_tot", "10000"}, {"gen_corp_tot", "3"}}),
          true, {}},

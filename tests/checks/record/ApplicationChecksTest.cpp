@@ -220,7 +220,7 @@ TEST_F(ApplicationChecks, DisasterLoss) {
         {"ratio at the top of its tenth", with(clean, {{6, "025009"}}), true, {}},
         {"ratio one tenth above", with(clean, {{6, "025010"}}), false,
          {P + C(K, 6) + "(25.01%)이 " + CV(K, 5, "100") + " / " + CV(K, 4, "400") + " x 100% 와 일치하지 않습니다."}},
-        {"29 of 100 is exactly 29 %, which floating point would cut to 28.99",
+        {"29 of 100 is 29 % in extended (in double it would be cut to 28.99)",
          with(clean, {{4, "100"}, {5, "29"}, {6, "029000"}}), true, {}},
         {"no assets: ratio untested", with(clean, {{4, "0"}, {6, "000001"}}), true, {}},
         {"date and reason missing", with(clean, {{3, ""}, {7, ""}}), false,

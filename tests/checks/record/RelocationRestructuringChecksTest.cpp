@@ -69,7 +69,7 @@ TEST_F(RelocationRestructuringChecks, RestructuringReport) {
                                  "기준부채비율 산정기준일 현재의 자기자본(400) x 100 과 일치하지 않습니다.";
     runItemCases(K, UDF_RecSum_83A187, {
         {"clean", clean, true, {}},
-        {"ratio cut, not rounded: 29 / 100 is 2900 exactly", with(clean, {{20, "29"}, {21, "100"}, {22, "2900"},
+        {"ratio cut, not rounded: 29 / 100 is 2900", with(clean, {{20, "29"}, {21, "100"}, {22, "2900"},
                                                                             {23, "-2100"}}),
          true, {}},
         // 53 / 50 is just below 1.06 in extended: x 10000 and cut it is 10599.

@@ -55,7 +55,7 @@ TEST_F(StartupReductionCheck, RulesInOrder) {
          {P + CV(K, 9, "76%") + "이 " + CV(K, 5, "50%") + " + " + CV(K, 6, "25%") + "과 일치하지 않습니다.",
           P + CV(K, 10, "750,001") + "가 " + CV(K, 4, "1,000,000") + " x " + CV(K, 9, "76%") + "와 일치하지 않습니다."}},
         // 100 x (11500 / 10000) is 115 in extended (in double it would be 114).
-        {"exact reduction", with(clean, {{4, "100"}, {5, "9000"}, {6, "2500"}, {9, "11500"}, {10, "115"}}), true, {}},
+        {"a reduction of 115 % of 100", with(clean, {{4, "100"}, {5, "9000"}, {6, "2500"}, {9, "11500"}, {10, "115"}}), true, {}},
         {"a count that is no number ends the check", clean, false, {plainExceptionRow(P)}, {}, {{8, "1x"}}},
     });
 }
