@@ -137,17 +137,21 @@ std::string UDF_WriteLinesAside(const std::string& Path, const std::vector<std::
     return writeNew(temp, pieces, Why) ? temp : std::string();
 }
 
-void UDP_RemoveLeftovers(const std::string& Folder) {
+std::vector<std::string> UDF_RemoveLeftovers(const std::string& Folder) {
     static constexpr std::string_view Tail = ".zur.tmp";
+    std::vector<std::string> removed;
     std::error_code ec;
-    if (Folder.empty()) return;
+    if (Folder.empty()) return removed;
     for (fs::directory_iterator it(Folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         std::error_code kind;
         if (name.size() > Tail.size() && name.compare(name.size() - Tail.size(), Tail.size(), Tail) == 0 &&
-            it->is_regular_file(kind))
-            fs::remove(it->path(), kind);
+            it->is_regular_file(kind) && fs::remove(it->path(), kind)) {
+            const std::string path = it->path().string();
+            removed.push_back(path.substr(0, path.size() - 4));
+        }
     }
+    return removed;
 }
 
 bool UDF_WriteBytes(const std::string& Path, std::string_view Bytes, std::string& Why) {

@@ -79,7 +79,8 @@ std::string UDF_WriteLinesAside(const std::string& Path, const std::vector<std::
 // Removes what runs that were ended part-way (the program killed, the machine stopped) left
 // aside in Folder: the files named "*.zur.tmp". Only this program writes them there, and it
 // runs once at a time (its single-instance lock), so none of them belongs to a live run.
-void UDP_RemoveLeftovers(const std::string& Folder);
+// Returns the paths the removed files were to take (without ".tmp").
+std::vector<std::string> UDF_RemoveLeftovers(const std::string& Folder);
 
 // The text of a box for a file that cannot be written.
 std::string UDF_FileFailText(const std::string& Path, const std::string& Why);

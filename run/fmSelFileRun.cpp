@@ -1,6 +1,7 @@
 // The conversion run: the file loop, the steps of every line, and the end of the run.
 #include "run/fmSelFileRun.h"
 
+#include <algorithm>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -139,7 +140,7 @@ void TSelFileRun::UDP_ShowFault() {
 // The start of a run in one transaction: the error table is emptied, the returns of failed
 // headers are removed and the returns an earlier run left unfinished are refused. False
 // (the fault noted) when the database cannot be written.
-bool TSelFileRun::UDF_BeginRun() {
+bool TSelFileRun::UDF_BeginRun(const std::vector<std::string>& LeftAside) {
     zur::Database& db = DataModule1.DB_dIver;
     try {
         db.beginWork();
@@ -147,7 +148,7 @@ bool TSelFileRun::UDF_BeginRun() {
         u.setSql(" delete from bnak2457");
         u.execSql();
         DataModule1.UDF_DeleteData("", "", " where rtn_serial_no = 9999 and serial_no = 9999 ");
-        UDP_RefuseUnfinished();
+        UDP_RefuseUnfinished(LeftAside);
         if (DataModule1.DBFault()) throw zur::EDatabaseError(DataModule1.DBFaultMessage);
         db.commitWork();
         return true;
@@ -164,7 +165,11 @@ bool TSelFileRun::UDF_BeginRun() {
 // A return stored by a run that ended before it stamped its file (the program was ended,
 // the machine stopped) has no state. It may lack lines, so it is refused with a row that
 // says so, and it gets a file name of its own so that no file of this run claims it.
-void TSelFileRun::UDP_RefuseUnfinished() {
+//
+// A run that ended between the commit of a batch and the moves of its output files into
+// place left those files aside (LeftAside: the names they were to take) and their returns
+// committed in state "3": a return whose output file is among them is refused so too.
+void TSelFileRun::UDP_RefuseUnfinished(const std::vector<std::string>& LeftAside) {
     struct TUnfinished {
         std::string dat_tp, docum_cd;
         TKeys keys;
@@ -173,10 +178,20 @@ void TSelFileRun::UDP_RefuseUnfinished() {
     zur::Query& q = DataModule1.Qry_Select;
     q.setSql(
         " select dat_tp, docum_cd, txtp_cd, ass_yymm_fr, resid_busnid, rtn_tp, rtn_serial_no, serial_no, "
-        "        txpayer_tp, user_id from bnak1750 where ifnull(data_flag, '') = '' ");
+        "        txpayer_tp, user_id, ifnull(data_flag, '') data_flag from bnak1750 "
+        "  where ifnull(data_flag, '') = '' or (data_flag = '3' and :aside = 1) ");
+    q.setInt("aside", LeftAside.empty() ? 0 : 1);
+    const std::time_t now = ui().now();
     for (q.open(); !q.eof(); q.next()) {
         TUnfinished u{q.fieldStr("dat_tp"), q.fieldStr("docum_cd"), {}};
         for (const char* k : ReturnKeyNames) u.keys.add(std::string(k) + "=" + q.fieldStr(k));
+        if (q.fieldStr("data_flag") == "3") {
+            const std::string out = OutPath + UDF_OutFileName(u.docum_cd, u.keys, now);
+            std::error_code ec;
+            if (std::find(LeftAside.begin(), LeftAside.end(), out) == LeftAside.end() ||
+                std::filesystem::exists(out, ec))
+                continue;
+        }
         left.push_back(std::move(u));
     }
     q.close();
@@ -214,9 +229,9 @@ void TSelFileRun::UDP_FileToTable() {
 
     ui().gaugeCaption("[기존자료 삭제]");
     ui().gaugeStatus(" 기존자료 삭제중 ...", 0, 0);
-    UDP_RemoveLeftovers(OutPath);
-    UDP_RemoveLeftovers(OrgPath);
-    if (!UDF_BeginRun()) {
+    const std::vector<std::string> leftAside = UDF_RemoveLeftovers(OutPath);
+    UDF_RemoveLeftovers(OrgPath);
+    if (!UDF_BeginRun(leftAside)) {
         UDP_ShowFault();
         return;
     }

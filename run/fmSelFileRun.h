@@ -82,8 +82,8 @@ private:
     bool UDF_TakeLayout();
     void UDP_StoreLine(int LineNo, const std::string& MsgPrefix);
     void UDP_StoreFailedHeader();
-    bool UDF_BeginRun();
-    void UDP_RefuseUnfinished();
+    bool UDF_BeginRun(const std::vector<std::string>& LeftAside);
+    void UDP_RefuseUnfinished(const std::vector<std::string>& LeftAside);
     void UDP_EndReturn(bool WriteOut);
     void UDP_MarkCancelled(int NextLine);
     void UDP_StampFile(const std::string& FileName);

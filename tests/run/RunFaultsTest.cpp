@@ -289,6 +289,34 @@ TEST_F(RunFaultsTest, FilesLeftAsideByAKilledRunAreRemoved)
     EXPECT_EQ(states(), Rows{"1018100001:2"});
 }
 
+// A run killed after the commit of its batch, before the output files took their names:
+// the returns are committed in state "3", one output file is still aside. That return is
+// refused by the next run (its file is gone); the other is checked and passes.
+TEST_F(RunFaultsTest, ReturnWhoseOutputFileAKilledRunLeftAsideIsRefused)
+{
+    writeFile("a.A250", fullReturn("1018100001") + fullReturn("1018100002"));
+    run({"a.A250"});
+    const auto outs = filesIn(out());
+    ASSERT_EQ(outs.size(), 2u);
+    fs::rename(outs[0], outs[0].string() + ".tmp");
+    exec("update bnak1750 set data_flag = '3'");
+
+    writeFile("b.A250", fullReturn("1018100003"));
+    const THarnessResult r = run({"b.A250"});
+
+    const Rows st = states();
+    ASSERT_EQ(st.size(), 3u);
+    EXPECT_EQ(std::count(st.begin(), st.begin() + 2, "1018100001:1") + std::count(st.begin(), st.begin() + 2, "1018100002:1"), 1)
+        << ::testing::PrintToString(st);
+    EXPECT_EQ(std::count(st.begin(), st.begin() + 2, "1018100001:2") + std::count(st.begin(), st.begin() + 2, "1018100002:2"), 1)
+        << ::testing::PrintToString(st);
+    EXPECT_EQ(st[2], "1018100003:2");
+    EXPECT_EQ(errorRows(), (Rows{"A250|1|이전 변환이 끝나지 않아 신고서가 모두 저장되었는지 알 수 없습니다. "
+                                 "신고파일을 다시 변환하여 주십시오."}));
+    EXPECT_FALSE(fs::exists(outs[0].string() + ".tmp"));
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"b.A250", "1", "0", "1", "3"}));
+}
+
 // A database that holds no tables: the run stops with the box of the fault, and nothing
 // runs after it (no database pass, no count, no second box).
 TEST_F(RunFaultsTest, NothingRunsAfterTheBoxOfADatabaseFault)
