@@ -14,6 +14,8 @@ bool TConvUserInterface::askUserId(std::string& userId) {
     idDialog_->setWindowState(idDialog_->windowState() & ~Qt::WindowMinimized);
     idDialog_->nurilo_id->setFocus();
     if (idDialog_->exec() != QDialog::Accepted) return false;
+    // The run's time counts from here, not from the time the person spent in the dialog.
+    if (gauge()) gauge()->UDP_RestartClock();
     // The confirmed ID is used trimmed everywhere (key, output name, header rewrite).
     userId = zur::trim(ss(idDialog_->nurilo_id->text()));
     return true;

@@ -293,6 +293,8 @@ void TfmSelFile::img_ConvertClick() {
         if (lb_FileList->item(i)->isSelected()) selected.push_back(ss(lb_FileList->item(i)->text()));
 
     pn_Body->setEnabled(false);
+    // The last run's numbers go at once: the grid is blank while this run works.
+    paintGrid(::UDP_ResultShow({}));
     emit runStarted();
     const TResultGrid grid = Run.img_ConvertClick(selected);
     paintGrid(grid);

@@ -82,7 +82,8 @@ iovec piece(std::string_view s) { return {const_cast<char*>(s.data()), s.size()}
 
 }  // namespace
 
-std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Why) {
+std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Why,
+                                        const std::function<void(double)>& Progress) {
     std::error_code ec;
     if (fs::is_directory(Path, ec)) {
         Why = "폴더입니다.";
@@ -100,9 +101,14 @@ std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Wh
     }
     TInputFile f(static_cast<size_t>(size));
     in.seekg(0);
-    if (!in.read(f.data(), size)) {
-        Why = reason(EIO);
-        return std::nullopt;
+    // In pieces, so that a large file shows how far it has come.
+    constexpr std::streamoff Piece = 8 << 20;
+    for (std::streamoff at = 0; at < size; at += Piece) {
+        if (!in.read(f.data() + at, std::min(Piece, size - at))) {
+            Why = reason(EIO);
+            return std::nullopt;
+        }
+        if (Progress) Progress(static_cast<double>(std::min(at + Piece, size)) / static_cast<double>(size));
     }
     const std::string_view data(f.bytes);
     size_t start = 0;

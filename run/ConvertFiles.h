@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,8 +60,10 @@ private:
     }
 };
 
-// Reads an input file. std::nullopt when it cannot be read; Why then says why.
-std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Why);
+// Reads an input file. std::nullopt when it cannot be read; Why then says why. Progress, when
+// given, hears the share read (0 to 1) while a large file loads.
+std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Why,
+                                        const std::function<void(double)>& Progress = {});
 
 // Writes a file whole or not at all: the bytes go to Path + ".tmp", which then replaces
 // Path; on a failure nothing is left under either name. Creates the folder when missing.

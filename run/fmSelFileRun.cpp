@@ -255,7 +255,10 @@ void TSelFileRun::UDP_FileToTable() {
         ConvDate = UDF_DateText(now);
         ConvStamp = UDF_ConvStamp(now, j + 1);
         std::string why;
-        auto loaded = UDF_ReadInput(path, why);
+        // The record bar shows the file loading.
+        auto loaded = UDF_ReadInput(path, why, [&](double read) {
+            ui().gaugeStatus(" 변환파일 초기화 [" + path + "]", read, static_cast<double>(j) / fileCount);
+        });
         if (!loaded) {
             ui().information(path + "파일을 읽을 수 없습니다.", CapInfo);
             RunClean = false;

@@ -67,6 +67,13 @@ const std::array<TCheckDBSum, 5> DBSumList201 = {{
 
 namespace {
 
+// The share of the running pass's returns already checked.
+double PassRate = 0;
+
+}  // namespace
+
+namespace {
+
 struct TStoredReturn {
     std::string docum_cd;
     TKeys keys;
@@ -106,7 +113,7 @@ void UDP_CheckOneReturn(const TStoredReturn& r, int& ErrSeq, bool& Result) {
     for (const std::string& form : forms) {
         for (const TCheckDBSum* e = first; e != last; ++e) {
             if (form != e->Code) continue;
-            ui().gaugeStatus(form + "서식 합계 검증.", 0, 0);
+            ui().gaugeStatus(form + "서식 합계 검증.", PassRate, PassRate);
             e->Check(ErrSeq, ErrInsertSQL, r.keys);
         }
     }
@@ -114,6 +121,8 @@ void UDP_CheckOneReturn(const TStoredReturn& r, int& ErrSeq, bool& Result) {
 }
 
 }  // namespace
+
+double UDF_DBPassRate() { return PassRate; }
 
 void UDP_MarkUnchecked(const std::string& DocumCd, const std::string& ErrInsertSQL, int& ErrSeq,
                        const TKeys& Keys) {
@@ -125,6 +134,7 @@ void UDP_MarkUnchecked(const std::string& DocumCd, const std::string& ErrInsertS
 
 bool UDF_CheckDBSum(int& ErrSeq) {
     bool Result = true;
+    PassRate = 0;
     std::vector<TStoredReturn> returns;
     bool listRead = false;
     bool aborted = false;
@@ -151,7 +161,9 @@ bool UDF_CheckDBSum(int& ErrSeq) {
         // Each return's check rows and state sit in a savepoint of their own; the commits
         // come per batch of returns.
         int inBatch = 0;
+        size_t checked = 0;
         for (TStoredReturn& r : returns) {
+            PassRate = static_cast<double>(checked++) / static_cast<double>(returns.size());
             if (inBatch >= PassBatchSize) {
                 db.commitWork();
                 inBatch = 0;

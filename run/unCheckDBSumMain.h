@@ -20,6 +20,10 @@ extern const std::array<TCheckDBSum, 5> DBSumList201;
 // caller not to mark as passed.
 bool UDF_CheckDBSum(int& ErrSeq);
 
+// How far the running pass has come: the share of its returns checked (0 to 1); both bars of
+// the progress dialog show it while the pass reports a form.
+double UDF_DBPassRate();
+
 // Marks a return whose checks could not be finished: one error row of type "2" on the
 // header, which also sets its state to "1", so that the run never marks it as passed.
 void UDP_MarkUnchecked(const std::string& DocumCd, const std::string& ErrInsertSQL, int& ErrSeq,

@@ -95,7 +95,7 @@ bool UDF_CheckRepRel(const std::vector<std::string>& Forms, const std::string& D
             for (const std::string& form : Forms) {
                 for (const TCheckRepRel& e : table) {
                     if (form != e.Code) continue;
-                    ui().gaugeStatus(form + "서식 관계 검증.", 0, 0);
+                    ui().gaugeStatus(form + "서식 관계 검증.", UDF_DBPassRate(), UDF_DBPassRate());
                     Result = e.Check(counter, ErrInsertSQL, Keys);
                 }
             }

@@ -121,6 +121,76 @@ TEST_F(SelFileTest, ConversionThroughTheWindowFillsTheGridAndItsTotals) {
     EXPECT_TRUE(w.img_Convert->isEnabled());
 }
 
+// While a run works: the grid is blank from its start, the record bar shows the file
+// loading, and both bars follow the database pass return by return.
+TEST_F(SelFileTest, ProgressShowsTheLoadAndThePassAndTheGridStartsBlank) {
+    zur::linebuilder::LineBuilder lb(root_.dbPath());
+    std::vector<std::string> lines;
+    for (const char* busnid : {"1238167890", "2238167890", "3238167890"}) {
+        lines.push_back(lb.line("81A250", interimreturn::with(interimreturn::Header, {{"resid_busnid", busnid}})));
+        lines.push_back(lb.line("83A250", interimreturn::CreditComputation));
+        lines.push_back(lb.line("83A165", interimreturn::Credit));
+    }
+    zur::linebuilder::writeInputFile(data() / "three.A250", lines);
+    DocSelMode = 1;
+    TfmSelFile w;
+    w.show();
+    w.Img_SelectAllClick();
+    w.img_ConvertClick();
+    ASSERT_EQ(w.sg_TransResult->rowCount(), 2);
+
+    struct Report { std::string status; double record, file; bool gridBlank; };
+    struct Recorder : QuietUserInterface {
+        TfmSelFile* window = nullptr;
+        std::vector<Report> reports;
+        bool askUserId(std::string&) override { return true; }
+        void gaugeStatus(const std::string& s, double r, double f) override {
+            const QTableWidgetItem* first = window->sg_TransResult->item(0, 0);
+            reports.push_back({s, r, f, window->sg_TransResult->rowCount() == 1 && (!first || first->text().isEmpty())});
+        }
+    } rec;
+    rec.window = &w;
+    setUserInterface(&rec);
+    w.Img_SelectAllClick();
+    w.img_ConvertClick();
+    setUserInterface(&person_);
+
+    ASSERT_FALSE(rec.reports.empty());
+    EXPECT_TRUE(rec.reports.front().gridBlank);
+    bool loaded = false;
+    std::vector<double> pass;
+    for (const Report& r : rec.reports) {
+        if (r.status.rfind(" 변환파일 초기화 [", 0) == 0 && r.record == 1.0) loaded = true;
+        if (r.status.find("서식 합계 검증.") != std::string::npos || r.status.find("서식 관계 검증.") != std::string::npos) {
+            EXPECT_EQ(r.record, r.file);
+            pass.push_back(r.file);
+        }
+    }
+    EXPECT_TRUE(loaded);
+    ASSERT_FALSE(pass.empty());
+    EXPECT_EQ(pass.front(), 0.0);
+    EXPECT_NEAR(pass.back(), 2.0 / 3.0, 1e-9);   // the third of three returns
+    EXPECT_EQ(w.sg_TransResult->rowCount(), 2);
+}
+
+// The elapsed time of the progress dialog counts from the confirmed user ID, not from the
+// moment the dialog opened before the person answered.
+TEST_F(SelFileTest, ElapsedTimeStartsAtTheConfirmedId) {
+    auto* main = new TfmMain;
+    TConvUserInterface boxes(main);
+    boxes.gaugeOpen();
+    QTimer::singleShot(1300, [&boxes] {
+        boxes.idDialog()->nurilo_id->setText("abcd12");
+        boxes.idDialog()->CheckIDbtnClick();
+    });
+    std::string id = "abcd12";
+    ASSERT_TRUE(boxes.askUserId(id));
+    EXPECT_EQ(boxes.gauge()->lb_Timer->text().toStdString(), "진행시간 00:00:00");
+    boxes.gaugeClose(1);
+    AskOnClose = false;
+    delete main;
+}
+
 TEST_F(SelFileTest, DatabaseVersionMismatchBlocksConversionUntilRestart) {
     DataModule1.DB_dIver.exec("update bnek2000 set db_version = '00021' where wkb_txtp = '31' and wkb_service_tp = '40'");
     touch(data() / "x.A100");
