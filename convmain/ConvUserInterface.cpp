@@ -13,7 +13,15 @@ bool TConvUserInterface::askUserId(std::string& userId) {
     idDialog_->nurilo_id->setText(qs(userId));
     idDialog_->setWindowState(idDialog_->windowState() & ~Qt::WindowMinimized);
     idDialog_->nurilo_id->setFocus();
-    if (idDialog_->exec() != QDialog::Accepted) return false;
+    idDialog_->ClosedByRules = false;
+    if (idDialog_->exec() != QDialog::Accepted) {
+        // Closed without an answer: the run stops, and the person is told why.
+        if (!idDialog_->ClosedByRules)
+            ui().information("누리로ID가 확인되지 않아 변환을 진행하지 않습니다.\r"
+                        "변환을 다시 시작하여 누리로ID를 확인하여 주십시오.",
+                        "알림");
+        return false;
+    }
     // The run's time counts from here, not from the time the person spent in the dialog.
     if (gauge()) gauge()->UDP_RestartClock();
     // The confirmed ID is used trimmed everywhere (key, output name, header rewrite).

@@ -66,6 +66,7 @@ void TfmCheckIDF1::CheckIDbtnClick() {
         nurilo_id->setFocus();
         return;
     }
+    ClosedByRules = true;
     if (accepted)
         accept();
     else

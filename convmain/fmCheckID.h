@@ -14,6 +14,9 @@ public:
 
     QLineEdit* nurilo_id;
     QPushButton* CheckIDbtn;
+    // The button's rules closed the dialog (with their own box or question), not the title
+    // bar's button or Escape.
+    bool ClosedByRules = false;
 
 public slots:
     void CheckIDbtnClick();

@@ -241,7 +241,8 @@ void TfmSelFile::img_RefreshClick() {
 }
 
 void TfmSelFile::img_DirectoryClick() {
-    const QString dir = QFileDialog::getExistingDirectory(this, qs("폴더선택"), QString());
+    // The dialog opens in the input folder, not in the program's working folder.
+    const QString dir = QFileDialog::getExistingDirectory(this, qs("폴더선택"), qs(DataPath));
     if (dir.isEmpty()) {
         pn_DocSel->setFocus();
         return;

@@ -166,7 +166,8 @@ void TfmSelFile::img_RefreshClick() {
 }
 
 void TfmSelFile::img_DirectoryClick() {
-    const QString chosen = QFileDialog::getExistingDirectory(this, qs("폴더선택"), QString());
+    // The dialog opens in the folder of the stock files, not in the program's working folder.
+    const QString chosen = QFileDialog::getExistingDirectory(this, qs("폴더선택"), qs(DataPath));
     UDP_FolderChosen(ss(chosen));
 }
 

@@ -15,6 +15,7 @@
 #include "tests/support/InterimReturn.h"
 #include "tools/linebuilder/LineBuilder.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -89,6 +90,25 @@ TEST_F(SelFileTest, FileListFollowsTheKindOfReturn) {
     w.lb_FileListDblClick();   // deselects, the count stays as the click left it
     EXPECT_TRUE(w.lb_FileList->selectedItems().isEmpty());
     EXPECT_EQ(w.lb_count->text(), "2");
+}
+
+// The folder and file dialogs open in the input folder, wherever the program was started.
+TEST_F(SelFileTest, DialogsOpenInTheInputFolder) {
+    touch(data() / "a.A100");
+    DataPath = data().string() + "/";
+    TfmSelFile w;
+    w.show();
+    for (auto open : {&TfmSelFile::img_DirectoryClick, &TfmSelFile::img_SearchFileClick}) {
+        QString shownDir;
+        QTimer::singleShot(0, [&shownDir] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            shownDir = d->directory().absolutePath();
+            d->reject();
+        });
+        (w.*open)();
+        EXPECT_EQ(shownDir.toStdString(), data().string());
+    }
 }
 
 TEST_F(SelFileTest, ConversionThroughTheWindowFillsTheGridAndItsTotals) {
@@ -248,8 +268,15 @@ TEST_F(SelFileTest, UserIdDialogAnswers) {
         }
         if (c.message) {
             EXPECT_TRUE(shown(c.message));
+            EXPECT_EQ(person_.boxes.size(), 1u);   // the rule's own box, no second one
         }
     }
+    // Closed by its title bar's button: the run stops, and a box says why.
+    person_.boxes.clear();
+    QTimer::singleShot(0, [&boxes] { boxes.idDialog()->close(); });
+    std::string kept = "OLDID1";
+    EXPECT_FALSE(boxes.askUserId(kept));
+    EXPECT_TRUE(shown("누리로ID가 확인되지 않아 변환을 진행하지 않습니다."));
     // An empty ID answered with No keeps the dialog open.
     TScript no;
     no.answerYes = false;

@@ -342,8 +342,11 @@ TEST_F(RunFaultsTest, BrokenAndEmptyLinesAreSaidPlainly)
     const std::string q4(4, '?');
     const Case cases[] = {
         {"codes that are no text", std::string("83\x01\xff\x90\xee") + std::string(40, ' '),
-         "a.A250 화일의 신고서식 중 서식 [83" + q4 + "()]에서 중요 오류가 발생했습니다.\r 대상 서식이",
-         q4 + "|1|a.A250 화일의 신고서식 중 서식 [83" + q4 + "()]에서 중요 오류가 발생했습니다."},
+         "a.A250 화일의 3번째 라인은 신고서식의 레코드가 아닙니다.\r 대상 서식이",
+         q4 + "|1|a.A250 화일의 3번째 라인은 신고서식의 레코드가 아닙니다."},
+        {"a kind that has no layout", line("83A250").replace(2, 4, "Z999"),
+         "a.A250 화일의 3번째 라인은 신고서식의 레코드가 아닙니다.\r 대상 서식이",
+         "Z999|1|a.A250 화일의 3번째 라인은 신고서식의 레코드가 아닙니다."},
         {"empty line", "", "a.A250 화일의 3번째 라인이 비어 있습니다.\r 신고파일을 다시 확인하신 후",
          "|1|a.A250 화일의 3번째 라인이 비어 있습니다."},
         {"blank line", "   ", "a.A250 화일의 3번째 라인이 비어 있습니다.\r 신고파일을 다시 확인하신 후",
