@@ -549,10 +549,14 @@ TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, i
         const bool empty = Cut.CurLine.find_first_not_of(' ') == std::string::npos;
         const std::string rec = empty ? "" : UDF_ShownBytes(Cut.CurRecCode);
         const std::string doc = empty ? "" : UDF_ShownBytes(Cut.CurDocCode);
-        // A line whose codes name no record kind (a binary file, another kind of text) is
+        // A line whose codes are not letters and digits (a binary file) is no record: it is
         // named by its number.
+        const std::string codes = Cut.CurRecCode + Cut.CurDocCode;
+        const bool noRecord = docName.empty() && std::any_of(codes.begin(), codes.end(), [](char ch) {
+            return !((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'));
+        });
         const std::string T = empty ? fileName + " 화일의 " + std::to_string(i) + "번째 라인이 비어 있습니다."
-                              : docName.empty()
+                              : noRecord
                                   ? fileName + " 화일의 " + std::to_string(i) + "번째 라인은 신고서식의 레코드가 아닙니다."
                                   : fileName + " 화일의 신고서식 중 서식 [" + rec + doc + "(" + docName + ")]" +
                                         "에서 중요 오류가 발생했습니다.";
