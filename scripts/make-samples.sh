@@ -3,6 +3,7 @@
 #   sample1.A100  two correct regular returns of general corporations: both pass
 #   sample2.A100  two regular returns with missing items and forms: both are refused
 #   sample3.A250  an interim prepayment return on the previous year's tax: it passes
+#   X1018112.345, Y1018112.345  the two stock files of sample1's first business: no errors
 set -euo pipefail
 lb="$1"; db="$2"; out="$3"
 mkdir -p "$out"
@@ -121,3 +122,32 @@ clean() {  # busnid name k
     bf_calcul_tx=10000000 bf_detrm_tx=10000000 bf_bal_tx=10000000 interm_tx_corp=5000000 \
     bal_interm_tx=5000000 bepay_tx_corp=5000000 pay_tx=5000000
 } > "$out/sample3.A250"
+# The two stock files of the first business of sample1 for 2025, which stockcheck verifies
+# without errors: 10,000 common shares of 5,000 won; one shareholder transfers 500 shares to
+# another. X: the statement of changes in stock holdings; Y: the statement of share transfers.
+stock() { "$lb" "$db" "$@" txoff_cd=123 rtn_busnid=1018112345; }
+stock_a() {
+  "$lb" "$db" "$1" txoff_cd=123 submit_dt=20260310 submit_user_tp=2 submit_busnid=1018112345 \
+    submit_trade_nm="가나다상사" submit_nm=홍길동 submit_addr="서울특별시 중구" use_hcd=101
+}
+{
+  stock_a A40
+  stock B40 rtn_trade_nm="가나다상사" rtn_chief_nm=홍길동 busn_year_fr_dt=20250101 busn_year_to_dt=20251231 \
+    tot_stk_qty_init_ord=10000 tot_stk_qty_end_ord=10000 face_amt_init=5000 face_amt_end=5000 \
+    capt_init=50000000 capt_end=50000000 chng_stk_qty=000004
+  stock C40 seqno=000001 content_tp_corp=1 stk_busnid_resid=AAAAAAAAAAAAA gicho_jusik=10000 \
+    gicho_rate_t=10000 inc1=500 dec1=500 gimal_jusik=10000 gimal_rate_t=10000
+  stock C40 seqno=000002 content_tp_corp=2 stk_busnid_resid=BBBBBBBBBBBBB
+  stock C40 seqno=000003 content_tp_corp=3 stk_stkh_tp=1 stk_stkh_nm=홍길동 stk_busnid_resid=8001011234567 \
+    gicho_jusik=6000 gicho_rate_t=6000 dec1=500 gimal_jusik=5500 gimal_rate_t=5500 rtn_stkhld=00
+  stock C40 seqno=000004 content_tp_corp=3 stk_stkh_tp=1 stk_stkh_nm=김철수 stk_busnid_resid=7001011234567 \
+    gicho_jusik=4000 gicho_rate_t=4000 dec1=0 inc1=500 gimal_jusik=4500 gimal_rate_t=4500 rtn_stkhld=01
+} > "$out/X1018112.345"
+{
+  stock_a A41
+  stock B41 rtn_trade_nm="가나다상사" rtn_chief_nm=홍길동 busn_year_fr_dt=20250101 busn_year_to_dt=20251231 \
+    rtn_stk_tp=1 rtn_trns_cnt=2
+  stock C41 seqno=000001 busnid_taker=AAAAAAAAAAAAA trns_stk_cnt=500
+  stock C41 seqno=000002 busnid_taker=8001011234567 taker_nm=홍길동 trns_dt=20250601 take_dt=20200101 \
+    trns_stk_cnt=500
+} > "$out/Y1018112.345"

@@ -1,5 +1,8 @@
 // The verification run: its gates, the total checks of each file, the cross-file check and the
 // run of a clean pair of files end to end.
+#include <QProcess>
+
+#include "stockcheck/core/StockConfig.h"
 #include "stockcheck/core/StockDriver.h"
 #include "stockcheck/core/StockSums.h"
 #include "tests/stockcheck/BusinessFiles.h"
@@ -146,4 +149,20 @@ TEST_F(DriverTest, RecordErrorsNameTheLineAndSkipTheTotals) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"[주식등 변동상황명세서] C레코드[주식수변동상황]의 [일련번호 : 000004]\r\n\t"
                                                    "주주(김철수:7001011234567)의 지배주주와의관계가 입력되지 않았습니다."}));
     EXPECT_EQ(count("select count(*) from bnak1994"), 1);   // checked and stored as a Y-file C record
+}
+
+// The stock pair that the run command puts beside the sample returns verifies without errors,
+// so that a newcomer sees stockcheck work.
+TEST_F(DriverTest, ShippedSamplePairHasNoErrors) {
+    QProcess make;
+    make.start("bash", {QString::fromStdString((TestRoot::sourceDir() / "scripts" / "make-samples.sh").string()),
+                        QString::fromStdString(ZUR_BINARY_DIR "/tools/linebuilder/linebuilder"),
+                        QString::fromStdString(root_.dbPath().string()), QString::fromStdString(DataPath)});
+    ASSERT_TRUE(make.waitForFinished(120000));
+    ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
+    EXPECT_EQ(stock::UDF_ListStockFiles(DataPath), (std::vector<std::string>{"X1018112.345", "Y1018112.345"}));
+    EXPECT_EQ(convert({"X1018112.345", "Y1018112.345"}), stock::TConvertOutcome::Clean);
+    EXPECT_EQ(stock::ErrorList, "");
+    EXPECT_TRUE(shown(NoErrors));
+    EXPECT_EQ(count("select count(*) from bnak1991"), 4);
 }
