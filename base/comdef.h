@@ -55,6 +55,18 @@ inline constexpr std::array<const char*, 8> ReturnKeyNames = {"txtp_cd",    "ass
 std::string UDF_ReturnKeyCondition(const std::string& Alias = "");
 extern const std::string ReturnKeyCondition;
 
+// Indexes for the statements of a run that the return key's index does not serve; the
+// shipped database has them, and a run gives them to a database of an earlier installation.
+// A failed header is stored with the serial numbers 9999 and deleted by the next run: a
+// partial index finds those rows in a return table without reading every stored return.
+std::string UDF_FailedReturnIndexSql(const std::string& Table);
+// The returns the database pass checks (data_flag '3') and those a run left unstamped (no
+// data_flag), found in the header table without reading every stored return; each index's
+// one key value keeps the rows in the order they were stored.
+extern const std::array<const char*, 2> ReturnStateIndexSql;
+// The stock verifier sums the transfers per taker for every seller.
+extern const char* const StockTakerIndexSql;
+
 // The return key as name=value lines (txtp_cd ... user_id; dat_tp first in the database pass).
 using TKeys = zur::StringList;
 

@@ -90,6 +90,9 @@ void TDataModule1::UDF_DBClose() {
     tabSumInsert_.reset();
     stampTables_.clear();
     stampTablesRead_ = false;
+    trackFilled_ = false;
+    filled_.clear();
+    runIndexesEnsured_ = false;
     for (zur::Query* q : {&Qry_Select, &Qry_Select2, &Qry_Select3, &Qry_Select4, &Qry_Select5, &Qry_Update})
         q->clear();
     if (DB_dIver.isOpen()) DB_dIver.close();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,15 @@ public:
     bool UDF_UpdateDcl(const std::string& FileName, const std::string& TransDt,
                        const std::string& CreateSeqno);
 
+    // A conversion run (On, at its start, until Off at its end) deletes stored returns only
+    // from the return tables that hold rows: which do is read when the run starts, and every
+    // table a record goes into during the run is added. A table without rows has nothing to
+    // lose, so the deletion removes the same rows; outside a run every table is emptied.
+    void UDP_TrackFilledTables(bool On);
+    // Gives a database of an earlier installation the indexes the run's own statements
+    // need (once per open database; a database that cannot be changed is used as it is).
+    void UDP_EnsureRunIndexes();
+
     // Return lookups (silent: a failed read gives the default).
     bool UDF_ExistsBnak1996(const TKeys& Keys);
     std::string UDF_GetCorpKdCd(const TKeys& Keys);
@@ -113,6 +123,9 @@ private:
         std::string value;
     };
     bool deleteData(const std::string& Where, const std::vector<Bind>& Binds);
+    bool trackFilled_ = false;
+    std::set<std::string> filled_;  // lower-case table names that may hold rows
+    bool runIndexesEnsured_ = false;
 
     // The error table and its columns per document code, read once per open database: the
     // conversion asks for the error statement on every line.

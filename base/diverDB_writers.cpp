@@ -145,6 +145,7 @@ bool TDataModule1::UDF_InsertRecord(const std::string& DataGb, const std::string
                 q.setFloat(p, zur::StrToFloat(value));
         }
         q.execSql();
+        if (trackFilled_ && filled_.count(TransField.table_id) == 0) filled_.insert(zur::lowerAscii(TransField.table_id));
 
         auto addTabSum = [&](const std::string& docum, bool walk) {
             for (int i = 0; i < TabSumSize; ++i) {
@@ -222,7 +223,58 @@ constexpr DeleteGroup DeleteGroups[] = {
     {"기존자료 삭제 중......", 2150, 2166, {"BNAK1996", nullptr}, false},
 };
 
+// The tables of one group, in the order they are emptied.
+std::vector<std::string> groupTables(const DeleteGroup& g) {
+    std::vector<std::string> tables;
+    if (g.from > 0)
+        for (int n = g.from; n <= g.to; ++n) tables.push_back("BNAK" + std::to_string(n));
+    for (const char* t : g.extra)
+        if (t) tables.emplace_back(t);
+    return tables;
+}
+
 }  // namespace
+
+void TDataModule1::UDP_TrackFilledTables(bool On) {
+    trackFilled_ = false;
+    filled_.clear();
+    if (!On) return;
+    for (const auto& g : DeleteGroups)
+        for (const std::string& table : groupTables(g)) {
+            // A table that cannot be read is kept, so that its deletion fails as before.
+            try {
+                Qry_Update.setSql("select 1 from " + table + " limit 1");
+                Qry_Update.open();
+                if (!Qry_Update.eof()) filled_.insert(zur::lowerAscii(table));
+            } catch (const std::exception&) {
+                filled_.insert(zur::lowerAscii(table));
+            }
+            Qry_Update.close();
+        }
+    // Its rows go with the forms' records.
+    filled_.insert("tabsum01");
+    trackFilled_ = true;
+}
+
+void TDataModule1::UDP_EnsureRunIndexes() {
+    if (runIndexesEnsured_) return;
+    try {
+        DB_dIver.exec("savepoint run_indexes");
+        try {
+            for (const auto& g : DeleteGroups)
+                for (const std::string& table : groupTables(g))
+                    DB_dIver.exec(UDF_FailedReturnIndexSql(zur::lowerAscii(table)));
+            for (const char* sql : ReturnStateIndexSql) DB_dIver.exec(sql);
+            DB_dIver.exec("release run_indexes");
+        } catch (...) {
+            DB_dIver.exec("rollback to run_indexes; release run_indexes");
+            throw;
+        }
+    } catch (const std::exception&) {
+        // Without them the statements read more, with the same result.
+    }
+    runIndexesEnsured_ = true;
+}
 
 bool TDataModule1::UDF_DeleteData(const std::string&, const std::string&, const std::string& Where) {
     return deleteData(Where, {});
@@ -235,17 +287,14 @@ bool TDataModule1::deleteData(const std::string& Where, const std::vector<Bind>&
     try {
         DB_dIver.exec("savepoint delete_return");
         inSavepoint = true;
-        auto run = [&](const std::string& table) {
-            Qry_Update.setSql("delete from " + table + " " + Where);
-            for (const auto& b : Binds) Qry_Update.setText(b.name, b.value);
-            Qry_Update.execSql();
-        };
         for (const auto& g : DeleteGroups) {
             ui().gaugeStatus(g.status, 0, 0);
-            if (g.from > 0)
-                for (int n = g.from; n <= g.to; ++n) run("BNAK" + std::to_string(n));
-            for (const char* t : g.extra)
-                if (t) run(t);
+            for (const std::string& table : groupTables(g)) {
+                if (trackFilled_ && filled_.count(zur::lowerAscii(table)) == 0) continue;
+                Qry_Update.setSql("delete from " + table + " " + Where);
+                for (const auto& b : Binds) Qry_Update.setText(b.name, b.value);
+                Qry_Update.execSql();
+            }
         }
         DB_dIver.exec("release delete_return");
         ui().gaugeStatus("기존자료 삭제 완료", 0, 0);

@@ -73,10 +73,14 @@ struct FaultHold {
     }
 };
 
-// Whatever a file loop left open is discarded however the loop is left.
+// Whatever a file loop left open is discarded however the loop is left, and the deletion of
+// a stored return again empties every table.
 struct StoreEnd {
     TRunStore& store;
-    ~StoreEnd() { store.rollback(); }
+    ~StoreEnd() {
+        store.rollback();
+        DataModule1.UDP_TrackFilledTables(false);
+    }
 };
 
 }  // namespace
@@ -144,6 +148,8 @@ bool TSelFileRun::UDF_BeginRun(const std::vector<std::string>& LeftAside) {
     zur::Database& db = DataModule1.DB_dIver;
     try {
         db.beginWork();
+        DataModule1.UDP_EnsureRunIndexes();
+        DataModule1.UDP_TrackFilledTables(true);
         zur::Query& u = DataModule1.Qry_Update;
         u.setSql(" delete from bnak2457");
         u.execSql();

@@ -212,6 +212,39 @@ TEST_F(ConvertTest, HeaderThatFailsItsItemsNeverPasses)
     EXPECT_EQ(column("select resid_busnid from bnak1750 order by resid_busnid"), (Rows{"1018100002", "1018100003"}));
 }
 
+// A return converted again loses its earlier rows in every table it has, and only its own;
+// a database of an earlier installation, without the indexes of the run's own statements,
+// gets them at the start of the run.
+TEST_F(ConvertTest, ConvertedAgainReplacesTheReturnAlsoInADatabaseOfAnEarlierInstallation)
+{
+    const std::string indexQuery =
+        "select name from sqlite_master where type = 'index' and (name like '%\\_failed' escape '\\' "
+        "or name in ('bnak1750_checking', 'bnak1750_unfinished')) order by name";
+    const Rows indexes = column(indexQuery);
+    ASSERT_GT(indexes.size(), 200u);
+    for (const std::string& i : indexes)
+        exec("drop index " + i);
+    const std::string form = column("select table_id from DataElement where data_gb = '83' and docum_cd = 'A250'").at(0);
+    const std::string rows = "select resid_busnid || ':' || count(1) from " + form + " group by resid_busnid order by 1";
+
+    // The form's table is empty when the run starts: the second file's return finds the rows
+    // the first file gave it in the same run.
+    writeFile("a.A250", fullReturn("1018100001") + fullReturn("1018100002"));
+    writeFile("b.A250", Rows{header("1018100001"), line("83A250")});
+    run({"a.A250", "b.A250"});
+    EXPECT_EQ(column(rows), (Rows{"1018100001:1", "1018100002:2"}));
+    EXPECT_EQ(column(indexQuery), indexes);
+
+    // And in the next run, which finds it holding rows.
+    writeFile("c.A250", fullReturn("1018100002"));
+    run({"c.A250"});
+    EXPECT_EQ(column(rows), (Rows{"1018100001:1", "1018100002:2"}));
+    EXPECT_EQ(column("select resid_busnid || ':' || file_nm from bnak1750 order by 1"),
+              (Rows{"1018100001:b.A250", "1018100002:c.A250"}));
+    EXPECT_EQ(column("select resid_busnid || docum_cd from tabsum01 order by 1"),
+              (Rows{"1018100001A250", "1018100002A250"}));
+}
+
 TEST_F(ConvertTest, MissingSecondFile)
 {
     writeFile("a.A250", fullReturn("1018100001"));
