@@ -105,6 +105,12 @@ bool UDF_DeleteData() {
             throw;
         }
         db.exec("release stock_delete");
+        // The check across the two files sums the transfers per taker for every seller: a
+        // database of an earlier installation gets the index here, while the table is empty.
+        try {
+            db.exec(StockTakerIndexSql);
+        } catch (const std::exception&) {
+        }
         return true;
     } catch (const std::exception& E) {
         UDP_ShowError("diverDB.UDF_DeleteData ", E, true, TErrorLib::LibBox);

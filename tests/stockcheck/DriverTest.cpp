@@ -166,3 +166,12 @@ TEST_F(DriverTest, ShippedSamplePairHasNoErrors) {
     EXPECT_TRUE(shown(NoErrors));
     EXPECT_EQ(count("select count(*) from bnak1991"), 4);
 }
+
+// The cross-file check sums the transfers per taker for every seller: a database of an
+// earlier installation gets the index that finds them at the start of a run.
+TEST_F(DriverTest, DatabaseOfAnEarlierInstallationGetsTheTakerIndex) {
+    DataModule1.DB_dIver.exec("drop index bnak1994_taker");
+    writePair();
+    EXPECT_EQ(convert({X, Y}), stock::TConvertOutcome::Clean);
+    EXPECT_EQ(count("select count(*) from sqlite_master where type = 'index' and name = 'bnak1994_taker'"), 1);
+}
