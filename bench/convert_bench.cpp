@@ -1,12 +1,16 @@
 // bench_convert: the conversion of a generated corpus against the physical limit of this
 // machine, measured in the same run.
 //   bench_convert [--returns N[,N...]] [--per-file N] [--refused-every K] [--repeat R]
-//                 [--no-window] [--keep DIR]
+//                 [--held N] [--stock N[,N...]] [--no-window] [--keep DIR]
 // For each size (1,000 and 16,000 returns by default): the whole headless conversion through
 // the harness's core, and the limit (bench/Limit.h) over the same file; both databases must
 // hold the same rows. Then, at the per-file size (the smallest by default), the same returns
-// with one return per file, and the run with the progress dialog on screen (offscreen). Each
-// measurement runs in a child process of its own, so that its peak memory is its own; R
+// with one return per file, the same file converted again into the database that holds its
+// returns, and the run with the progress dialog on screen (offscreen). Then new returns of the
+// per-file size into a database that already holds --held returns (16,000 by default; 0: not
+// measured) against the same into a fresh one, and the stock verifier over a clean pair of
+// files of each --stock size of shareholders (4,000 and 64,000 by default; 0: not measured).
+// Each measurement runs in a child process of its own, so that its peak memory is its own; R
 // rounds measure every variant once in turn, and each time is the best of its R (other work
 // on the machine only makes a run slower, and falls on all variants alike).
 #include <malloc.h>
@@ -30,6 +34,7 @@
 
 #include "bench/Corpus.h"
 #include "bench/Limit.h"
+#include "bench/StockBench.h"
 #include "base/diverDB.h"
 #include "run/fmSelFileRun.h"
 #include "tools/harness/Harness.h"
@@ -227,6 +232,82 @@ std::vector<int> parseSizes(const std::string& s)
     return sizes;
 }
 
+// New returns into a database that already holds Held returns (those of the conversion at
+// that size when one ran, else converted here without timing), against the same returns into
+// a fresh database.
+void heldDatabase(const fs::path& base, int Held, int Count, int RefusedEvery, int Repeat, const std::vector<int>& Sizes)
+{
+    const fs::path heldDb = base / "held.db";
+    if (std::find(Sizes.begin(), Sizes.end(), Held) == Sizes.end()) {
+        const fs::path root = freshRoot(base / "held");
+        std::vector<TBenchFile> files;
+        {
+            zur::linebuilder::LineBuilder lb(root / "zov_ovev" / "dedoz_oru_ro.db");
+            files = UDF_WriteBenchFiles(root / "in", UDF_BenchCorpus(lb, 1, Held, RefusedEvery), false);
+        }
+        malloc_trim(0);
+        const THarnessRun run = harnessRun(root, files);
+        inChild([&](double&) { return headlessRun(run); });
+        fs::copy_file(root / "zov_ovev" / "dedoz_oru_ro.db", heldDb, fs::copy_options::overwrite_existing);
+        fs::remove_all(root);
+    }
+    const fs::path root = freshRoot(base / "new");
+    std::vector<TBenchFile> files;
+    size_t lines = 0;
+    {
+        zur::linebuilder::LineBuilder lb(root / "zov_ovev" / "dedoz_oru_ro.db");
+        const std::vector<TBenchReturn> corpus = UDF_BenchCorpus(lb, Held + 1, Count, RefusedEvery);
+        files = UDF_WriteBenchFiles(root / "in", corpus, false);
+        for (const TBenchReturn& r : corpus)
+            lines += r.lines.size();
+    }
+    malloc_trim(0);
+    const THarnessRun run = harnessRun(root, files);
+    const fs::path db = root / "zov_ovev" / "dedoz_oru_ro.db";
+    const std::vector<TMeasure> m = bestOfRounds(
+        Repeat, {[&] {
+                     freshDb(db);
+                     return inChild([&](double&) { return headlessRun(run); });
+                 },
+                 [&] {
+                     fs::copy_file(heldDb, db, fs::copy_options::overwrite_existing);
+                     return inChild([&](double&) { return headlessRun(run); });
+                 }});
+    std::printf("%d new returns in one file, into a fresh database and into one that holds %d returns\n", Count, Held);
+    printLine("into a fresh database", m[0], lines, Count);
+    printLine("into the held database", m[1], lines, Count);
+    std::printf("  ratio held / fresh: %.2f\n", m[1].seconds / m[0].seconds);
+}
+
+// The stock verifier over a clean pair of files per size of shareholders.
+void stockRuns(const fs::path& base, const std::vector<int>& Sizes, int Repeat)
+{
+    const fs::path db = base / "stock.db";
+    std::vector<std::function<TMeasure()>> measures;
+    for (const int n : Sizes) {
+        {
+            freshDb(db);
+            zur::linebuilder::LineBuilder lb(db);
+            UDF_WriteStockPair(lb, base / "stock" / std::to_string(n), n);
+        }
+        measures.push_back([&base, &db, n] {
+            freshDb(db);
+            return inChild([&](double&) { return UDF_StockRun(db.string(), base / "stock" / std::to_string(n)); });
+        });
+    }
+    const std::vector<TMeasure> m = bestOfRounds(Repeat, measures);
+    std::printf("stock verification of a clean pair of files\n");
+    for (size_t i = 0; i < Sizes.size(); ++i) {
+        char what[64];
+        std::snprintf(what, sizeof what, "%d shareholders", Sizes[i]);
+        std::printf("  %-22s %8.3f s   peak %6.1f MB   system %.3f s   %s\n", what, m[i].seconds,
+                    double(m[i].peakKb) / 1024.0, m[i].systemSeconds, m[i].info.c_str());
+    }
+    if (Sizes.size() > 1)
+        std::printf("  ratio %d / %d shareholders: %.2f (sizes %.0f to 1)\n", Sizes.back(), Sizes.front(),
+                    m.back().seconds / m.front().seconds, double(Sizes.back()) / Sizes.front());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -235,6 +316,8 @@ int main(int argc, char** argv)
     int perFile = 0;
     int refusedEvery = 10;
     int repeat = 1;
+    int held = 16000;
+    std::vector<int> stockSizes = {4000, 64000};
     bool window = true;
     fs::path base = fs::temp_directory_path() / "zur-bench";
     bool keep = false;
@@ -249,6 +332,10 @@ int main(int argc, char** argv)
             refusedEvery = std::atoi(next().c_str());
         else if (a == "--repeat")
             repeat = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--held")
+            held = std::max(0, std::atoi(next().c_str()));
+        else if (a == "--stock")
+            stockSizes = parseSizes(next());
         else if (a == "--no-window")
             window = false;
         else if (a == "--keep") {
@@ -256,7 +343,7 @@ int main(int argc, char** argv)
             keep = true;
         } else {
             std::fprintf(stderr, "usage: bench_convert [--returns N[,N...]] [--per-file N] [--refused-every K] "
-                                 "[--repeat R] [--no-window] [--keep DIR]\n");
+                                 "[--repeat R] [--held N] [--stock N[,N...]] [--no-window] [--keep DIR]\n");
             return 2;
         }
     }
@@ -311,11 +398,25 @@ int main(int argc, char** argv)
                 freshDb(limitDb);
                 return inChild([&](double&) { return std::to_string(UDF_LimitRun(limitDb, files, BenchUserId)) + " rows"; });
             });
-            if (variants)
+            if (variants) {
                 measures.push_back([&] {
                     freshDb(split / "zov_ovev" / "dedoz_oru_ro.db");
                     return inChild([&](double&) { return headlessRun(splitRun); });
                 });
+                // The same file again into the database that holds its returns: the first
+                // conversion is not timed.
+                measures.push_back([&] {
+                    freshDb(root / "zov_ovev" / "dedoz_oru_ro.db");
+                    return inChild([&](double& secs) {
+                        headlessRun(run);
+                        DataModule1.UDF_DBClose();
+                        const auto t0 = Clock::now();
+                        const std::string info = headlessRun(run);
+                        secs = std::chrono::duration<double>(Clock::now() - t0).count();
+                        return info;
+                    });
+                });
+            }
             const std::vector<TMeasure> m = bestOfRounds(repeat, measures);
             const size_t first = variants && window ? 1 : 0;
             const TMeasure& conversion = m[first];
@@ -328,16 +429,26 @@ int main(int argc, char** argv)
                         conversion.seconds / limit.seconds,
                         diff == 0 ? "the same in both databases" : ("DIFFER in " + std::to_string(diff)).c_str(),
                         compared);
+            if (size == held)
+                fs::copy_file(root / "zov_ovev" / "dedoz_oru_ro.db", base / "held.db",
+                              fs::copy_options::overwrite_existing);
             if (!variants)
                 continue;
             const TMeasure& oneEach = m[first + 2];
             printLine("one return per file", oneEach, lines, size);
             std::printf("  ratio one return per file / one file: %.2f\n", oneEach.seconds / conversion.seconds);
+            const TMeasure& again = m[first + 3];
+            printLine("converted again", again, lines, size);
+            std::printf("  ratio converted again / first conversion: %.2f\n", again.seconds / conversion.seconds);
             if (!window)
                 continue;
             printLine("with progress dialog", m[0], lines, size);
             std::printf("  ratio with progress dialog / headless: %.2f\n", m[0].seconds / conversion.seconds);
         }
+        if (held > 0)
+            heldDatabase(base, held, perFile, refusedEvery, repeat, sizes);
+        if (!stockSizes.empty())
+            stockRuns(base, stockSizes, repeat);
         if (!keep)
             fs::remove_all(base);
     } catch (const std::exception& e) {
