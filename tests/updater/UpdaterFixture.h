@@ -32,6 +32,13 @@ inline void writeFile(const fs::path& p, const std::string& text, fs::perms perm
 
 // An Ed25519 key pair in PEM form.
 struct TestKeyPair {
+    // The length is read before the pointer is used: both come from one call.
+    static std::string memText(BIO* b) {
+        char* data = nullptr;
+        const long n = BIO_get_mem_data(b, &data);
+        return std::string(data, static_cast<size_t>(n));
+    }
+
     std::string privatePem, publicPem;
     TestKeyPair() {
         EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519");
@@ -39,9 +46,8 @@ struct TestKeyPair {
         BIO* pub = BIO_new(BIO_s_mem());
         PEM_write_bio_PrivateKey(priv, key, nullptr, nullptr, 0, nullptr, nullptr);
         PEM_write_bio_PUBKEY(pub, key);
-        char* data = nullptr;
-        privatePem.assign(data, static_cast<size_t>(BIO_get_mem_data(priv, &data)));
-        publicPem.assign(data, static_cast<size_t>(BIO_get_mem_data(pub, &data)));
+        privatePem = memText(priv);
+        publicPem = memText(pub);
         BIO_free(priv);
         BIO_free(pub);
         EVP_PKEY_free(key);
