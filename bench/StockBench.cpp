@@ -40,17 +40,12 @@ std::string holder(int n)
 }
 
 // Every box answered, nothing shown.
-class TQuietUI final : public UserInterface {
+class TQuietUI final : public QuietUserInterface {
 public:
     std::string shown;
     void information(const std::string& t, const std::string&) override { shown += t + "\n"; }
     void error(const std::string& t, const std::string&) override { shown += t + "\n"; }
-    bool confirm(const std::string&, const std::string&) override { return true; }
     bool askUserId(std::string&) override { return true; }
-    void gaugeOpen() override {}
-    void gaugeStatus(const std::string&, double, double) override {}
-    bool gaugeCancelled() override { return false; }
-    void gaugeClose(int) override {}
     std::time_t now() override { return 1773622800; }
 };
 

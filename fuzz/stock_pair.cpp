@@ -28,18 +28,9 @@ namespace {
 const std::string XName = "X1238112.345", YName = "Y1238112.345";
 const std::string_view Separator = "\n==Y==\n";
 
-// A person who answers nothing and never cancels.
-class Quiet : public UserInterface {
+// A person who answers nothing and never cancels, on a fixed clock.
+class Quiet : public QuietUserInterface {
 public:
-    void information(const std::string&, const std::string&) override {}
-    void error(const std::string&, const std::string&) override {}
-    bool confirm(const std::string&, const std::string&) override { return true; }
-    bool askUserId(std::string&) override { return false; }
-    void gaugeOpen() override {}
-    void gaugeStatus(const std::string&, double, double) override {}
-    bool gaugeCancelled() override { return false; }
-    void gaugeClose(int) override {}
-    void gaugeCaption(const std::string&) override {}
     std::time_t now() override { return 1718000000; }
 };
 
