@@ -268,11 +268,6 @@ std::string UDF_ReturnKeyCondition(const std::string& Alias) {
 
 const std::string ReturnKeyCondition = UDF_ReturnKeyCondition();
 
-std::string UDF_FailedReturnIndexSql(const std::string& Table) {
-    return "create index if not exists " + Table + "_failed on " + Table +
-           " (rtn_serial_no) where rtn_serial_no = 9999 and serial_no = 9999";
-}
-
 const std::array<const char*, 2> ReturnStateIndexSql = {
     "create index if not exists bnak1750_checking on bnak1750 (data_flag) where data_flag = '3'",
     "create index if not exists bnak1750_unfinished on bnak1750 (ifnull(data_flag, '')) "

@@ -57,9 +57,8 @@ extern const std::string ReturnKeyCondition;
 
 // Indexes for the statements of a run that the return key's index does not serve; the
 // shipped database has them, and a run gives them to a database of an earlier installation.
-// A failed header is stored with the serial numbers 9999 and deleted by the next run: a
-// partial index finds those rows in a return table without reading every stored return.
-std::string UDF_FailedReturnIndexSql(const std::string& Table);
+// No partial index may name a key column in its condition: the engine would then prepare
+// every statement over the return key again for each new key value it is given.
 // The returns the database pass checks (data_flag '3') and those a run left unstamped (no
 // data_flag), found in the header table without reading every stored return; each index's
 // one key value keeps the rows in the order they were stored.

@@ -261,9 +261,15 @@ void TDataModule1::UDP_EnsureRunIndexes() {
     try {
         DB_dIver.exec("savepoint run_indexes");
         try {
-            for (const auto& g : DeleteGroups)
-                for (const std::string& table : groupTables(g))
-                    DB_dIver.exec(UDF_FailedReturnIndexSql(zur::lowerAscii(table)));
+            // Partial indexes on the serial numbers, which a build of this program briefly
+            // made, would have every statement over a return key prepared again per return.
+            std::vector<std::string> serialIndexes;
+            Qry_Update.setSql(
+                "select name from sqlite_master where type = 'index' and name like '%\\_failed' escape '\\'");
+            for (Qry_Update.open(); !Qry_Update.eof(); Qry_Update.next())
+                serialIndexes.push_back(zur::checkedIdentifier(Qry_Update.fieldStr("name")));
+            Qry_Update.close();
+            for (const std::string& name : serialIndexes) DB_dIver.exec("drop index " + name);
             for (const char* sql : ReturnStateIndexSql) DB_dIver.exec(sql);
             DB_dIver.exec("release run_indexes");
         } catch (...) {

@@ -217,13 +217,12 @@ TEST_F(ConvertTest, HeaderThatFailsItsItemsNeverPasses)
 // gets them at the start of the run.
 TEST_F(ConvertTest, ConvertedAgainReplacesTheReturnAlsoInADatabaseOfAnEarlierInstallation)
 {
-    const std::string indexQuery =
-        "select name from sqlite_master where type = 'index' and (name like '%\\_failed' escape '\\' "
-        "or name in ('bnak1750_checking', 'bnak1750_unfinished')) order by name";
+    const std::string indexQuery = "select name from sqlite_master where type = 'index' and name like 'bnak1750\\_%' "
+                                   "escape '\\' order by name";
     const Rows indexes = column(indexQuery);
-    ASSERT_GT(indexes.size(), 200u);
-    for (const std::string& i : indexes)
-        exec("drop index " + i);
+    ASSERT_EQ(indexes, (Rows{"bnak1750_checking", "bnak1750_key", "bnak1750_unfinished", "bnak1750_unstamped"}));
+    exec("drop index bnak1750_checking");
+    exec("drop index bnak1750_unfinished");
     const std::string form = column("select table_id from DataElement where data_gb = '83' and docum_cd = 'A250'").at(0);
     const std::string rows = "select resid_busnid || ':' || count(1) from " + form + " group by resid_busnid order by 1";
 

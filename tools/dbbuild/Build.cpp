@@ -3,7 +3,6 @@
 
 #include <sqlite3.h>
 
-#include <set>
 #include <stdexcept>
 #include <variant>
 
@@ -87,10 +86,6 @@ private:
 
 void createTables(Db& db, const Schema& schema)
 {
-    std::set<std::string> errorTables;
-    for (const auto& r : schema.layoutRows)
-        if (r.data_gb == "99")
-            errorTables.insert(r.table_id);
     for (const auto& t : schema.tables) {
         std::string sql = "create table " + t.name + " (";
         for (size_t i = 0; i < t.columns.size(); ++i) {
@@ -110,9 +105,6 @@ void createTables(Db& db, const Schema& schema)
             for (size_t k = 0; k + 1 < kKeyNames.size(); ++k)
                 cols += (k ? ", " : "") + kKeyNames[k];
             db.exec("create index " + t.name + "_key on " + t.name + " (" + cols + ")");
-            // The error tables are emptied whole at every run.
-            if (errorTables.count(t.name) == 0)
-                db.exec(UDF_FailedReturnIndexSql(t.name));
         }
         if (t.name == "bnak1750")
             for (const char* sql : ReturnStateIndexSql)
