@@ -93,6 +93,7 @@ void TDataModule1::UDF_DBClose() {
     trackFilled_ = false;
     filled_.clear();
     runIndexesEnsured_ = false;
+    UDP_ReturnFacts(false);
     for (zur::Query* q : {&Qry_Select, &Qry_Select2, &Qry_Select3, &Qry_Select4, &Qry_Select5, &Qry_Update})
         q->clear();
     if (DB_dIver.isOpen()) DB_dIver.close();
@@ -289,7 +290,7 @@ void UDP_BindReturnKeys(zur::Query& q, const TKeys& Keys) {
             break;
         }
     }
-    for (size_t k = 0; k < N; ++k) q.setText(ReturnKeyNames[k], std::string(value[k]));
+    q.setTexts(ReturnKeyNames.data(), N, value.data());
 }
 
 void UDP_AppException(const std::exception& E) {

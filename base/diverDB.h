@@ -101,7 +101,10 @@ public:
     // need (once per open database; a database that cannot be changed is used as it is).
     void UDP_EnsureRunIndexes();
 
-    // Return lookups (silent: a failed read gives the default).
+    // Return lookups (silent: a failed read gives the default). While the database pass
+    // checks one return (On until Off), each lookup reads the return's rows once: the checks
+    // of the pass never change what the lookups read.
+    void UDP_ReturnFacts(bool On);
     bool UDF_ExistsBnak1996(const TKeys& Keys);
     std::string UDF_GetCorpKdCd(const TKeys& Keys);
     std::string UDF_GetCorpKdCdMid(const TKeys& Keys);
@@ -171,6 +174,9 @@ private:
     std::vector<StampTables> stampTables_;
     bool stampTablesRead_ = false;
     std::string lookup(const char* Head, const char* Column, const TKeys& Keys, const std::string& Default);
+    bool factsOn_ = false;
+    std::vector<std::string> factsKeys_;         // the key lines the facts were read for
+    std::map<const char*, std::string> facts_;  // by the lookup's statement head
 };
 
 // Fills the parameters of ReturnKeyCondition (comdef.h) from a key list (a missing key binds "").

@@ -3,8 +3,22 @@
 
 #include <stdexcept>
 
+void TDataModule1::UDP_ReturnFacts(bool On) {
+    factsOn_ = On;
+    factsKeys_.clear();
+    facts_.clear();
+}
+
 std::string TDataModule1::lookup(const char* Head, const char* Column, const TKeys& Keys,
                                  const std::string& Default) {
+    if (factsOn_) {
+        if (Keys.lines() != factsKeys_) {
+            facts_.clear();
+            factsKeys_ = Keys.lines();
+        }
+        if (auto it = facts_.find(Head); it != facts_.end()) return it->second;
+    }
+    bool read = false;
     std::string result = Default;
     try {
         Qry_Select2.close();
@@ -17,9 +31,11 @@ std::string TDataModule1::lookup(const char* Head, const char* Column, const TKe
         }
         Qry_Select2.open();
         if (!Qry_Select2.eof()) result = Qry_Select2.fieldStr(Column);
+        read = true;
     } catch (...) {
         result = Default;
     }
+    if (factsOn_ && read) facts_[Head] = result;
     try {
         Qry_Select2.close();
     } catch (...) {

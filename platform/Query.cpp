@@ -148,6 +148,9 @@ struct StmtSet {
     std::unordered_map<std::string, int, NoCaseHash, NoCaseEq> nameIndex;  // name -> its index in names
     std::vector<int> nameOf;         // statement parameter index - 1 -> index in names
     std::vector<Slot> slots;
+    // The positions of the last array of names given to Query::setTexts.
+    const char* const* textNames = nullptr;
+    std::vector<int> textNameIndex;
     uint64_t lastUse = 0;
     int holders = 0;      // queries that hold this set; never dropped meanwhile
     bool pinned = false;  // handed out by Database::prepare: kept until close
@@ -470,6 +473,27 @@ void Query::setFloat(int index, double value) {
     Param& p = param(index);
     p.kind = Param::Float;
     p.f = value;
+}
+
+void Query::setTexts(const char* const* Names, size_t Count, const std::string_view* Values) {
+    hold();
+    StmtSet& set = *impl_->set;
+    if (set.textNames != Names || set.textNameIndex.size() != Count) {
+        set.textNames = nullptr;
+        set.textNameIndex.clear();
+        for (size_t i = 0; i < Count; ++i) {
+            const auto it = set.nameIndex.find(std::string_view(Names[i]));
+            set.textNameIndex.push_back(it == set.nameIndex.end() ? -1 : it->second);
+        }
+        set.textNames = Names;
+    }
+    for (size_t i = 0; i < Count; ++i) {
+        const int at = set.textNameIndex[i];
+        if (at < 0) throw EDatabaseError("Parameter '" + std::string(Names[i]) + "' not found");
+        Param& p = impl_->params[static_cast<size_t>(at)];
+        p.kind = Param::Text;
+        p.text.assign(Values[i]);
+    }
 }
 
 void Query::setText(std::string_view name, const std::string& value) {

@@ -101,6 +101,10 @@ public:
     // parameters of one text again and again; paramIndex gives -1 for a name the text lacks.
     int paramIndex(std::string_view name) const;
     void setText(int index, const std::string& value);
+    // Text parameters by names that a caller passes again and again in the same array (the
+    // return key): their positions are found once per statement text. Values[i] goes to
+    // Names[i]; a name the text lacks raises as setText does, the names before it set.
+    void setTexts(const char* const* Names, size_t Count, const std::string_view* Values);
     void setInt(int index, int64_t value);
     void setFloat(int index, double value);
 

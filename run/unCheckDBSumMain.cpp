@@ -171,7 +171,13 @@ bool UDF_CheckDBSum(int& ErrSeq) {
             db.beginWork();
             db.exec("SAVEPOINT pass_return");
             inReturn = true;
-            UDP_CheckOneReturn(r, ErrSeq, Result);
+            {
+                struct Facts {
+                    Facts() { DataModule1.UDP_ReturnFacts(true); }
+                    ~Facts() { DataModule1.UDP_ReturnFacts(false); }
+                } facts;
+                UDP_CheckOneReturn(r, ErrSeq, Result);
+            }
             db.exec("RELEASE pass_return");
             inReturn = false;
             ++inBatch;

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <tuple>
 #include <fstream>
 
 #include "platform/Errors.h"
@@ -76,6 +77,32 @@ TEST_F(QueryTest, ParameterErrors) {
     q.setSql("insert into u (k, v) values (:k, :v)");
     q.setInt("v", 1);
     EXPECT_THROW(q.execSql(), EDatabaseError);
+}
+
+// Texts set by a list of names that comes again and again (the return key): each statement
+// text finds the names' places of its own, and a name it lacks fails after the ones before.
+TEST_F(QueryTest, TextsByARepeatedListOfNames) {
+    insert("1", "000001", 0.15, "가");
+    insert("2", "000002", 0.25, "나");
+    static const char* const names[] = {"SEQ", "nm"};
+    Query q(db_);
+    for (const auto& [seq, nm, rows] : {std::tuple{"000001", "가", 1}, {"000002", "가", 0}, {"000002", "나", 1}}) {
+        const std::string_view values[] = {seq, nm};
+        q.setSql("select rtn_serial_no from t where seqno = :seq and nm = :NM");
+        q.setTexts(names, 2, values);
+        q.open();
+        EXPECT_EQ(q.recordCount(), rows) << seq << nm;
+    }
+    // Another text puts the same names elsewhere.
+    const std::string_view values[] = {"000002", "나"};
+    q.setSql("select count(1) c from t where nm = :nm and seqno = :seq");
+    q.setTexts(names, 2, values);
+    q.open();
+    EXPECT_EQ(q.fieldInt("c"), 1);
+    q.setSql("select count(1) c from t where seqno = :seq");
+    EXPECT_THROW(q.setTexts(names, 2, values), EDatabaseError);
+    q.open();
+    EXPECT_EQ(q.fieldInt("c"), 1);
 }
 
 TEST_F(QueryTest, SerialColumnsMatchQuotedAndUnquotedValues) {
