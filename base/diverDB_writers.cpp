@@ -223,14 +223,27 @@ constexpr DeleteGroup DeleteGroups[] = {
     {"기존자료 삭제 중......", 2150, 2166, {"BNAK1996", nullptr}, false},
 };
 
-// The tables of one group, in the order they are emptied.
-std::vector<std::string> groupTables(const DeleteGroup& g) {
-    std::vector<std::string> tables;
-    if (g.from > 0)
-        for (int n = g.from; n <= g.to; ++n) tables.push_back("BNAK" + std::to_string(n));
-    for (const char* t : g.extra)
-        if (t) tables.emplace_back(t);
-    return tables;
+// A table of a group, with the lower-case name the filled-table set holds.
+struct GroupTable {
+    std::string name, lower;
+};
+
+// The tables of each group, in the order they are emptied; made once, as a stored return is
+// deleted table by table.
+const std::vector<GroupTable>& groupTables(size_t Group) {
+    static const std::vector<std::vector<GroupTable>> all = [] {
+        std::vector<std::vector<GroupTable>> groups;
+        for (const DeleteGroup& g : DeleteGroups) {
+            std::vector<GroupTable>& tables = groups.emplace_back();
+            auto add = [&](std::string name) { tables.push_back({name, zur::lowerAscii(name)}); };
+            if (g.from > 0)
+                for (int n = g.from; n <= g.to; ++n) add("BNAK" + std::to_string(n));
+            for (const char* t : g.extra)
+                if (t) add(t);
+        }
+        return groups;
+    }();
+    return all[Group];
 }
 
 }  // namespace
@@ -239,15 +252,15 @@ void TDataModule1::UDP_TrackFilledTables(bool On) {
     trackFilled_ = false;
     filled_.clear();
     if (!On) return;
-    for (const auto& g : DeleteGroups)
-        for (const std::string& table : groupTables(g)) {
+    for (size_t g = 0; g < std::size(DeleteGroups); ++g)
+        for (const GroupTable& t : groupTables(g)) {
             // A table that cannot be read is kept, so that its deletion fails as before.
             try {
-                Qry_Update.setSql("select 1 from " + table + " limit 1");
+                Qry_Update.setSql("select 1 from " + t.name + " limit 1");
                 Qry_Update.open();
-                if (!Qry_Update.eof()) filled_.insert(zur::lowerAscii(table));
+                if (!Qry_Update.eof()) filled_.insert(t.lower);
             } catch (const std::exception&) {
-                filled_.insert(zur::lowerAscii(table));
+                filled_.insert(t.lower);
             }
             Qry_Update.close();
         }
@@ -293,11 +306,11 @@ bool TDataModule1::deleteData(const std::string& Where, const std::vector<Bind>&
     try {
         DB_dIver.exec("savepoint delete_return");
         inSavepoint = true;
-        for (const auto& g : DeleteGroups) {
-            ui().gaugeStatus(g.status, 0, 0);
-            for (const std::string& table : groupTables(g)) {
-                if (trackFilled_ && filled_.count(zur::lowerAscii(table)) == 0) continue;
-                Qry_Update.setSql("delete from " + table + " " + Where);
+        for (size_t g = 0; g < std::size(DeleteGroups); ++g) {
+            ui().gaugeStatus(DeleteGroups[g].status, 0, 0);
+            for (const GroupTable& t : groupTables(g)) {
+                if (trackFilled_ && filled_.count(t.lower) == 0) continue;
+                Qry_Update.setSql("delete from " + t.name + " " + Where);
                 for (const auto& b : Binds) Qry_Update.setText(b.name, b.value);
                 Qry_Update.execSql();
             }

@@ -80,6 +80,9 @@ bool writeNew(const std::string& Path, std::vector<iovec>& Pieces, std::string& 
 
 iovec piece(std::string_view s) { return {const_cast<char*>(s.data()), s.size()}; }
 
+// A file is written under its name with this tail and moved into place when whole.
+constexpr std::string_view AsideTail = ".tmp";
+
 }  // namespace
 
 std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Why,
@@ -125,7 +128,7 @@ std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Wh
 }
 
 std::string UDF_WriteAside(const std::string& Path, std::string_view Bytes, std::string& Why) {
-    const std::string temp = Path + ".tmp";
+    const std::string temp = Path + std::string(AsideTail);
     std::vector<iovec> pieces{piece(Bytes)};
     return writeNew(temp, pieces, Why) ? temp : std::string();
 }
@@ -139,12 +142,12 @@ std::string UDF_WriteLinesAside(const std::string& Path, const std::vector<std::
         pieces.push_back(piece(l));
         pieces.push_back(piece(LineEnd));
     }
-    const std::string temp = Path + ".tmp";
+    const std::string temp = Path + std::string(AsideTail);
     return writeNew(temp, pieces, Why) ? temp : std::string();
 }
 
 std::vector<std::string> UDF_RemoveLeftovers(const std::string& Folder) {
-    static constexpr std::string_view Tail = ".zur.tmp";
+    const std::string Tail = std::string(".zur") + std::string(AsideTail);
     std::vector<std::string> removed;
     std::error_code ec;
     if (Folder.empty()) return removed;
@@ -154,7 +157,7 @@ std::vector<std::string> UDF_RemoveLeftovers(const std::string& Folder) {
         if (name.size() > Tail.size() && name.compare(name.size() - Tail.size(), Tail.size(), Tail) == 0 &&
             it->is_regular_file(kind) && fs::remove(it->path(), kind)) {
             const std::string path = it->path().string();
-            removed.push_back(path.substr(0, path.size() - 4));
+            removed.push_back(path.substr(0, path.size() - AsideTail.size()));
         }
     }
     return removed;

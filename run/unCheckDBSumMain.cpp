@@ -70,10 +70,6 @@ namespace {
 // The share of the running pass's returns already checked.
 double PassRate = 0;
 
-}  // namespace
-
-namespace {
-
 struct TStoredReturn {
     std::string docum_cd;
     TKeys keys;
