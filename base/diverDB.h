@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <exception>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/comdef.h"
@@ -97,6 +98,22 @@ public:
     // table a record goes into during the run is added. A table without rows has nothing to
     // lose, so the deletion removes the same rows; outside a run every table is emptied.
     void UDP_TrackFilledTables(bool On);
+    // The layout tables each return stored by this run wrote rows into, by the row number
+    // of its header in bnak1750: the database pass takes a return's tables from here instead
+    // of asking every table. A stored record adds its table to the open return; the return's
+    // list is kept when its savepoint is released (UDP_KeepReturnTables) and dropped with it
+    // (UDP_DropReturnTables); kept lists count once their batch commits
+    // (UDP_EndReturnTablesBatch(true)) and vanish when it is rolled back (false). Rows of a
+    // return exist only together with its header and are removed with it (UDF_DeleteDcl),
+    // so the tables a return's records went into are exactly those holding its rows.
+    void UDP_KeepReturnTables();
+    void UDP_DropReturnTables();
+    void UDP_EndReturnTablesBatch(bool Committed);
+    void UDP_ClearReturnTables();
+    // Null when this run did not store the return of that header row.
+    const std::set<std::string>* UDF_ReturnTables(int64_t HeaderRow) const;
+    // The header row of the return the database pass is checking; 0 when unknown.
+    int64_t PassHeaderRow = 0;
     // Gives a database of an earlier installation the indexes the run's own statements
     // need (once per open database; a database that cannot be changed is used as it is).
     void UDP_EnsureRunIndexes();
@@ -129,6 +146,16 @@ private:
     bool trackFilled_ = false;
     std::set<std::string> filled_;  // lower-case table names that may hold rows
     bool runIndexesEnsured_ = false;
+    struct TReturnTables {
+        int64_t header = 0;            // its header's row number, 0 before the header is stored
+        std::vector<std::string> key;  // the header's return key as stored
+        bool unknown = false;          // a record went in under another key
+        std::set<std::string> tables;  // lower-case
+    };
+    void noteReturnTable(const std::string& Table, const TTransField& TransField);
+    TReturnTables openReturnTables_;
+    std::vector<TReturnTables> batchReturnTables_;
+    std::unordered_map<int64_t, std::set<std::string>> returnTables_;
 
     // The error table and its columns per document code, read once per open database: the
     // conversion asks for the error statement on every line.

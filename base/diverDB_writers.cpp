@@ -1,5 +1,6 @@
 // The data module's row writers: error rows, records with their form-list rows, the
 // deletion of a stored return and the return states.
+#include <algorithm>
 #include <ctime>
 
 #include "base/LibBox.h"
@@ -145,7 +146,9 @@ bool TDataModule1::UDF_InsertRecord(const std::string& DataGb, const std::string
                 q.setFloat(p, zur::StrToFloat(value));
         }
         q.execSql();
-        if (trackFilled_ && filled_.count(TransField.table_id) == 0) filled_.insert(zur::lowerAscii(TransField.table_id));
+        const std::string table = zur::lowerAscii(TransField.table_id);
+        if (trackFilled_) filled_.insert(table);
+        noteReturnTable(table, TransField);
 
         auto addTabSum = [&](const std::string& docum, bool walk) {
             for (int i = 0; i < TabSumSize; ++i) {
@@ -267,6 +270,73 @@ void TDataModule1::UDP_TrackFilledTables(bool On) {
     // Its rows go with the forms' records.
     filled_.insert("tabsum01");
     trackFilled_ = true;
+}
+
+namespace {
+
+// The record's return key as its insert bound it (a whole number as the number), or empty
+// when it lacks a key item. The forms carry the key as their last eight items, the header
+// among its first.
+std::vector<std::string> boundReturnKey(const TTransField& f) {
+    std::vector<std::string> key;
+    const auto n = static_cast<size_t>(std::max(f.field_cnt, 0));
+    for (size_t k = 0; k < ReturnKeyNames.size(); ++k) {
+        size_t u = n >= 8 ? n - 8 + k : n;
+        if (u >= n || !zur::equalsNoCase(f.field_id.at(u), ReturnKeyNames[k])) {
+            u = 0;
+            while (u < n && !zur::equalsNoCase(f.field_id.at(u), ReturnKeyNames[k])) ++u;
+            if (u == n) return {};
+        }
+        const std::string& v = f.field_value.at(u);
+        key.push_back(f.data_type.at(u) == "I" ? std::to_string(zur::StrToInt64(v)) : v);
+    }
+    return key;
+}
+
+}  // namespace
+
+void TDataModule1::noteReturnTable(const std::string& Table, const TTransField& TransField) {
+    TReturnTables& r = openReturnTables_;
+    if (r.unknown) return;
+    if (TransField.docum_depth == 1 && Table == "bnak1750" && r.header == 0) {
+        r.key = boundReturnKey(TransField);
+        r.header = DB_dIver.lastInsertRowid();
+        r.unknown = r.key.empty();
+    } else if (r.header == 0 || boundReturnKey(TransField) != r.key) {
+        // A row under another key (or before the header): what the return holds is read
+        // from the tables instead.
+        r.unknown = true;
+        return;
+    }
+    r.tables.insert(Table);
+}
+
+void TDataModule1::UDP_KeepReturnTables() {
+    if (openReturnTables_.header != 0 && !openReturnTables_.unknown)
+        batchReturnTables_.push_back(std::move(openReturnTables_));
+    openReturnTables_ = TReturnTables{};
+}
+
+void TDataModule1::UDP_DropReturnTables() { openReturnTables_ = TReturnTables{}; }
+
+void TDataModule1::UDP_EndReturnTablesBatch(bool Committed) {
+    if (Committed)
+        for (TReturnTables& r : batchReturnTables_) returnTables_[r.header] = std::move(r.tables);
+    batchReturnTables_.clear();
+    openReturnTables_ = TReturnTables{};
+}
+
+void TDataModule1::UDP_ClearReturnTables() {
+    openReturnTables_ = TReturnTables{};
+    batchReturnTables_.clear();
+    returnTables_.clear();
+    PassHeaderRow = 0;
+}
+
+const std::set<std::string>* TDataModule1::UDF_ReturnTables(int64_t HeaderRow) const {
+    if (HeaderRow == 0) return nullptr;
+    const auto it = returnTables_.find(HeaderRow);
+    return it == returnTables_.end() ? nullptr : &it->second;
 }
 
 void TDataModule1::UDP_EnsureRunIndexes() {

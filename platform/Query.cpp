@@ -293,6 +293,8 @@ Database::Database() : cache_(std::make_shared<Cache>()) {}
 
 Database::~Database() { close(); }
 
+int64_t Database::lastInsertRowid() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
 void Database::open(const std::string& path) {
     close();
     sqlite3* db = nullptr;

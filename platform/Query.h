@@ -36,6 +36,8 @@ public:
     bool isOpen() const;
     const std::string& path() const { return path_; }
     sqlite3* handle() const { return db_; }
+    // The row number of the last row this connection inserted into a table with row numbers.
+    int64_t lastInsertRowid() const;
 
     // Runs one or more statements without parameters or results.
     void exec(const std::string& sql);

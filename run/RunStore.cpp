@@ -23,6 +23,7 @@ bool moveIntoPlace(const std::string& temp, const std::string& dest) {
 
 void TRunStore::beginReturn() {
     endReturn();
+    DataModule1.UDP_DropReturnTables();
     db().beginWork();
     db().exec("SAVEPOINT run_return");
     returnOpen_ = true;
@@ -33,11 +34,13 @@ void TRunStore::endReturn() {
     returnOpen_ = false;
     ++inBatch_;
     db().exec("RELEASE run_return");
+    DataModule1.UDP_KeepReturnTables();
 }
 
 void TRunStore::dropReturn() {
     if (!returnOpen_) return;
     returnOpen_ = false;
+    DataModule1.UDP_DropReturnTables();
     // The engine may already have rolled the whole transaction back (a full disk does).
     try {
         db().exec("ROLLBACK TO run_return");
@@ -65,6 +68,7 @@ void TRunStore::commit(const std::function<void()>& Stamp, std::vector<std::stri
         // A stamp that met a fault of the database must not leave its returns unstamped.
         if (DataModule1.DBFault()) throw zur::EDatabaseError(DataModule1.DBFaultMessage);
         db().commitWork();
+        DataModule1.UDP_EndReturnTablesBatch(true);
     } catch (const std::exception& E) {
         rollback();
         DataModule1.UDP_NoteStopFault(E);
@@ -79,6 +83,7 @@ void TRunStore::commit(const std::function<void()>& Stamp, std::vector<std::stri
 void TRunStore::rollback() {
     returnOpen_ = false;
     inBatch_ = 0;
+    DataModule1.UDP_EndReturnTablesBatch(false);
     try {
         db().rollbackWork();
     } catch (const std::exception&) {

@@ -150,6 +150,7 @@ bool TSelFileRun::UDF_BeginRun(const std::vector<std::string>& LeftAside) {
         db.beginWork();
         DataModule1.UDP_EnsureRunIndexes();
         DataModule1.UDP_TrackFilledTables(true);
+        DataModule1.UDP_ClearReturnTables();
         zur::Query& u = DataModule1.Qry_Update;
         u.setSql(" delete from bnak2457");
         u.execSql();

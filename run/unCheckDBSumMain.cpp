@@ -73,6 +73,7 @@ double PassRate = 0;
 struct TStoredReturn {
     std::string docum_cd;
     TKeys keys;
+    int64_t headerRow = 0;
     bool done = false;
 };
 
@@ -140,7 +141,7 @@ bool UDF_CheckDBSum(int& ErrSeq) {
         zur::Query& q = DataModule1.Qry_Select;
         q.setSql(
             " select dat_tp, docum_cd, txtp_cd, ass_yymm_fr, resid_busnid, rtn_tp, "
-            "        rtn_serial_no, serial_no, txpayer_tp, user_id "
+            "        rtn_serial_no, serial_no, txpayer_tp, user_id, rowid header_row "
             "   from bnak1750 "
             "  where data_flag = '3' ");
         q.open();
@@ -149,6 +150,7 @@ bool UDF_CheckDBSum(int& ErrSeq) {
             r.docum_cd = q.fieldStr("docum_cd");
             r.keys.add("dat_tp=" + q.fieldStr("dat_tp"));
             for (const char* k : ReturnKeyNames) r.keys.add(std::string(k) + "=" + q.fieldStr(k));
+            r.headerRow = q.fieldInt64("header_row");
             returns.push_back(std::move(r));
         }
         q.close();
@@ -169,9 +171,15 @@ bool UDF_CheckDBSum(int& ErrSeq) {
             inReturn = true;
             {
                 struct Facts {
-                    Facts() { DataModule1.UDP_ReturnFacts(true); }
-                    ~Facts() { DataModule1.UDP_ReturnFacts(false); }
-                } facts;
+                    explicit Facts(int64_t HeaderRow) {
+                        DataModule1.UDP_ReturnFacts(true);
+                        DataModule1.PassHeaderRow = HeaderRow;
+                    }
+                    ~Facts() {
+                        DataModule1.UDP_ReturnFacts(false);
+                        DataModule1.PassHeaderRow = 0;
+                    }
+                } facts(r.headerRow);
                 UDP_CheckOneReturn(r, ErrSeq, Result);
             }
             db.exec("RELEASE pass_return");
@@ -202,6 +210,8 @@ bool UDF_CheckDBSum(int& ErrSeq) {
         } catch (...) {
         }
     }
+    // What the run's store knew of its returns' tables holds only until the end of its pass.
+    DataModule1.UDP_ClearReturnTables();
     // After a fault of the database nothing can be written: the returns the pass did not
     // finish stay in state "3", which the run then does not mark as passed.
     if (aborted && !DataModule1.DBFault()) {

@@ -18,6 +18,9 @@ struct TFormTables {
     std::string base;                  // the first of its base tables, "" when it has none
     std::vector<std::string> further;  // distinct, in name order
     std::string name;
+    // The same two in lower case, as the run's store names the tables a return wrote into.
+    std::string baseLower;
+    std::vector<std::string> furtherLower;
 };
 
 // The layouts of every form the walk visits, in code order. Read in two statements per call
@@ -53,6 +56,10 @@ std::map<std::string, TFormTables> formTables(zur::Query& q) {
         if (auto it = forms.find(code); it != forms.end()) it->second.name = stored::text(q, "table_nm");
     }
     q.close();
+    for (auto& [code, f] : forms) {
+        f.baseLower = zur::lowerAscii(f.base);
+        for (const std::string& t : f.further) f.furtherLower.push_back(zur::lowerAscii(t));
+    }
     return forms;
 }
 
@@ -141,6 +148,17 @@ bool failingForms(sum::TSumCheck& c, const TLayoutWalk& Walk, std::vector<const 
         q.setSql(Walk.allTables);
         q.open();
         q.close();
+        // A return this run stored: its tables are known without asking each of them.
+        if (const std::set<std::string>* held = DataModule1.UDF_ReturnTables(DataModule1.PassHeaderRow)) {
+            const auto holds = [held](const std::string& t) { return held->count(t) > 0; };
+            for (const auto& form : Walk.forms) {
+                const TFormTables& t = form.second;
+                if (zur::trim(t.base).empty()) continue;
+                if (std::any_of(t.furtherLower.begin(), t.furtherLower.end(), holds) && !holds(t.baseLower))
+                    Failing.push_back(&form);
+            }
+            return true;
+        }
         std::set<std::string> further;
         for (const std::string& sql : Walk.furtherPresence) {
             for (c.open(q, sql); !q.eof(); q.next()) further.insert(stored::text(q, "table_id"));

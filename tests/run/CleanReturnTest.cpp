@@ -206,6 +206,33 @@ TEST_F(CleanReturnTest, CorrectRegularReturnsPassAndAreWrittenOut)
     }
 }
 
+// A form attached without its base part is found in the returns the run has just stored as
+// in any stored return, also when a return is converted again later in the same run, with
+// or without that part.
+TEST_F(CleanReturnTest, FormWithoutItsBasePartWithinOneRun)
+{
+    const auto withoutBase = [](Rows r) {
+        r.erase(std::remove_if(r.begin(), r.end(), [](const std::string& l) { return l.rfind("83A111", 0) == 0; }),
+                r.end());
+        return r;
+    };
+    const auto join = [](Rows a, const Rows& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Rows x = cleanReturn("1018112345", "가나다상사", 1), y = cleanReturn("2208154321", "라마바산업", 3);
+    writeFile("a.A100", join(withoutBase(x), y));
+    writeFile("b.A100", join(x, withoutBase(y)));
+
+    run({"a.A100", "b.A100"}, 0);
+
+    EXPECT_EQ(column("select resid_busnid || ':' || docum_cd from bnak2457 "
+                     "where error_msg like '%서식이 기본자료없이 첨부되었습니다%' order by 1"),
+              Rows{"2208154321:A111"});
+    EXPECT_EQ(column("select resid_busnid || ':' || data_flag from bnak1750 order by resid_busnid"),
+              (Rows{"1018112345:2", "2208154321:1"}));
+}
+
 // The same return with one broken rule: the fixture above is only worth something if the
 // run refuses it, so each case must give its row and keep the return from passing.
 TEST_F(CleanReturnTest, OneBrokenRuleFailsOnlyItsReturn)
