@@ -88,6 +88,8 @@ public:
     void UDP_ClearTabSumList();
     // Where is a condition text such as " where rtn_serial_no = 9999 and serial_no = 9999 ".
     bool UDF_DeleteData(const std::string& DataGb, const std::string& DocumCd, const std::string& Where);
+    // Removes the returns of failed headers (stored under the serial numbers 9999).
+    bool UDF_DeleteFailedHeaders();
     bool UDF_DeleteDcl(const std::string& DataGb, const std::string& DocumCd, const std::string& TableName,
                        const TKeys& Keys);
     bool UDF_UpdateDcl(const std::string& FileName, const std::string& TransDt,

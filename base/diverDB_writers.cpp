@@ -369,6 +369,35 @@ bool TDataModule1::UDF_DeleteData(const std::string&, const std::string&, const 
     return deleteData(Where, {});
 }
 
+bool TDataModule1::UDF_DeleteFailedHeaders() {
+    static const std::string Where = " where rtn_serial_no = 9999 and serial_no = 9999 ";
+    // A failed header is stored alone and a form row only after its header, so when no
+    // header table holds a row under these serial numbers no table does: the run need not
+    // read every table through to find none (the error table is emptied before).
+    try {
+        std::vector<std::string> headers;
+        Qry_Update.setSql(" select distinct table_id from dataelement where docum_depth = '1' ");
+        for (Qry_Update.open(); !Qry_Update.eof(); Qry_Update.next())
+            headers.push_back(zur::checkedIdentifier(Qry_Update.fieldStr("table_id"), "table_id"));
+        Qry_Update.close();
+        bool failed = headers.empty();
+        for (const std::string& h : headers) {
+            Qry_Update.setSql(" select 1 from " + h + Where + " limit 1 ");
+            Qry_Update.open();
+            failed = failed || !Qry_Update.eof();
+            Qry_Update.close();
+        }
+        if (!failed) {
+            ui().gaugeStatus("기존자료 삭제 완료", 0, 0);
+            return true;
+        }
+    } catch (const std::exception&) {
+        // The deletion itself reads every table and says what fails.
+        Qry_Update.close();
+    }
+    return deleteData(Where, {});
+}
+
 bool TDataModule1::deleteData(const std::string& Where, const std::vector<Bind>& Binds) {
     // A return is removed from every table or from none: a failure part-way would leave
     // form rows without their header, which no later deletion could find again.

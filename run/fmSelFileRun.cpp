@@ -154,7 +154,7 @@ bool TSelFileRun::UDF_BeginRun(const std::vector<std::string>& LeftAside) {
         zur::Query& u = DataModule1.Qry_Update;
         u.setSql(" delete from bnak2457");
         u.execSql();
-        DataModule1.UDF_DeleteData("", "", " where rtn_serial_no = 9999 and serial_no = 9999 ");
+        DataModule1.UDF_DeleteFailedHeaders();
         UDP_RefuseUnfinished(LeftAside);
         if (DataModule1.DBFault()) throw zur::EDatabaseError(DataModule1.DBFaultMessage);
         db.commitWork();

@@ -193,6 +193,26 @@ TEST_F(WritersTest, DeletingAReturnEmptiesEveryFormTableWithProgress) {
     EXPECT_NE(ui_.errors[0].text.find("diverDB.UDF_DeleteData "), std::string::npos);
 }
 
+// The start of a run removes every return under the serial numbers 9999 with all its rows,
+// and reads no form table when no header is stored under them.
+TEST_F(WritersTest, FailedHeadersAreRemovedWithTheirRows) {
+    storeHeader(keys("9999"));
+    ASSERT_TRUE(DataModule1.UDF_InsertRecord("83", "A101", record("83", "A101", keys("9999"))));
+    storeHeader(keys("0001"));
+    ASSERT_TRUE(DataModule1.UDF_InsertRecord("83", "A101", record("83", "A101", keys("0001"))));
+    const std::string formTable = scalar("select table_id from dataelement where data_gb = '83' and docum_cd = 'A101'");
+    ASSERT_TRUE(DataModule1.UDF_DeleteFailedHeaders());
+    EXPECT_EQ(count("bnak1750"), 1);
+    EXPECT_EQ(count(formTable + " where serial_no = 9999"), 0);
+    EXPECT_EQ(ui_.statuses.size(), 10u) << "every table emptied";
+
+    ui_.statuses.clear();
+    exec("drop table bnak1855");
+    EXPECT_TRUE(DataModule1.UDF_DeleteFailedHeaders()) << "no failed header: no form table is touched";
+    EXPECT_EQ(ui_.statuses, std::vector<std::string>{"기존자료 삭제 완료"});
+    EXPECT_EQ(count(formTable), 1);
+}
+
 TEST_F(WritersTest, HeaderDeletionRemovesTheReturnWhateverItsUser) {
     // A return converted again replaces the one stored earlier under the same key, also
     // when another user converted it; key names count in any case.
