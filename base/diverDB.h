@@ -120,9 +120,9 @@ public:
     // need (once per open database; a database that cannot be changed is used as it is).
     void UDP_EnsureRunIndexes();
 
-    // Return lookups (silent: a failed read gives the default). While the database pass
-    // checks one return (On until Off), each lookup reads the return's rows once: the checks
-    // of the pass never change what the lookups read.
+    // Return lookups (silent: a failed read gives the default). While one return is stored
+    // or checked (On until Off), each lookup reads the return's rows once: a record stored
+    // into a table forgets what was read from that table, a deletion forgets everything.
     void UDP_ReturnFacts(bool On);
     bool UDF_ExistsBnak1996(const TKeys& Keys);
     std::string UDF_GetCorpKdCd(const TKeys& Keys);
@@ -204,8 +204,13 @@ private:
     bool stampTablesRead_ = false;
     std::string lookup(const char* Head, const char* Column, const TKeys& Keys, const std::string& Default);
     bool factsOn_ = false;
-    std::vector<std::string> factsKeys_;         // the key lines the facts were read for
-    std::map<const char*, std::string> facts_;  // by the lookup's statement head
+    std::vector<std::string> factsKeys_;  // the return key the facts were read for
+    struct TFact {
+        std::string table;  // lower-case
+        std::string value;
+    };
+    std::map<const char*, TFact> facts_;  // by the lookup's statement head
+    void forgetFacts(const std::string& Table);
 };
 
 // Fills the parameters of ReturnKeyCondition (comdef.h) from a key list (a missing key binds "").

@@ -149,6 +149,7 @@ bool TDataModule1::UDF_InsertRecord(const std::string& DataGb, const std::string
         const std::string table = zur::lowerAscii(TransField.table_id);
         if (trackFilled_) filled_.insert(table);
         noteReturnTable(table, TransField);
+        if (!facts_.empty()) forgetFacts(table);
 
         auto addTabSum = [&](const std::string& docum, bool walk) {
             for (int i = 0; i < TabSumSize; ++i) {
@@ -402,6 +403,7 @@ bool TDataModule1::deleteData(const std::string& Where, const std::vector<Bind>&
     // A return is removed from every table or from none: a failure part-way would leave
     // form rows without their header, which no later deletion could find again.
     bool inSavepoint = false;
+    facts_.clear();
     try {
         DB_dIver.exec("savepoint delete_return");
         inSavepoint = true;

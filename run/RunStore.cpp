@@ -27,12 +27,14 @@ void TRunStore::beginReturn() {
     db().beginWork();
     db().exec("SAVEPOINT run_return");
     returnOpen_ = true;
+    DataModule1.UDP_ReturnFacts(true);
 }
 
 void TRunStore::endReturn() {
     if (!returnOpen_) return;
     returnOpen_ = false;
     ++inBatch_;
+    DataModule1.UDP_ReturnFacts(false);
     db().exec("RELEASE run_return");
     DataModule1.UDP_KeepReturnTables();
 }
@@ -40,6 +42,7 @@ void TRunStore::endReturn() {
 void TRunStore::dropReturn() {
     if (!returnOpen_) return;
     returnOpen_ = false;
+    DataModule1.UDP_ReturnFacts(false);
     DataModule1.UDP_DropReturnTables();
     // The engine may already have rolled the whole transaction back (a full disk does).
     try {
@@ -82,6 +85,7 @@ void TRunStore::commit(const std::function<void()>& Stamp, std::vector<std::stri
 
 void TRunStore::rollback() {
     returnOpen_ = false;
+    DataModule1.UDP_ReturnFacts(false);
     inBatch_ = 0;
     DataModule1.UDP_EndReturnTablesBatch(false);
     try {

@@ -49,6 +49,25 @@ TEST_F(LookupsTest, ReadTheStoredReturnOrGiveTheDefault) {
     EXPECT_TRUE(ui_.errors.empty());
 }
 
+// While a return is stored its facts are read once, yet a record stored into the table a
+// fact came from, or a deletion, is seen by the next lookup.
+TEST_F(LookupsTest, FactsOfTheOpenReturnFollowWhatIsStored) {
+    const TKeys k = keys("0001");
+    DataModule1.UDP_ReturnFacts(true);
+    EXPECT_EQ(DataModule1.UDF_GetBusnYearFrDt(k), "00000000");
+    EXPECT_EQ(DataModule1.UDF_GetCorpKdCd(k), "00");
+    ASSERT_TRUE(DataModule1.UDF_InsertRecord("81", "A100", record("81", "A100", k, {{"busn_year_fr_dt", "20230701"}})));
+    EXPECT_EQ(DataModule1.UDF_GetBusnYearFrDt(k), "20230701");
+    exec("update bnak1750 set busn_year_fr_dt = '20230801'");
+    EXPECT_EQ(DataModule1.UDF_GetBusnYearFrDt(k), "20230701") << "read once while the return is open";
+    ASSERT_TRUE(DataModule1.UDF_DeleteData("", "", " where rtn_serial_no = 1 and serial_no = 1 "));
+    EXPECT_EQ(DataModule1.UDF_GetBusnYearFrDt(k), "00000000");
+    ASSERT_TRUE(DataModule1.UDF_InsertRecord("81", "A100", record("81", "A100", keys("0002"))));
+    EXPECT_EQ(DataModule1.UDF_GetBusnYearFrDt(k), "00000000") << "another return's record";
+    DataModule1.UDP_ReturnFacts(false);
+    EXPECT_TRUE(ui_.errors.empty());
+}
+
 TEST(ChkCodePrefix, FinancialBusinessTypes) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {"651000", true}, {"661100", true}, {"671100", true}, {"67", true},
