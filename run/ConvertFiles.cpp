@@ -3,11 +3,13 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/mman.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -85,6 +87,20 @@ constexpr std::string_view AsideTail = ".tmp";
 
 }  // namespace
 
+TInputFile::Buffer TInputFile::allocate(size_t Size) {
+    constexpr size_t HugePage = size_t(2) << 20;
+    if (Size >= 2 * HugePage) {
+        const size_t whole = (Size + HugePage - 1) / HugePage * HugePage;
+        if (void* p = std::aligned_alloc(HugePage, whole)) {
+            ::madvise(p, whole, MADV_HUGEPAGE);  // only advice: without it the pages are small
+            return Buffer(static_cast<char*>(p));
+        }
+    }
+    void* p = std::malloc(Size > 0 ? Size : 1);
+    if (!p) throw std::bad_alloc();
+    return Buffer(static_cast<char*>(p));
+}
+
 std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Why,
                                         const std::function<void(double)>& Progress) {
     std::error_code ec;
@@ -113,16 +129,26 @@ std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Wh
         }
         if (Progress) Progress(static_cast<double>(std::min(at + Piece, size)) / static_cast<double>(size));
     }
-    const std::string_view data(f.bytes);
-    size_t start = 0;
-    const size_t n = data.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (data[i] != '\r' && data[i] != '\n') continue;
-        f.lines.push_back(data.substr(start, i - start));
-        if (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n') ++i;
-        start = i + 1;
+    // Each line ends at the first CR or LF after it; the next of each is looked for only
+    // once the line start has passed the last one found.
+    const char* start = f.bytes.data();
+    const char* const end = start + f.bytes.size();
+    const auto next = [end](const char* from, char c) {
+        const void* at = std::memchr(from, c, static_cast<size_t>(end - from));
+        return at ? static_cast<const char*>(at) : end;
+    };
+    const char* cr = next(start, '\r');
+    const char* lf = next(start, '\n');
+    while (start < end) {
+        if (cr < start) cr = next(start, '\r');
+        if (lf < start) lf = next(start, '\n');
+        const char* e = std::min(cr, lf);
+        if (e == end) break;
+        f.lines.emplace_back(start, static_cast<size_t>(e - start));
+        start = e + 1;
+        if (*e == '\r' && start < end && *start == '\n') ++start;
     }
-    if (start < n) f.lines.push_back(data.substr(start));
+    if (start < end) f.lines.emplace_back(start, static_cast<size_t>(end - start));
     while (!f.lines.empty() && f.lines.back().empty()) f.lines.pop_back();
     return f;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <functional>
@@ -21,7 +22,15 @@
 // large file is read once, not written twice); a copy copies the buffer and moves its views.
 struct TInputFile {
 private:
-    std::unique_ptr<char[]> buffer_;
+    struct Free {
+        void operator()(char* p) const noexcept { std::free(p); }
+    };
+    using Buffer = std::unique_ptr<char, Free>;
+    Buffer buffer_;
+    // Size bytes, not cleared; a large buffer in pages of 2 MiB where the system has them,
+    // as reading and then walking a file of many megabytes page by page costs more than the
+    // reading itself.
+    static Buffer allocate(size_t Size);
 
 public:
     std::string_view bytes;
@@ -29,7 +38,7 @@ public:
 
     TInputFile() = default;
     // A buffer of Size bytes, not cleared, for the reader to fill through data().
-    explicit TInputFile(size_t Size) : buffer_(new char[Size > 0 ? Size : 1]), bytes(buffer_.get(), Size) {}
+    explicit TInputFile(size_t Size) : buffer_(allocate(Size)), bytes(buffer_.get(), Size) {}
     TInputFile(const TInputFile& o) { copyFrom(o); }
     TInputFile(TInputFile&& o) noexcept { take(o); }
     TInputFile& operator=(const TInputFile& o) {
@@ -51,7 +60,7 @@ private:
         o.lines.clear();
     }
     void copyFrom(const TInputFile& o) {
-        std::unique_ptr<char[]> b(new char[o.bytes.size() > 0 ? o.bytes.size() : 1]);
+        Buffer b = allocate(o.bytes.size());
         std::copy(o.bytes.begin(), o.bytes.end(), b.get());
         lines = o.lines;
         for (std::string_view& l : lines) l = std::string_view(b.get() + (l.data() - o.bytes.data()), l.size());

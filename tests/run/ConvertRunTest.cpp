@@ -419,6 +419,41 @@ TEST_F(ConvertTest, IntegerItemThatIsNoWholeNumberGetsItsTypeRow)
     EXPECT_EQ(column("select data_flag from bnak1750"), Rows{"1"});
 }
 
+// Lines end at CR LF, CR or LF; a last line break starts no line and the empty lines left at
+// the end by extra breaks are no lines, while empty lines within the file are. A file of
+// several megabytes (read into large pages) splits the same.
+TEST(InputFile, LineBreaks) {
+    TestRoot root;
+    std::string big;
+    std::vector<std::string> bigLines;
+    for (int i = 0; big.size() < (std::size_t(5) << 20); ++i) {
+        bigLines.push_back(std::string(static_cast<size_t>(i % 300), char('a' + i % 26)));
+        big += bigLines.back() + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    }
+    while (!bigLines.empty() && bigLines.back().empty()) bigLines.pop_back();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"", {}},
+        {"abc", {"abc"}},
+        {"a\r\nb\n", {"a", "b"}},
+        {"a\rb\r\n\r\nc", {"a", "b", "", "c"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"a\n\r\nb\n\n\r\n", {"a", "", "b"}},
+        {"\n\na", {"", "", "a"}},
+        {"a\r", {"a"}},
+        {big, bigLines},
+    };
+    for (const auto& [content, want] : cases) {
+        const std::string path = (root.root() / "in.txt").string();
+        std::string why;
+        ASSERT_TRUE(UDF_WriteBytes(path, content, why)) << why;
+        const std::optional<TInputFile> read = UDF_ReadInput(path, why);
+        ASSERT_TRUE(read.has_value()) << why;
+        EXPECT_EQ(read->bytes, content);
+        EXPECT_EQ(std::vector<std::string>(read->lines.begin(), read->lines.end()), want)
+            << content.substr(0, 20);
+    }
+}
+
 // The lines of a file read stay views into its own bytes after it is moved or copied, also
 // for a file so short that its bytes live inside the string object.
 TEST(InputFile, LinesFollowTheBytesWhenMovedOrCopied) {
