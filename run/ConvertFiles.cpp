@@ -39,10 +39,15 @@ std::string reason(int err) {
 
 // Writes the pieces in turn to a new file at Path; removes it again on any failure.
 bool writeNew(const std::string& Path, std::vector<iovec>& Pieces, std::string& Why) {
-    std::error_code ec;
-    const fs::path p(Path);
-    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-    const int fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    constexpr int Flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    int fd = ::open(Path.c_str(), Flags, 0644);
+    if (fd < 0 && errno == ENOENT) {
+        // The folder is made only when it is missing, not asked for before every file.
+        std::error_code ec;
+        const fs::path p(Path);
+        if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+        fd = ::open(Path.c_str(), Flags, 0644);
+    }
     if (fd < 0) {
         Why = reason(errno);
         return false;

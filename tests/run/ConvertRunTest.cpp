@@ -421,7 +421,8 @@ TEST_F(ConvertTest, IntegerItemThatIsNoWholeNumberGetsItsTypeRow)
 
 // Lines end at CR LF, CR or LF; a last line break starts no line and the empty lines left at
 // the end by extra breaks are no lines, while empty lines within the file are. A file of
-// several megabytes (read into large pages) splits the same.
+// several megabytes (read into large pages) splits the same. A file is written into a
+// folder that does not exist yet.
 TEST(InputFile, LineBreaks) {
     TestRoot root;
     std::string big;
@@ -442,8 +443,10 @@ TEST(InputFile, LineBreaks) {
         {"a\r", {"a"}},
         {big, bigLines},
     };
+    int n = 0;
     for (const auto& [content, want] : cases) {
-        const std::string path = (root.root() / "in.txt").string();
+        // Each in a folder not made yet: writing makes it.
+        const std::string path = (root.root() / ("new" + std::to_string(n++)) / "in.txt").string();
         std::string why;
         ASSERT_TRUE(UDF_WriteBytes(path, content, why)) << why;
         const std::optional<TInputFile> read = UDF_ReadInput(path, why);
