@@ -405,7 +405,7 @@ bool TDataModule1::deleteData(const std::string& Where, const std::vector<Bind>&
     bool inSavepoint = false;
     facts_.clear();
     try {
-        DB_dIver.exec("savepoint delete_return");
+        DB_dIver.execKept("savepoint delete_return");
         inSavepoint = true;
         for (size_t g = 0; g < std::size(DeleteGroups); ++g) {
             ui().gaugeStatus(DeleteGroups[g].status, 0, 0);
@@ -416,14 +416,14 @@ bool TDataModule1::deleteData(const std::string& Where, const std::vector<Bind>&
                 Qry_Update.execSql();
             }
         }
-        DB_dIver.exec("release delete_return");
+        DB_dIver.execKept("release delete_return");
         ui().gaugeStatus("기존자료 삭제 완료", 0, 0);
         return true;
     } catch (const std::exception& E) {
         if (inSavepoint) {
             try {
-                DB_dIver.exec("rollback to delete_return");
-                DB_dIver.exec("release delete_return");
+                DB_dIver.execKept("rollback to delete_return");
+                DB_dIver.execKept("release delete_return");
             } catch (...) {
             }
         }

@@ -344,16 +344,30 @@ void Database::exec(const std::string& sql) {
     }
 }
 
+void Database::execKept(const std::string& sql) {
+    sqlite3_stmt* stmt = prepare(sql);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        const int code = sqlite3_extended_errcode(db_);
+        std::string msg = sqlite3_errmsg(db_);
+        sqlite3_reset(stmt);
+        throw EDBEngineError(code, {msg});
+    }
+    sqlite3_reset(stmt);
+}
+
 void Database::beginWork() {
-    if (!inWork()) exec("BEGIN IMMEDIATE");
+    if (!inWork()) execKept("BEGIN IMMEDIATE");
 }
 
 void Database::commitWork() {
-    if (inWork()) exec("COMMIT");
+    if (inWork()) execKept("COMMIT");
 }
 
 void Database::rollbackWork() {
-    if (inWork()) exec("ROLLBACK");
+    if (inWork()) execKept("ROLLBACK");
 }
 
 void Database::setBusyTimeout(int ms) {

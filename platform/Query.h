@@ -41,6 +41,9 @@ public:
 
     // Runs one or more statements without parameters or results.
     void exec(const std::string& sql);
+    // Runs one statement without parameters or results that is run again and again (a
+    // savepoint, the end of a transaction): prepared once, kept until close().
+    void execKept(const std::string& sql);
 
     // Work groups: the conversion stores many rows in one commit instead of one per
     // statement. beginWork() starts a group when none is open; it takes the write lock at

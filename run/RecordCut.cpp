@@ -1,6 +1,8 @@
 // Record cutting and item checks.
 #include "run/RecordCut.h"
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -86,9 +88,20 @@ bool isControl(char c) {
     return b < 0x20 || b == 0x7F;
 }
 
+// Eight bytes at a time: a byte below 0x20 or equal to 0x7F sets the high bit of its lane
+// (bytes of 0x80 and above never do), as each item of every line is tested.
 bool hasControl(std::string_view bytes) {
-    for (char c : bytes)
-        if (isControl(c)) return true;
+    constexpr uint64_t Ones = 0x0101010101010101ULL, Highs = 0x8080808080808080ULL;
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        uint64_t x;
+        std::memcpy(&x, bytes.data() + i, 8);
+        const uint64_t below = (x - Ones * 0x20) & ~x & Highs;
+        const uint64_t del = x ^ (Ones * 0x7F);
+        if (below | ((del - Ones) & ~del & Highs)) return true;
+    }
+    for (; i < bytes.size(); ++i)
+        if (isControl(bytes[i])) return true;
     return false;
 }
 

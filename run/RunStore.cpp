@@ -25,7 +25,7 @@ void TRunStore::beginReturn() {
     endReturn();
     DataModule1.UDP_DropReturnTables();
     db().beginWork();
-    db().exec("SAVEPOINT run_return");
+    db().execKept("SAVEPOINT run_return");
     returnOpen_ = true;
     DataModule1.UDP_ReturnFacts(true);
 }
@@ -35,7 +35,7 @@ void TRunStore::endReturn() {
     returnOpen_ = false;
     ++inBatch_;
     DataModule1.UDP_ReturnFacts(false);
-    db().exec("RELEASE run_return");
+    db().execKept("RELEASE run_return");
     DataModule1.UDP_KeepReturnTables();
 }
 
@@ -46,8 +46,8 @@ void TRunStore::dropReturn() {
     DataModule1.UDP_DropReturnTables();
     // The engine may already have rolled the whole transaction back (a full disk does).
     try {
-        db().exec("ROLLBACK TO run_return");
-        db().exec("RELEASE run_return");
+        db().execKept("ROLLBACK TO run_return");
+        db().execKept("RELEASE run_return");
     } catch (const std::exception&) {
     }
 }

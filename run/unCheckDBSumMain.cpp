@@ -167,7 +167,7 @@ bool UDF_CheckDBSum(int& ErrSeq) {
                 inBatch = 0;
             }
             db.beginWork();
-            db.exec("SAVEPOINT pass_return");
+            db.execKept("SAVEPOINT pass_return");
             inReturn = true;
             {
                 struct Facts {
@@ -182,7 +182,7 @@ bool UDF_CheckDBSum(int& ErrSeq) {
                 } facts(r.headerRow);
                 UDP_CheckOneReturn(r, ErrSeq, Result);
             }
-            db.exec("RELEASE pass_return");
+            db.execKept("RELEASE pass_return");
             inReturn = false;
             ++inBatch;
             // A fault of the database: nothing more can be stored, so the pass ends here.
@@ -195,8 +195,8 @@ bool UDF_CheckDBSum(int& ErrSeq) {
         aborted = true;
         if (inReturn) {
             try {
-                db.exec("ROLLBACK TO pass_return");
-                db.exec("RELEASE pass_return");
+                db.execKept("ROLLBACK TO pass_return");
+                db.execKept("RELEASE pass_return");
             } catch (...) {
             }
         }

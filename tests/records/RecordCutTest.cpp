@@ -147,6 +147,30 @@ TEST_F(RecordCut, BytesThatAreNotCodePage949AreAnItemRow) {
     EXPECT_EQ(capture.rows[0].msg.rfind(HeaderPrefix + "법인명(상호)(", 0), 0u);
 }
 
+// A control byte anywhere in an item, also after Hangul, is bad input; a blank and the
+// highest printable byte are not.
+TEST_F(RecordCut, ControlBytesAnywhereInAnItemAreAnItemRow) {
+    const auto field = zur::linebuilder::Layout::load(root_.dbPath(), "81A100").fields()[11];
+    const size_t pos = size_t(field.rec_pos - 1), len = size_t(field.width);
+    ASSERT_GE(len, 20u);
+    const std::string base = line("81A100", header({{"trade_nm1", "가나다상사"}}));
+    for (const char c : {'\x00', '\x01', '\x09', '\x1F', '\x7F', ' ', '~'}) {
+        for (const size_t at : {size_t(10), size_t(11), size_t(15), size_t(16), len - 1}) {
+            SCOPED_TRACE(std::to_string(int(c)) + " at " + std::to_string(at));
+            capture.rows.clear();
+            std::string text = base;
+            text[pos + at] = c;
+            TRecordCut cut;
+            const bool control = c != ' ' && c != '~';
+            EXPECT_EQ(cutLine(cut, "81A100", text), !control);
+            ASSERT_EQ(capture.rows.size(), control ? 1u : 0u);
+            if (control) {
+                EXPECT_EQ(capture.rows[0].msg.rfind(HeaderPrefix + "법인명(상호)(", 0), 0u);
+            }
+        }
+    }
+}
+
 TEST_F(RecordCut, TextItemEndingInHalfACharacterKeepsTheWholeCharacters) {
     // The writing program cut the name at its width inside a character: its last byte is the
     // first byte of a character. The item is good and holds the whole characters.
