@@ -95,21 +95,11 @@ void UDP_CheckOneReturn(const TStoredReturn& r, int& ErrSeq, bool& Result) {
     const std::string ErrInsertSQL = DataModule1.UDF_InsertErrSQL(r.docum_cd, r.keys);
     const std::vector<std::string> forms = formsOf(r.keys);
     if (forms.empty()) return;
-    const TCheckDBSum* first = nullptr;
-    const TCheckDBSum* last = nullptr;
-    if (DocSelMode == 0) {
-        first = DBSumList.data();
-        last = first + DBSumList.size();
-    } else if (DocSelMode == 1) {
-        first = DBSumList201.data();
-        last = first + 1;
-    } else {
-        first = DBSumList201.data();
-        last = first + DBSumList201.size();
-    }
+    const std::span<const TCheckDBSum> table = DocSelMode == 0   ? std::span<const TCheckDBSum>(DBSumList)
+                                               : DocSelMode == 1 ? std::span<const TCheckDBSum>(DBSumList201).first(1)
+                                                                 : std::span<const TCheckDBSum>(DBSumList201);
     for (const std::string& form : forms) {
-        for (const TCheckDBSum* e = first; e != last; ++e) {
-            if (form != e->Code) continue;
+        for (const TCheckDBSum* e : UDF_ChecksOf(table, form)) {
             ui().gaugeStatus(form + "서식 합계 검증.", PassRate, PassRate);
             e->Check(ErrSeq, ErrInsertSQL, r.keys);
         }

@@ -1,7 +1,9 @@
 // The relation-check dispatch of the database pass.
 #include "run/unCheckRepRelMain.h"
 
+#include <map>
 #include <span>
+#include <unordered_map>
 
 #include "checks/DBChecks.h"
 #include "base/UserInterface.h"
@@ -68,6 +70,17 @@ const std::array<TCheckRepRel, 5> RepRelListA260 = {{
     {"A263", UDF_RepRel_A263},
 }};
 
+const std::vector<const TCheckDBSum*>& UDF_ChecksOf(std::span<const TCheckDBSum> Table, const std::string& Code) {
+    using TIndex = std::unordered_map<std::string, std::vector<const TCheckDBSum*>>;
+    static std::map<std::pair<const TCheckDBSum*, size_t>, TIndex> indexes;
+    static const std::vector<const TCheckDBSum*> none;
+    auto [it, fresh] = indexes.try_emplace({Table.data(), Table.size()});
+    if (fresh)
+        for (const TCheckDBSum& e : Table) it->second[e.Code].push_back(&e);
+    const auto found = it->second.find(Code);
+    return found == it->second.end() ? none : found->second;
+}
+
 bool UDF_CheckRepRel(const std::vector<std::string>& Forms, const std::string& DocumCd, int ErrSeq,
                      const std::string& ErrInsertSQL, const TKeys& Keys) {
     bool Result = true;
@@ -93,10 +106,9 @@ bool UDF_CheckRepRel(const std::vector<std::string>& Forms, const std::string& D
 
         for (const auto& table : tables) {
             for (const std::string& form : Forms) {
-                for (const TCheckRepRel& e : table) {
-                    if (form != e.Code) continue;
+                for (const TCheckRepRel* e : UDF_ChecksOf(table, form)) {
                     ui().gaugeStatus(form + "서식 관계 검증.", UDF_DBPassRate(), UDF_DBPassRate());
-                    Result = e.Check(counter, ErrInsertSQL, Keys);
+                    Result = e->Check(counter, ErrInsertSQL, Keys);
                 }
             }
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ extern const std::array<TCheckRepRel, 1> RepRelListA138;
 extern const std::array<TCheckRepRel, 1> RepRelList101;
 extern const std::array<TCheckRepRel, 6> RepRelList201;
 extern const std::array<TCheckRepRel, 5> RepRelListA260;
+
+// The entries of a check table for one form code, in the table's order; each table is
+// indexed once, as every return asks it for each of its forms.
+const std::vector<const TCheckDBSum*>& UDF_ChecksOf(std::span<const TCheckDBSum> Table, const std::string& Code);
 
 // Forms: the return's form codes in docum_cd order. ErrSeq arrives by value: the rows of
 // this return's required-forms and relation checks do not advance the caller's counter.
