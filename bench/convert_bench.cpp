@@ -111,6 +111,21 @@ void freshDb(const fs::path& file)
     fs::copy_file(ZUR_SHIPPED_DB, file, fs::copy_options::overwrite_existing);
 }
 
+// A run root as a run finds it on a machine where nothing was converted yet: the shipped
+// database (or Source) without journal files, and no output files or archive copies left by
+// an earlier measurement (a file replaced costs more than a file made).
+void freshRun(const fs::path& base, const fs::path& Source = ZUR_SHIPPED_DB)
+{
+    const fs::path db = base / "zov_ovev" / "dedoz_oru_ro.db";
+    for (const char* tail : {"-wal", "-shm"})
+        fs::remove(db.string() + tail);
+    fs::copy_file(Source, db, fs::copy_options::overwrite_existing);
+    for (const char* d : {"pe_data", "pedata_org"}) {
+        fs::remove_all(base / "zov_ovev" / d);
+        fs::create_directories(base / "zov_ovev" / d);
+    }
+}
+
 fs::path freshRoot(const fs::path& base)
 {
     fs::remove_all(base);
@@ -263,14 +278,13 @@ void heldDatabase(const fs::path& base, int Held, int Count, int RefusedEvery, i
     }
     malloc_trim(0);
     const THarnessRun run = harnessRun(root, files);
-    const fs::path db = root / "zov_ovev" / "dedoz_oru_ro.db";
     const std::vector<TMeasure> m = bestOfRounds(
         Repeat, {[&] {
-                     freshDb(db);
+                     freshRun(root);
                      return inChild([&](double&) { return headlessRun(run); });
                  },
                  [&] {
-                     fs::copy_file(heldDb, db, fs::copy_options::overwrite_existing);
+                     freshRun(root, heldDb);
                      return inChild([&](double&) { return headlessRun(run); });
                  }});
     std::printf("%d new returns in one file, into a fresh database and into one that holds %d returns\n", Count, Held);
@@ -387,11 +401,11 @@ int main(int argc, char** argv)
             std::vector<std::function<TMeasure()>> measures;
             if (variants && window)
                 measures.push_back([&] {
-                    freshDb(root / "zov_ovev" / "dedoz_oru_ro.db");
+                    freshRun(root);
                     return inChild([&](double& secs) { return windowRun(run, secs); });
                 });
             measures.push_back([&] {
-                freshDb(root / "zov_ovev" / "dedoz_oru_ro.db");
+                freshRun(root);
                 return inChild([&](double&) { return headlessRun(run); });
             });
             measures.push_back([&] {
@@ -400,13 +414,13 @@ int main(int argc, char** argv)
             });
             if (variants) {
                 measures.push_back([&] {
-                    freshDb(split / "zov_ovev" / "dedoz_oru_ro.db");
+                    freshRun(split);
                     return inChild([&](double&) { return headlessRun(splitRun); });
                 });
                 // The same file again into the database that holds its returns: the first
                 // conversion is not timed.
                 measures.push_back([&] {
-                    freshDb(root / "zov_ovev" / "dedoz_oru_ro.db");
+                    freshRun(root);
                     return inChild([&](double& secs) {
                         headlessRun(run);
                         DataModule1.UDF_DBClose();
