@@ -236,6 +236,29 @@ TEST_F(WritersTest, HeaderDeletionRemovesTheReturnWhateverItsUser) {
     EXPECT_EQ(count("bnak1750"), 1);
 }
 
+// During a run (which skips the tables without rows) a return converted again loses its rows
+// and only its own; a table missing from the database stops the deletion with the return kept
+// whole.
+TEST_F(WritersTest, ReturnDeletionDuringARunRemovesItsRowsWhole) {
+    const std::string a101 = scalar("select table_id from dataelement where data_gb = '83' and docum_cd = 'A101'");
+    storeHeader(keys("0001"));
+    ASSERT_TRUE(DataModule1.UDF_InsertRecord("83", "A101", record("83", "A101", keys("0001"))));
+    storeHeader(keys("0002"));
+    DataModule1.UDP_ClearTabSumList();
+    ASSERT_TRUE(DataModule1.UDF_InsertRecord("83", "A101", record("83", "A101", keys("0002"))));
+    DataModule1.UDP_TrackFilledTables(true);
+    ASSERT_TRUE(DataModule1.UDF_DeleteDcl("81", "A100", "bnak1750", keys("0001")));
+    EXPECT_EQ(scalar("select group_concat(serial_no) from bnak1750"), "2");
+    EXPECT_EQ(scalar("select group_concat(serial_no) from " + a101), "2");
+    EXPECT_EQ(scalar("select group_concat(serial_no) from tabsum01"), "2");
+
+    exec("alter table " + a101 + " rename to gone");
+    EXPECT_FALSE(DataModule1.UDF_DeleteDcl("81", "A100", "bnak1750", keys("0002")));
+    EXPECT_EQ(count("bnak1750"), 1);
+    EXPECT_EQ(count("tabsum01"), 1);
+    DataModule1.UDP_TrackFilledTables(false);
+}
+
 TEST_F(WritersTest, FileStampMarksReturnsWithErrorsAndWithout) {
     const std::string sqlA = storeHeader(keys("0001", "o'neil"));
     storeHeader(keys("0002", "o'neil"));
