@@ -30,6 +30,44 @@ TEST(StrictNum, WholeNumbers) {
     EXPECT_THROW(zur::StrToInt64("9223372036854775808"), zur::EConvertError);
 }
 
+// Whole numbers against a plain reading digit by digit, for texts near digits: the bytes just
+// below and above '0' and '9', blanks, signs, high bytes, lengths around the overflow test.
+TEST(StrictNum, WholeNumbersAsDigitByDigit) {
+    const auto reference = [](std::string_view s, int64_t& out) {
+        size_t i = 0;
+        while (i < s.size() && s[i] == ' ') ++i;
+        const bool neg = i < s.size() && s[i] == '-';
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (i == s.size()) return false;
+        const uint64_t limit = neg ? uint64_t(1) << 63 : (uint64_t(1) << 63) - 1;
+        uint64_t v = 0;
+        for (; i < s.size(); ++i) {
+            if (s[i] < '0' || s[i] > '9') return false;
+            const auto d = uint64_t(s[i] - '0');
+            if (v > (limit - d) / 10) return false;
+            v = v * 10 + d;
+        }
+        out = neg ? (v == 0 ? 0 : -int64_t(v - 1) - 1) : int64_t(v);
+        return true;
+    };
+    const std::string alphabet = "0123456789012345678901234567890123456789/: +-\x80\xff";
+    uint64_t seed = 12345;
+    const auto next = [&seed] { return (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 33; };
+    for (int n = 0; n < 200000; ++n) {
+        std::string s(next() % 22, '0');
+        for (char& c : s) c = alphabet[next() % alphabet.size()];
+        if (n % 3 == 0)
+            for (size_t k = 0; k < s.size(); ++k)
+                if (next() % 8 != 0) s[k] = char('0' + next() % 10);
+        int64_t want = 0;
+        if (reference(s, want)) {
+            EXPECT_EQ(zur::StrToInt64(s), want) << s;
+        } else {
+            EXPECT_THROW(zur::StrToInt64(s), zur::EConvertError) << s;
+        }
+    }
+}
+
 TEST(StrictNum, DecimalNumbers) {
     EXPECT_DOUBLE_EQ(zur::StrToFloat("015.50"), 15.5);
     EXPECT_DOUBLE_EQ(zur::StrToFloat(" -1.5e2 "), -150.0);
