@@ -102,15 +102,16 @@ public:
     void UDP_TrackFilledTables(bool On);
     // The layout tables each return stored by this run wrote rows into, by the row number
     // of its header in bnak1750: the database pass takes a return's tables from here instead
-    // of asking every table. A stored record adds its table to the open return; the return's
-    // list is kept when its savepoint is released (UDP_KeepReturnTables) and dropped with it
-    // (UDP_DropReturnTables); kept lists count once their batch commits
-    // (UDP_EndReturnTablesBatch(true)) and vanish when it is rolled back (false). Rows of a
-    // return exist only together with its header and are removed with it (UDF_DeleteDcl),
-    // so the tables a return's records went into are exactly those holding its rows.
-    void UDP_KeepReturnTables();
-    void UDP_DropReturnTables();
-    void UDP_EndReturnTablesBatch(bool Committed);
+    // of asking every table. The run's store says where a return stands: begun (its
+    // savepoint open: a stored record adds its table, and the return lookups are read once),
+    // kept (released into the batch) or dropped (rolled back), and when the batch ends,
+    // committed or rolled back; kept lists count once their batch commits. Rows of a return
+    // exist only together with its header and are removed with it (UDF_DeleteDcl), so the
+    // tables a return's records went into are exactly those holding its rows.
+    void UDP_ReturnBegun();
+    void UDP_ReturnKept();
+    void UDP_ReturnDropped();
+    void UDP_BatchEnded(bool Committed);
     void UDP_ClearReturnTables();
     // Null when this run did not store the return of that header row.
     const std::set<std::string>* UDF_ReturnTables(int64_t HeaderRow) const;

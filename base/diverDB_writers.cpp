@@ -275,23 +275,40 @@ void TDataModule1::UDP_TrackFilledTables(bool On) {
 
 namespace {
 
-// The record's return key as its insert bound it (a whole number as the number), or empty
-// when it lacks a key item. The forms carry the key as their last eight items, the header
-// among its first.
+// Where the record holds key item K (ReturnKeyNames), or field_cnt when it lacks it. The
+// forms carry the key as their last eight items, the header among its first.
+size_t keyItem(const TTransField& f, size_t K) {
+    const auto n = static_cast<size_t>(std::max(f.field_cnt, 0));
+    if (n >= 8 && zur::equalsNoCase(f.field_id.at(n - 8 + K), ReturnKeyNames[K])) return n - 8 + K;
+    size_t u = 0;
+    while (u < n && !zur::equalsNoCase(f.field_id.at(u), ReturnKeyNames[K])) ++u;
+    return u;
+}
+
+// The item as its insert bound it: a whole number as the number.
+std::string boundItem(const TTransField& f, size_t U) {
+    const std::string& v = f.field_value.at(U);
+    return f.data_type.at(U) == "I" ? std::to_string(zur::StrToInt64(v)) : v;
+}
+
+// The record's return key as its insert bound it, or empty when it lacks a key item.
 std::vector<std::string> boundReturnKey(const TTransField& f) {
     std::vector<std::string> key;
-    const auto n = static_cast<size_t>(std::max(f.field_cnt, 0));
     for (size_t k = 0; k < ReturnKeyNames.size(); ++k) {
-        size_t u = n >= 8 ? n - 8 + k : n;
-        if (u >= n || !zur::equalsNoCase(f.field_id.at(u), ReturnKeyNames[k])) {
-            u = 0;
-            while (u < n && !zur::equalsNoCase(f.field_id.at(u), ReturnKeyNames[k])) ++u;
-            if (u == n) return {};
-        }
-        const std::string& v = f.field_value.at(u);
-        key.push_back(f.data_type.at(u) == "I" ? std::to_string(zur::StrToInt64(v)) : v);
+        const size_t u = keyItem(f, k);
+        if (u == static_cast<size_t>(std::max(f.field_cnt, 0))) return {};
+        key.push_back(boundItem(f, u));
     }
     return key;
+}
+
+// Whether the record was stored under Key (as boundReturnKey gives it).
+bool storedUnder(const TTransField& f, const std::vector<std::string>& Key) {
+    for (size_t k = 0; k < ReturnKeyNames.size(); ++k) {
+        const size_t u = keyItem(f, k);
+        if (u == static_cast<size_t>(std::max(f.field_cnt, 0)) || boundItem(f, u) != Key[k]) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -303,7 +320,7 @@ void TDataModule1::noteReturnTable(const std::string& Table, const TTransField& 
         r.key = boundReturnKey(TransField);
         r.header = DB_dIver.lastInsertRowid();
         r.unknown = r.key.empty();
-    } else if (r.header == 0 || boundReturnKey(TransField) != r.key) {
+    } else if (r.header == 0 || !storedUnder(TransField, r.key)) {
         // A row under another key (or before the header): what the return holds is read
         // from the tables instead.
         r.unknown = true;
@@ -312,15 +329,25 @@ void TDataModule1::noteReturnTable(const std::string& Table, const TTransField& 
     r.tables.insert(Table);
 }
 
-void TDataModule1::UDP_KeepReturnTables() {
+void TDataModule1::UDP_ReturnBegun() {
+    openReturnTables_ = TReturnTables{};
+    UDP_ReturnFacts(true);
+}
+
+void TDataModule1::UDP_ReturnKept() {
+    UDP_ReturnFacts(false);
     if (openReturnTables_.header != 0 && !openReturnTables_.unknown)
         batchReturnTables_.push_back(std::move(openReturnTables_));
     openReturnTables_ = TReturnTables{};
 }
 
-void TDataModule1::UDP_DropReturnTables() { openReturnTables_ = TReturnTables{}; }
+void TDataModule1::UDP_ReturnDropped() {
+    UDP_ReturnFacts(false);
+    openReturnTables_ = TReturnTables{};
+}
 
-void TDataModule1::UDP_EndReturnTablesBatch(bool Committed) {
+void TDataModule1::UDP_BatchEnded(bool Committed) {
+    UDP_ReturnFacts(false);
     if (Committed)
         for (TReturnTables& r : batchReturnTables_) returnTables_[r.header] = std::move(r.tables);
     batchReturnTables_.clear();

@@ -103,12 +103,12 @@ TMeasure inChild(const std::function<std::string(double& Seconds)>& Work)
     return m;
 }
 
-// A fresh copy of the shipped database, without the journal files of an earlier copy.
-void freshDb(const fs::path& file)
+// A fresh copy of the shipped database (or Source), without the journal files of an earlier copy.
+void freshDb(const fs::path& file, const fs::path& Source = ZUR_SHIPPED_DB)
 {
     for (const char* tail : {"-wal", "-shm"})
         fs::remove(file.string() + tail);
-    fs::copy_file(ZUR_SHIPPED_DB, file, fs::copy_options::overwrite_existing);
+    fs::copy_file(Source, file, fs::copy_options::overwrite_existing);
 }
 
 // A run root as a run finds it on a machine where nothing was converted yet: the shipped
@@ -116,10 +116,7 @@ void freshDb(const fs::path& file)
 // an earlier measurement (a file replaced costs more than a file made).
 void freshRun(const fs::path& base, const fs::path& Source = ZUR_SHIPPED_DB)
 {
-    const fs::path db = base / "zov_ovev" / "dedoz_oru_ro.db";
-    for (const char* tail : {"-wal", "-shm"})
-        fs::remove(db.string() + tail);
-    fs::copy_file(Source, db, fs::copy_options::overwrite_existing);
+    freshDb(base / "zov_ovev" / "dedoz_oru_ro.db", Source);
     for (const char* d : {"pe_data", "pedata_org"}) {
         fs::remove_all(base / "zov_ovev" / d);
         fs::create_directories(base / "zov_ovev" / d);

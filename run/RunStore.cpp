@@ -23,27 +23,24 @@ bool moveIntoPlace(const std::string& temp, const std::string& dest) {
 
 void TRunStore::beginReturn() {
     endReturn();
-    DataModule1.UDP_DropReturnTables();
     db().beginWork();
     db().execKept("SAVEPOINT run_return");
     returnOpen_ = true;
-    DataModule1.UDP_ReturnFacts(true);
+    DataModule1.UDP_ReturnBegun();
 }
 
 void TRunStore::endReturn() {
     if (!returnOpen_) return;
     returnOpen_ = false;
     ++inBatch_;
-    DataModule1.UDP_ReturnFacts(false);
     db().execKept("RELEASE run_return");
-    DataModule1.UDP_KeepReturnTables();
+    DataModule1.UDP_ReturnKept();
 }
 
 void TRunStore::dropReturn() {
     if (!returnOpen_) return;
     returnOpen_ = false;
-    DataModule1.UDP_ReturnFacts(false);
-    DataModule1.UDP_DropReturnTables();
+    DataModule1.UDP_ReturnDropped();
     // The engine may already have rolled the whole transaction back (a full disk does).
     try {
         db().execKept("ROLLBACK TO run_return");
@@ -71,7 +68,7 @@ void TRunStore::commit(const std::function<void()>& Stamp, std::vector<std::stri
         // A stamp that met a fault of the database must not leave its returns unstamped.
         if (DataModule1.DBFault()) throw zur::EDatabaseError(DataModule1.DBFaultMessage);
         db().commitWork();
-        DataModule1.UDP_EndReturnTablesBatch(true);
+        DataModule1.UDP_BatchEnded(true);
     } catch (const std::exception& E) {
         rollback();
         DataModule1.UDP_NoteStopFault(E);
@@ -85,9 +82,8 @@ void TRunStore::commit(const std::function<void()>& Stamp, std::vector<std::stri
 
 void TRunStore::rollback() {
     returnOpen_ = false;
-    DataModule1.UDP_ReturnFacts(false);
     inBatch_ = 0;
-    DataModule1.UDP_EndReturnTablesBatch(false);
+    DataModule1.UDP_BatchEnded(false);
     try {
         db().rollbackWork();
     } catch (const std::exception&) {

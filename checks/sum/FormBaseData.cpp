@@ -14,13 +14,11 @@
 namespace {
 
 // What the layouts say of one form: its base table, its further tables and its name.
+// The table names are in lower case, as the run's store names the tables a return wrote into.
 struct TFormTables {
     std::string base;                  // the first of its base tables, "" when it has none
     std::vector<std::string> further;  // distinct, in name order
     std::string name;
-    // The same two in lower case, as the run's store names the tables a return wrote into.
-    std::string baseLower;
-    std::vector<std::string> furtherLower;
 };
 
 // The layouts of every form the walk visits, in code order. Read in two statements per call
@@ -36,7 +34,7 @@ std::map<std::string, TFormTables> formTables(zur::Query& q) {
         "  order by docum_cd, table_id, data_gb ");
     for (q.open(); !q.eof(); q.next()) {
         TFormTables& f = forms[stored::text(q, "docum_cd")];
-        const std::string gb = stored::text(q, "data_gb"), table = stored::text(q, "table_id");
+        const std::string gb = stored::text(q, "data_gb"), table = zur::lowerAscii(stored::text(q, "table_id"));
         if (gb == "83") {
             if (f.base.empty()) f.base = table;
         } else if (gb != "99" && (f.further.empty() || f.further.back() != table)) {
@@ -56,10 +54,6 @@ std::map<std::string, TFormTables> formTables(zur::Query& q) {
         if (auto it = forms.find(code); it != forms.end()) it->second.name = stored::text(q, "table_nm");
     }
     q.close();
-    for (auto& [code, f] : forms) {
-        f.baseLower = zur::lowerAscii(f.base);
-        for (const std::string& t : f.further) f.furtherLower.push_back(zur::lowerAscii(t));
-    }
     return forms;
 }
 
@@ -154,7 +148,7 @@ bool failingForms(sum::TSumCheck& c, const TLayoutWalk& Walk, std::vector<const 
             for (const auto& form : Walk.forms) {
                 const TFormTables& t = form.second;
                 if (zur::trim(t.base).empty()) continue;
-                if (std::any_of(t.furtherLower.begin(), t.furtherLower.end(), holds) && !holds(t.baseLower))
+                if (std::any_of(t.further.begin(), t.further.end(), holds) && !holds(t.base))
                     Failing.push_back(&form);
             }
             return true;
