@@ -158,8 +158,10 @@ std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Wh
     return f;
 }
 
+std::string UDF_AsidePath(const std::string& Path) { return Path + std::string(AsideTail); }
+
 std::string UDF_WriteAside(const std::string& Path, std::string_view Bytes, std::string& Why) {
-    const std::string temp = Path + std::string(AsideTail);
+    const std::string temp = UDF_AsidePath(Path);
     std::vector<iovec> pieces{piece(Bytes)};
     return writeNew(temp, pieces, Why) ? temp : std::string();
 }
@@ -173,7 +175,7 @@ std::string UDF_WriteLinesAside(const std::string& Path, const std::vector<std::
         pieces.push_back(piece(l));
         pieces.push_back(piece(LineEnd));
     }
-    const std::string temp = Path + std::string(AsideTail);
+    const std::string temp = UDF_AsidePath(Path);
     return writeNew(temp, pieces, Why) ? temp : std::string();
 }
 

@@ -80,6 +80,8 @@ std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Wh
 bool UDF_WriteBytes(const std::string& Path, std::string_view Bytes, std::string& Why);
 
 
+// The name a file for Path is written under until it is moved into place: Path + ".tmp".
+std::string UDF_AsidePath(const std::string& Path);
 // Writes the bytes to Path + ".tmp" only, for a caller that moves it into place later.
 // Returns the temporary name, or "" (nothing left behind) when it cannot be written.
 std::string UDF_WriteAside(const std::string& Path, std::string_view Bytes, std::string& Why);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,15 +36,34 @@ public:
     // the fault is noted in the data module (UDF_DBFaultText) and raised again. Failed lists
     // the files that could not be moved.
     void commit(const std::function<void()>& Stamp, std::vector<std::string>& Failed);
-    // Discards the whole batch and its files.
+    // Discards the whole batch and its files, with the files still being written aside.
     void rollback();
 
+    // A file written aside while the run goes on, on a thread of the store's own: Write makes
+    // Temp and says why when it cannot. Writes run one at a time in the order they were
+    // handed over; what Write reads must stay valid until its outcome is taken (or the store
+    // is rolled back). A Large write starts at once, small ones once a few have gathered.
+    // Returns the write's ticket.
+    long writeAside(std::string Temp, std::function<bool(std::string& Why)> Write, bool Large);
+    // Waits for the write of Ticket and hands over its outcome: from then on the caller moves
+    // or removes its file. False, with Why, when it could not be written.
+    bool takeWritten(long Ticket, std::string& Why);
+    // Waits until no write runs or waits to run; their outcomes stay to be taken.
+    void waitWrites();
+
+    TRunStore();
+    ~TRunStore();
+    TRunStore(const TRunStore&) = delete;
+    TRunStore& operator=(const TRunStore&) = delete;
 
 private:
     struct Pending {
         std::string temp, dest;
     };
     std::vector<Pending> files_;
+    struct Writer;
+    std::unique_ptr<Writer> writer_;
+    void discardWrites();
     bool returnOpen_ = false;
     int inBatch_ = 0;
 };

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <system_error>
 
 #include "run/ConvertFiles.h"
@@ -50,6 +52,11 @@ const std::string UnfinishedMsg =
     "이전 변환이 끝나지 않아 신고서가 모두 저장되었는지 알 수 없습니다. 신고파일을 다시 변환하여 주십시오.";
 // The file name of a return that an earlier run stored but never stamped.
 const char* const UnfinishedFile = "(중단된 변환)";
+
+// The files written aside from an input file this large read its bytes where they are, and
+// its archive copy starts to be written at once; those of a smaller file write copies (it is
+// read over by the next file), gathered a few at a time.
+constexpr size_t LargeInput = 1 << 20;
 
 // The row of a return whose output file could not be written: without it the return
 // cannot be filed.
@@ -228,6 +235,7 @@ void TSelFileRun::UDP_FileToTable() {
     HeaderKeys.clear();
     LostRows.clear();
     OutOwners.clear();
+    Aside.clear();
     ParkedLayouts.clear();
     Pending.assign(SelFiles.size(), 0);
     Committed.assign(SelFiles.size(), 0);
@@ -271,8 +279,12 @@ void TSelFileRun::UDP_FileToTable() {
             RunClean = false;
             break;
         }
+        if (InputShared) Store.waitWrites();  // nothing may still read the last file's bytes
         Input = std::move(*loaded);
+        InputShared = Input.bytes.size() >= LargeInput;
         const int lineCount = static_cast<int>(Input.lines.size());
+        // A run that is no longer clean archives nothing more.
+        if (lineCount > 0 && RunClean) UDP_WriteArchiveAside();
 
         ReturnOpen = true;
         ReturnOK = true;
@@ -332,45 +344,108 @@ void TSelFileRun::UDP_FileToTable() {
                 // The archive name takes the user ID from key line 7; a file that never reached
                 // a return header has no key and is not archived. The copy follows the file's
                 // returns into the commit.
-                if (RunClean && Cut.KeyList.count() > 7) {
-                    const std::string dest =
-                        OrgPath + UDF_ArchiveFileName(Cut.KeyList.valueFromIndex(7), ConvDate, ConvStamp);
-                    const std::string temp = UDF_WriteAside(dest, Input.bytes, why);
-                    if (temp.empty() || !Store.addFile(temp, dest))
-                        ui().error(UDF_FileFailText(dest, why), CapError);
-                }
+                if (RunClean && Cut.KeyList.count() > 7)
+                    UDP_DecideArchive(OrgPath +
+                                      UDF_ArchiveFileName(Cut.KeyList.valueFromIndex(7), ConvDate, ConvStamp));
                 result.insert(result.end(),
                               {std::to_string(returnCount), "0", "0", std::to_string(lineCount)});
             }
         }
+        UDP_DecideArchive("");
         if (!DataModule1.DBFault() && Store.batchFull()) UDF_Commit("");
         if (DataModule1.DBFault()) break;
     }
     if (!DataModule1.DBFault()) UDF_Commit("");
     if (DataModule1.DBFault()) UDP_StopForFault();
+    if (InputShared) Store.waitWrites();
     Input = TInputFile{};
     OutLines.clear();
     Cut.KeyList.clear();
 }
 
-// Ends the current return: its output file is written aside and follows its rows into the
-// database's commit.
+// Ends the current return: its output file is written aside while the run goes on, and
+// follows its rows into the database's commit.
 void TSelFileRun::UDP_EndReturn(bool WriteOut) {
     if (WriteOut && !OutFileName.empty()) {
-        std::string why;
-        const std::string temp = UDF_WriteLinesAside(OutFileName, OutLines, why);
-        if (temp.empty() || !Store.addFile(temp, OutFileName)) {
-            ui().error(UDF_FileFailText(OutFileName, why), CapError);
-            UDP_RefuseUnwritten(OutFileName, why, nullptr);
+        std::function<bool(std::string&)> write;
+        if (InputShared) {
+            // The lines other than the rewritten header are views of the input file's bytes,
+            // which stay until the next file; the header goes with the write.
+            auto lines =
+                std::make_shared<std::pair<std::string, std::vector<std::string_view>>>(OutHeader, OutLines);
+            for (std::string_view& l : lines->second)
+                if (l.data() == OutHeader.data()) l = lines->first;
+            write = [lines, path = OutFileName](std::string& why) {
+                return !UDF_WriteLinesAside(path, lines->second, why).empty();
+            };
         } else {
-            OutOwners[OutFileName] = {HeaderTable, HeaderDocCode, HeaderKeys};
+            size_t size = 0;
+            for (std::string_view l : OutLines) size += l.size() + 2;
+            std::string bytes;
+            bytes.reserve(size);
+            for (std::string_view l : OutLines) bytes.append(l).append("\r\n");
+            write = [bytes = std::move(bytes), path = OutFileName](std::string& why) {
+                return !UDF_WriteAside(path, bytes, why).empty();
+            };
         }
+        const std::string temp = UDF_AsidePath(OutFileName);
+        Aside.push_back({Store.writeAside(temp, std::move(write), false), temp, OutFileName, true, true,
+                         {HeaderTable, HeaderDocCode, HeaderKeys}});
     }
     try {
         Store.endReturn();
     } catch (const std::exception& E) {
         if (!DataModule1.UDF_NoteDBFault(E)) UDP_ShowError("fmSelFile.UDP_EndReturn ", E, true);
     }
+}
+
+// The archive copy of the file just read is written aside while the file is converted, under
+// a name of its own; the file's end says whether it is kept and under which name.
+void TSelFileRun::UDP_WriteArchiveAside() {
+    const std::string base = OrgPath + "31_" + ConvDate + ConvStamp + "_aside.zur";
+    std::function<bool(std::string&)> write;
+    if (InputShared)
+        write = [base, bytes = Input.bytes](std::string& why) { return !UDF_WriteAside(base, bytes, why).empty(); };
+    else
+        write = [base, bytes = std::string(Input.bytes)](std::string& why) {
+            return !UDF_WriteAside(base, bytes, why).empty();
+        };
+    const std::string temp = UDF_AsidePath(base);
+    Aside.push_back({Store.writeAside(temp, std::move(write), InputShared), temp, "", false, false, {}});
+}
+
+// The file has ended: its archive copy is to take the name Dest, or is not kept ("").
+void TSelFileRun::UDP_DecideArchive(const std::string& Dest) {
+    for (TAside& a : Aside)
+        if (!a.decided) {
+            a.dest = Dest;
+            a.decided = true;
+        }
+}
+
+// The files written aside join the batch, in the order they were handed over (an archive
+// copy whose file has not ended waits). One that could not be written is said, and its
+// return is refused with a row that says why.
+void TSelFileRun::UDP_SettleAside() {
+    std::vector<TAside> waiting;
+    for (TAside& a : Aside) {
+        if (!a.decided) {
+            waiting.push_back(std::move(a));
+            continue;
+        }
+        std::string why;
+        const bool written = Store.takeWritten(a.ticket, why);
+        if (a.dest.empty()) {
+            std::error_code ec;
+            if (written) std::filesystem::remove(a.temp, ec);
+        } else if (written && Store.addFile(a.temp, a.dest)) {
+            if (a.output) OutOwners[a.dest] = a.owner;
+        } else {
+            ui().error(UDF_FileFailText(a.dest, why), CapError);
+            if (a.output) UDP_RefuseUnwritten(a.dest, why, a.owner, false);
+        }
+    }
+    Aside.swap(waiting);
 }
 
 // Stamps the returns stored from the file so far (its rows with an empty file name) and
@@ -383,6 +458,7 @@ void TSelFileRun::UDP_StampFile(const std::string& FileName) {
 // Commits the batch, after stamping the returns of FileName ("": none) stored so far; False
 // after a fault.
 bool TSelFileRun::UDF_Commit(const std::string& FileName) {
+    UDP_SettleAside();
     std::vector<std::string> failed;
     try {
         Store.commit(
@@ -402,29 +478,32 @@ bool TSelFileRun::UDF_Commit(const std::string& FileName) {
     owners.swap(OutOwners);
     for (const std::string& f : failed) {
         ui().error(UDF_FileFailText(f, ""), CapError);
-        if (const auto it = owners.find(f); it != owners.end()) UDP_RefuseUnwritten(f, "", &it->second);
+        if (const auto it = owners.find(f); it != owners.end()) UDP_RefuseUnwritten(f, "", it->second, true);
     }
     return !DataModule1.DBFault();
 }
 
 // A return whose output file could not be written is not ready to file: a row says why, and
-// the stamp (or, for a return already committed, the row's own update) refuses it.
-void TSelFileRun::UDP_RefuseUnwritten(const std::string& Path, const std::string& Why,
-                                      const TOutOwner* Committed) {
+// its state refuses it, in the open batch or, for a return already committed, on its own.
+void TSelFileRun::UDP_RefuseUnwritten(const std::string& Path, const std::string& Why, const TOutOwner& Owner,
+                                      bool Committed) {
     if (!Committed) {
-        if (HeaderKeys.empty() || !Store.returnOpen()) return;
-        const std::string sql = DataModule1.UDF_InsertErrSQL(HeaderDocCode, HeaderKeys);
+        if (Owner.keys.empty()) return;
+        const std::string sql = DataModule1.UDF_InsertErrSQL(Owner.docCode, Owner.keys);
         if (!sql.empty())
-            DataModule1.UDF_InsertErrData(0, ErrSeqNo, "81", HeaderDocCode, sql, "1", unwrittenMsg(Path, Why));
-        UDP_NoteLostRows();
+            DataModule1.UDF_InsertErrData(0, ErrSeqNo, "81", Owner.docCode, sql, "1", unwrittenMsg(Path, Why));
+        // Its state refuses the return whether or not the row could be written; the return
+        // may have been stamped already.
+        DataModule1.ErrRowLost = false;
+        DataModule1.UDF_UpdateDataFlag("1", Owner.table, Owner.keys);
         return;
     }
     zur::Database& db = DataModule1.DB_dIver;
     try {
         db.beginWork();
-        const std::string sql = DataModule1.UDF_InsertErrSQL(Committed->docCode, Committed->keys);
-        if (sql.empty() || !DataModule1.UDF_InsertErrSum(ErrSeqNo, Committed->table, "81", Committed->docCode, sql, "1",
-                                                         unwrittenMsg(Path, Why), Committed->keys))
+        const std::string sql = DataModule1.UDF_InsertErrSQL(Owner.docCode, Owner.keys);
+        if (sql.empty() || !DataModule1.UDF_InsertErrSum(ErrSeqNo, Owner.table, "81", Owner.docCode, sql, "1",
+                                                         unwrittenMsg(Path, Why), Owner.keys))
             throw zur::EDatabaseError(DataModule1.DBFault() ? DataModule1.DBFaultMessage
                                                             : "신고서 상태를 바꾸지 못했습니다.");
         db.commitWork();
@@ -442,6 +521,7 @@ void TSelFileRun::UDP_RefuseUnwritten(const std::string& Path, const std::string
 // output files and archive copies of its returns, and the run says why. The files whose
 // returns were discarded count only the returns committed before.
 void TSelFileRun::UDP_StopForFault() {
+    Aside.clear();
     Store.rollback();
     LostRows.clear();
     OutOwners.clear();

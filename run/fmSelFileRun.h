@@ -65,6 +65,19 @@ private:
         TKeys keys;
     };
     std::map<std::string, TOutOwner> OutOwners;
+    // The files being written aside, in the order they were handed to the store: output
+    // files (with their returns) and archive copies. They join the batch, or say that they
+    // could not be written, when the batch is committed.
+    struct TAside {
+        long ticket;
+        std::string temp, dest;  // dest "": an archive copy that is not kept
+        bool decided;            // an archive copy's file has ended: it is known whether it is kept
+        bool output;
+        TOutOwner owner;
+    };
+    std::vector<TAside> Aside;
+    // The current file is large: writes aside read its bytes instead of copies.
+    bool InputShared = false;
 
     // The layouts of the kinds met in the run, while the line holds another kind.
     std::map<std::string, TTransField> ParkedLayouts;
@@ -90,7 +103,11 @@ private:
     bool UDF_Commit(const std::string& FileName);
     void UDP_StopForFault();
     void UDP_ShowFault();
-    void UDP_RefuseUnwritten(const std::string& Path, const std::string& Why, const TOutOwner* Committed);
+    void UDP_RefuseUnwritten(const std::string& Path, const std::string& Why, const TOutOwner& Owner,
+                             bool Committed);
+    void UDP_WriteArchiveAside();
+    void UDP_DecideArchive(const std::string& Dest);
+    void UDP_SettleAside();
     void UDP_NoteLostRows();
     void UDP_RefuseLostRows();
     bool cancelled();

@@ -241,6 +241,63 @@ TEST_F(RunFaultsTest, OutputAndArchiveFilesAreWholeOrAbsent)
     EXPECT_EQ(slurp(orgs[0]), original) << "the archive holds the bytes that were converted";
 }
 
+// Output files and archive copies are written while later returns and files are converted.
+// A folder that cannot be made is said once for every file that cannot be written there:
+// without its output file every return is refused with a row of its own, whether its file
+// held one return or more; without an archive copy the returns pass.
+TEST_F(RunFaultsTest, EveryFileThatCannotBeWrittenIsSaidAndRefusesItsReturn)
+{
+    struct Case {
+        const char* name;
+        std::vector<Rows> files;  // the returns of each input file, by business number
+        bool outputBlocked;       // else the archive folder is blocked
+    };
+    const Case cases[] = {
+        {"two returns in one file, no output folder", {{"1018100011", "1018100012"}}, true},
+        {"one return in each of two files, no output folder", {{"1018100021"}, {"1018100022"}}, true},
+        {"one return in each of two files, no archive folder", {{"1018100031"}, {"1018100032"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path blocked = c.outputBlocked ? out() : org(), other = c.outputBlocked ? org() : out();
+        fs::remove_all(blocked);
+        std::ofstream(blocked) << "not a folder";
+        fs::remove_all(other);
+        fs::create_directories(other);
+        std::vector<std::string> names;
+        Rows returns;
+        for (const Rows& file : c.files) {
+            Rows lines;
+            for (const std::string& busnid : file) {
+                lines = lines + fullReturn(busnid);
+                returns.push_back(busnid);
+            }
+            names.push_back(std::string(1, static_cast<char>('a' + names.size())) + ".A250");
+            writeFile(names.back(), lines);
+        }
+
+        const THarnessResult r = run(names);
+
+        const size_t unwritten = c.outputBlocked ? returns.size() : c.files.size();
+        ASSERT_EQ(r.boxes.size(), unwritten);
+        for (const TShownBox& b : r.boxes) {
+            EXPECT_EQ(b.text.rfind(blocked.string() + "/", 0), 0u) << b.text;
+            EXPECT_NE(b.text.find(".zur 파일을 만들 수 없습니다.\r\n("), std::string::npos) << b.text;
+        }
+        const Rows errors = errorRows();
+        EXPECT_EQ(errors.size(), c.outputBlocked ? returns.size() : 0u) << ::testing::PrintToString(errors);
+        for (const std::string& e : errors)
+            EXPECT_EQ(e.rfind("A250|1|신고서 파일(" + out().string() + "/", 0), 0u) << e;
+        const Rows all = states();
+        for (const std::string& busnid : returns)
+            EXPECT_NE(std::find(all.begin(), all.end(), busnid + (c.outputBlocked ? ":1" : ":2")), all.end()) << busnid;
+        EXPECT_EQ(filesIn(other).size(), c.outputBlocked ? c.files.size() : returns.size());
+
+        fs::remove(blocked);
+        fs::create_directories(blocked);
+    }
+}
+
 // The output file was written aside but cannot take its name when the batch is committed (a
 // folder holds the name): the committed return is refused afterwards.
 TEST_F(RunFaultsTest, OutputFileThatCannotTakeItsNameRefusesItsReturn)
