@@ -12,6 +12,20 @@ TEST(Text, QuotingDoublesApostrophes) {
     for (const auto& c : cases) EXPECT_EQ(quotedStr(c.in), c.out) << c.in;
 }
 
+// Names are equal without regard to ASCII case only: every pair of bytes against folding
+// both to upper case, and a difference anywhere in a longer name.
+TEST(Text, EqualsNoCaseFoldsAsciiLettersOnly) {
+    const auto up = [](unsigned c) { return c >= 'a' && c <= 'z' ? c - 32 : c; };
+    for (unsigned x = 0; x < 256; ++x)
+        for (unsigned y = 0; y < 256; ++y) {
+            const std::string a(1, static_cast<char>(x)), b(1, static_cast<char>(y));
+            ASSERT_EQ(zur::equalsNoCase(a, b), up(x) == up(y)) << x << " " << y;
+            ASSERT_EQ(zur::equalsNoCase("busn_" + a + "_dt", "BUSN_" + b + "_DT"), up(x) == up(y)) << x << " " << y;
+        }
+    EXPECT_FALSE(zur::equalsNoCase("rtn_tp", "rtn_t"));
+    EXPECT_TRUE(zur::equalsNoCase("", ""));
+}
+
 TEST(Text, IdentifierCheck) {
     for (const char* ok : {"bnak1750", "_x", "B_H1AMT01", "a"}) EXPECT_TRUE(isIdentifier(ok)) << ok;
     for (const char* bad : {"", "1abc", "a b", "a;drop", "a-b", "tab'"}) EXPECT_FALSE(isIdentifier(bad)) << bad;
