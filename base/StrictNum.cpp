@@ -1,8 +1,10 @@
 // Strict number conversions and checked whole-number arithmetic.
 #include "base/StrictNum.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -18,6 +20,23 @@ __extension__ typedef __int128 int128;
     throw EConvertError("'" + std::string(s) + "' is not a valid integer value");
 }
 
+// Eight ASCII digits at p, the first the most significant, as their value; false when a
+// byte is no digit.
+bool eightDigits(const char* p, uint64_t& out) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+    constexpr uint64_t High = 0xF0F0F0F0F0F0F0F0ULL, Zeros = 0x3030303030303030ULL;
+    // Every byte in 0x30..0x3F, and none above 0x39 (adding 6 leaves 0x3? below 0x3A only).
+    if ((v & High) != Zeros || ((v + 0x0606060606060606ULL) & High) != Zeros) return false;
+    v -= Zeros;
+    v = v * 10 + (v >> 8);  // pairs of digits
+    constexpr uint64_t Pairs = 0x000000FF000000FFULL;
+    v = ((v & Pairs) * (100 + (1000000ULL << 32)) + ((v >> 16) & Pairs) * (1 + (10000ULL << 32))) >> 32;
+    out = static_cast<uint32_t>(v);
+    return true;
+}
+
 // Parses [blanks][sign]digits into a magnitude with overflow detection against limit.
 template <typename T>
 T parseWhole(std::string_view s) {
@@ -29,10 +48,18 @@ T parseWhole(std::string_view s) {
         ++i;
     }
     if (i == s.size()) notInteger(s);
+    // Leading zeros add nothing (stored amounts are filled with them): passed eight at a time.
+    while (s.size() - i >= 8 && std::memcmp(s.data() + i, "00000000", 8) == 0) i += 8;
+    while (i < s.size() && s[i] == '0') ++i;
     using U = std::make_unsigned_t<T>;
     // Digits fewer than the type can always hold need no overflow test (most amounts).
     if (s.size() - i < size_t(std::numeric_limits<T>::digits10)) {
         U v = 0;
+        for (; s.size() - i >= 8; i += 8) {
+            uint64_t e;
+            if (!eightDigits(s.data() + i, e)) notInteger(s);
+            v = static_cast<U>(v * 100000000u + e);
+        }
         for (; i < s.size(); ++i) {
             const char c = s[i];
             if (c < '0' || c > '9') notInteger(s);

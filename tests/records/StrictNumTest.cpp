@@ -31,15 +31,16 @@ TEST(StrictNum, WholeNumbers) {
 }
 
 // Whole numbers against a plain reading digit by digit, for texts near digits: the bytes just
-// below and above '0' and '9', blanks, signs, high bytes, lengths around the overflow test.
+// below and above '0' and '9', blanks, signs, high bytes, runs of leading zeros, lengths around
+// the overflow test.
 TEST(StrictNum, WholeNumbersAsDigitByDigit) {
-    const auto reference = [](std::string_view s, int64_t& out) {
+    const auto reference = [](std::string_view s, int64_t& out, int bits) {
         size_t i = 0;
         while (i < s.size() && s[i] == ' ') ++i;
         const bool neg = i < s.size() && s[i] == '-';
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         if (i == s.size()) return false;
-        const uint64_t limit = neg ? uint64_t(1) << 63 : (uint64_t(1) << 63) - 1;
+        const uint64_t limit = neg ? uint64_t(1) << bits : (uint64_t(1) << bits) - 1;
         uint64_t v = 0;
         for (; i < s.size(); ++i) {
             if (s[i] < '0' || s[i] > '9') return false;
@@ -50,7 +51,8 @@ TEST(StrictNum, WholeNumbersAsDigitByDigit) {
         out = neg ? (v == 0 ? 0 : -int64_t(v - 1) - 1) : int64_t(v);
         return true;
     };
-    const std::string alphabet = "0123456789012345678901234567890123456789/: +-\x80\xff";
+    // Beside the digits: the bytes that share their high half or come to it by adding 6.
+    const std::string alphabet = "0123456789012345678901234567890123456789/: +-*;?@\x1f\x80\xb5\xff";
     uint64_t seed = 12345;
     const auto next = [&seed] { return (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 33; };
     for (int n = 0; n < 200000; ++n) {
@@ -59,11 +61,22 @@ TEST(StrictNum, WholeNumbersAsDigitByDigit) {
         if (n % 3 == 0)
             for (size_t k = 0; k < s.size(); ++k)
                 if (next() % 8 != 0) s[k] = char('0' + next() % 10);
+        if (n % 4 == 1) {
+            // Filled with zeros in front, as stored amounts are, after a blank or a sign.
+            const size_t zeros = next() % (s.size() + 1), from = next() % 3 == 0 ? 1 : 0;
+            for (size_t k = from; k < zeros; ++k) s[k] = '0';
+            if (from == 1 && !s.empty()) s[0] = " -+"[next() % 3];
+        }
         int64_t want = 0;
-        if (reference(s, want)) {
+        if (reference(s, want, 63)) {
             EXPECT_EQ(zur::StrToInt64(s), want) << s;
         } else {
             EXPECT_THROW(zur::StrToInt64(s), zur::EConvertError) << s;
+        }
+        if (reference(s, want, 31)) {
+            EXPECT_EQ(zur::StrToInt(s), want) << s;
+        } else {
+            EXPECT_THROW(zur::StrToInt(s), zur::EConvertError) << s;
         }
     }
 }
