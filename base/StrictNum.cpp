@@ -20,15 +20,24 @@ __extension__ typedef __int128 int128;
     throw EConvertError("'" + std::string(s) + "' is not a valid integer value");
 }
 
-// Eight ASCII digits at p, the first the most significant, as their value; false when a
-// byte is no digit.
-bool eightDigits(const char* p, uint64_t& out) {
+constexpr uint64_t High = 0xF0F0F0F0F0F0F0F0ULL, Zeros = 0x3030303030303030ULL;
+
+// The eight bytes at p, the first in the lowest byte.
+uint64_t eightBytes(const char* p) {
     uint64_t v;
     std::memcpy(&v, p, 8);
     if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
-    constexpr uint64_t High = 0xF0F0F0F0F0F0F0F0ULL, Zeros = 0x3030303030303030ULL;
-    // Every byte in 0x30..0x3F, and none above 0x39 (adding 6 leaves 0x3? below 0x3A only).
-    if ((v & High) != Zeros || ((v + 0x0606060606060606ULL) & High) != Zeros) return false;
+    return v;
+}
+
+// Every byte in 0x30..0x3F, and none above 0x39 (adding 6 leaves 0x3? below 0x3A only).
+bool allDigits(uint64_t v) { return (v & High) == Zeros && ((v + 0x0606060606060606ULL) & High) == Zeros; }
+
+// Eight ASCII digits at p, the first the most significant, as their value; false when a
+// byte is no digit.
+bool eightDigits(const char* p, uint64_t& out) {
+    uint64_t v = eightBytes(p);
+    if (!allDigits(v)) return false;
     v -= Zeros;
     v = v * 10 + (v >> 8);  // pairs of digits
     constexpr uint64_t Pairs = 0x000000FF000000FFULL;
@@ -107,6 +116,7 @@ bool scanFloat(std::string_view s, TFloatText& f) {
         ++i;
     }
     const size_t start = i;
+    for (; t.size() - i >= 8 && allDigits(eightBytes(t.data() + i)); i += 8) f.digits += 8;
     while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++f.digits;
     if (i < t.size() && t[i] == '.') {
         ++i;

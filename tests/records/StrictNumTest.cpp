@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <regex>
 
 #include "base/StrictNum.h"
 #include "platform/Errors.h"
@@ -88,6 +89,20 @@ TEST(StrictNum, DecimalNumbers) {
     EXPECT_DOUBLE_EQ(zur::StrToFloat("5."), 5.0);
     for (const char* bad : {"", "  ", ".", "1,5", "inf", "nan", "1e", "12-", "0x10", "1e999"})
         EXPECT_THROW(zur::StrToFloat(bad), zur::EConvertError) << bad;
+}
+
+// Decimal texts against the grammar written as a pattern, for digit runs of every length
+// broken by the bytes beside the digits (without exponents, whose range the pattern cannot say).
+TEST(StrictNum, DecimalTextsAsTheirGrammar) {
+    const std::regex grammar(" *[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][+-]?[0-9]+)? *");
+    const std::string alphabet = "0123456789012345678901234567890123456789/:. +-*\x80";
+    uint64_t seed = 777;
+    const auto next = [&seed] { return (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 33; };
+    for (int n = 0; n < 100000; ++n) {
+        std::string s(next() % 26, '0');
+        for (char& c : s) c = next() % 4 == 0 ? alphabet[next() % alphabet.size()] : char('0' + next() % 10);
+        EXPECT_EQ(zur::IsFloatText(s), std::regex_match(s, grammar)) << s;
+    }
 }
 
 TEST(StrictNum, CheckedArithmetic) {
