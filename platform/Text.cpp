@@ -23,18 +23,6 @@ std::string lowerAscii(std::string_view s) {
     return r;
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x == y) continue;
-        // Letters of the two cases differ in one bit only; any other difference is one.
-        const unsigned l = x | 0x20u;
-        if ((x ^ y) != 0x20u || l < 'a' || l > 'z') return false;
-    }
-    return true;
-}
-
 std::string trimLeft(std::string_view s) {
     size_t b = 0;
     while (b < s.size() && blank(s[b])) ++b;

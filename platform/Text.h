@@ -8,7 +8,20 @@ namespace zur {
 
 std::string upperAscii(std::string_view s);
 std::string lowerAscii(std::string_view s);
-bool equalsNoCase(std::string_view a, std::string_view b);
+// Equal without regard to ASCII case; the names of items, columns and keys are compared so
+// millions of times a run.
+inline bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x == y) continue;
+        // Letters of the two cases differ in one bit only; any other difference is one.
+        const unsigned l = x | 0x20u;
+        if ((x ^ y) != 0x20u || l < 'a' || l > 'z') return false;
+    }
+    return true;
+}
+
 // Removes leading and trailing characters at or below ' ' (blanks and control characters).
 std::string trim(std::string_view s);
 std::string trimLeft(std::string_view s);
