@@ -274,21 +274,25 @@ void TDataModule1::UDP_ClearDBFault() {
 
 void UDP_BindReturnKeys(zur::Query& q, const TKeys& Keys) {
     // Each key takes the value of the first line of its name, found in one pass over the
-    // lines rather than one search per key.
+    // lines rather than one search per key. The lines mostly follow the keys' order: the key
+    // after the one last found is tried first.
     constexpr size_t N = ReturnKeyNames.size();
     std::array<std::string_view, N> value{};
     std::array<bool, N> found{};
+    size_t expected = 0;
     for (int i = 0; i < Keys.count(); ++i) {
         const std::string& line = Keys[i];
         const size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         const std::string_view name(line.data(), eq);
-        for (size_t k = 0; k < N; ++k) {
-            if (found[k] || !zur::equalsNoCase(name, ReturnKeyNames[k])) continue;
-            found[k] = true;
-            value[k] = std::string_view(line).substr(eq + 1);
-            break;
-        }
+        size_t k = expected;
+        if (k >= N || found[k] || !zur::equalsNoCase(name, ReturnKeyNames[k]))
+            for (k = 0; k < N; ++k)
+                if (!found[k] && zur::equalsNoCase(name, ReturnKeyNames[k])) break;
+        if (k == N) continue;
+        found[k] = true;
+        value[k] = std::string_view(line).substr(eq + 1);
+        expected = k + 1;
     }
     q.setTexts(ReturnKeyNames.data(), N, value.data());
 }

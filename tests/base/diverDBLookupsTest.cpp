@@ -79,16 +79,22 @@ TEST(ChkCodePrefix, FinancialBusinessTypes) {
 // The key values of a return come from the first line of each name, whatever stands
 // before, between or after them; a key without a line is bound empty.
 TEST_F(LookupsTest, ReturnKeysBindTheFirstLineOfEachName) {
-    TKeys k;
-    for (const char* line : {"dat_tp=83", "TXTP_CD=31", "ass_yymm_fr=202412", "resid_busnid=111", "rtn_tp=1",
-                             "resid_busnid=222", "noline", "rtn_serial_no=1", "serial_no=2", "txpayer_tp=8"})
-        k.add(line);
-    zur::Query q(DataModule1.DB_dIver);
-    q.setSql("select :txtp_cd || '/' || :ass_yymm_fr || '/' || :resid_busnid || '/' || :rtn_tp || '/' || "
-             ":rtn_serial_no || '/' || :serial_no || '/' || :txpayer_tp || '/' || :user_id || '.' v");
-    UDP_BindReturnKeys(q, k);
-    q.open();
-    EXPECT_EQ(q.fieldStr("v"), "31/202412/111/1/1/2/8/.");
+    const std::vector<std::vector<const char*>> lists = {
+        {"dat_tp=83", "TXTP_CD=31", "ass_yymm_fr=202412", "resid_busnid=111", "rtn_tp=1", "resid_busnid=222",
+         "noline", "rtn_serial_no=1", "serial_no=2", "txpayer_tp=8"},
+        {"txpayer_tp=8", "serial_no=2", "rtn_serial_no=1", "rtn_tp=1", "resid_busnid=111", "rtn_tp=9",
+         "ass_yymm_fr=202412", "txtp_cd=31", "resid_busnid=222"},
+    };
+    for (const auto& lines : lists) {
+        TKeys k;
+        for (const char* line : lines) k.add(line);
+        zur::Query q(DataModule1.DB_dIver);
+        q.setSql("select :txtp_cd || '/' || :ass_yymm_fr || '/' || :resid_busnid || '/' || :rtn_tp || '/' || "
+                 ":rtn_serial_no || '/' || :serial_no || '/' || :txpayer_tp || '/' || :user_id || '.' v");
+        UDP_BindReturnKeys(q, k);
+        q.open();
+        EXPECT_EQ(q.fieldStr("v"), "31/202412/111/1/1/2/8/.") << lines[0];
+    }
 }
 
 }  // namespace
