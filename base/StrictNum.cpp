@@ -58,7 +58,7 @@ T parseWhole(std::string_view s) {
     }
     if (i == s.size()) notInteger(s);
     // Leading zeros add nothing (stored amounts are filled with them): passed eight at a time.
-    while (s.size() - i >= 8 && std::memcmp(s.data() + i, "00000000", 8) == 0) i += 8;
+    while (s.size() - i >= 8 && eightBytes(s.data() + i) == Zeros) i += 8;
     while (i < s.size() && s[i] == '0') ++i;
     using U = std::make_unsigned_t<T>;
     // Digits fewer than the type can always hold need no overflow test (most amounts).

@@ -275,14 +275,16 @@ void TDataModule1::UDP_TrackFilledTables(bool On) {
 
 namespace {
 
-// Where the record holds key item K (ReturnKeyNames), or field_cnt when it lacks it. The
+constexpr size_t NoItem = static_cast<size_t>(-1);
+
+// Where the record holds key item K (ReturnKeyNames), or NoItem when it lacks it. The
 // forms carry the key as their last eight items, the header among its first.
 size_t keyItem(const TTransField& f, size_t K) {
     const auto n = static_cast<size_t>(std::max(f.field_cnt, 0));
     if (n >= 8 && zur::equalsNoCase(f.field_id.at(n - 8 + K), ReturnKeyNames[K])) return n - 8 + K;
-    size_t u = 0;
-    while (u < n && !zur::equalsNoCase(f.field_id.at(u), ReturnKeyNames[K])) ++u;
-    return u;
+    for (size_t u = 0; u < n; ++u)
+        if (zur::equalsNoCase(f.field_id.at(u), ReturnKeyNames[K])) return u;
+    return NoItem;
 }
 
 // The item as its insert bound it: a whole number as the number.
@@ -296,7 +298,7 @@ std::vector<std::string> boundReturnKey(const TTransField& f) {
     std::vector<std::string> key;
     for (size_t k = 0; k < ReturnKeyNames.size(); ++k) {
         const size_t u = keyItem(f, k);
-        if (u == static_cast<size_t>(std::max(f.field_cnt, 0))) return {};
+        if (u == NoItem) return {};
         key.push_back(boundItem(f, u));
     }
     return key;
@@ -306,7 +308,7 @@ std::vector<std::string> boundReturnKey(const TTransField& f) {
 bool storedUnder(const TTransField& f, const std::vector<std::string>& Key) {
     for (size_t k = 0; k < ReturnKeyNames.size(); ++k) {
         const size_t u = keyItem(f, k);
-        if (u == static_cast<size_t>(std::max(f.field_cnt, 0)) || boundItem(f, u) != Key[k]) return false;
+        if (u == NoItem || boundItem(f, u) != Key[k]) return false;
     }
     return true;
 }

@@ -236,6 +236,7 @@ void TSelFileRun::UDP_FileToTable() {
     LostRows.clear();
     OutOwners.clear();
     Aside.clear();
+    Archive.reset();
     ParkedLayouts.clear();
     Pending.assign(SelFiles.size(), 0);
     Committed.assign(SelFiles.size(), 0);
@@ -389,7 +390,7 @@ void TSelFileRun::UDP_EndReturn(bool WriteOut) {
             };
         }
         const std::string temp = UDF_AsidePath(OutFileName);
-        Aside.push_back({Store.writeAside(temp, std::move(write), false), temp, OutFileName, true, true,
+        Aside.push_back({Store.writeAside(temp, std::move(write), false), temp, OutFileName, true,
                          {HeaderTable, HeaderDocCode, HeaderKeys}});
     }
     try {
@@ -403,36 +404,32 @@ void TSelFileRun::UDP_EndReturn(bool WriteOut) {
 // a name of its own; the file's end says whether it is kept and under which name.
 void TSelFileRun::UDP_WriteArchiveAside() {
     const std::string base = OrgPath + "31_" + ConvDate + ConvStamp + "_aside.zur";
-    std::function<bool(std::string&)> write;
-    if (InputShared)
-        write = [base, bytes = Input.bytes](std::string& why) { return !UDF_WriteAside(base, bytes, why).empty(); };
-    else
-        write = [base, bytes = std::string(Input.bytes)](std::string& why) {
-            return !UDF_WriteAside(base, bytes, why).empty();
-        };
+    // A small file's bytes go with the write: the next file is read over them.
+    const auto copy = InputShared ? nullptr : std::make_shared<const std::string>(Input.bytes);
+    const std::string_view bytes = copy ? std::string_view(*copy) : Input.bytes;
     const std::string temp = UDF_AsidePath(base);
-    Aside.push_back({Store.writeAside(temp, std::move(write), InputShared), temp, "", false, false, {}});
+    Archive = TAside{Store.writeAside(temp,
+                                      [base, copy, bytes](std::string& why) {
+                                          return !UDF_WriteAside(base, bytes, why).empty();
+                                      },
+                                      InputShared),
+                     temp, "", false, {}};
 }
 
 // The file has ended: its archive copy is to take the name Dest, or is not kept ("").
 void TSelFileRun::UDP_DecideArchive(const std::string& Dest) {
-    for (TAside& a : Aside)
-        if (!a.decided) {
-            a.dest = Dest;
-            a.decided = true;
-        }
+    if (!Archive) return;
+    Archive->dest = Dest;
+    Aside.push_back(std::move(*Archive));
+    Archive.reset();
 }
 
-// The files written aside join the batch, in the order they were handed over (an archive
-// copy whose file has not ended waits). One that could not be written is said, and its
-// return is refused with a row that says why.
+// The files written aside join the batch, in the order their returns and files ended. One
+// that could not be written is said, and its return is refused with a row that says why.
 void TSelFileRun::UDP_SettleAside() {
-    std::vector<TAside> waiting;
-    for (TAside& a : Aside) {
-        if (!a.decided) {
-            waiting.push_back(std::move(a));
-            continue;
-        }
+    std::vector<TAside> settled;
+    settled.swap(Aside);
+    for (const TAside& a : settled) {
         std::string why;
         const bool written = Store.takeWritten(a.ticket, why);
         if (a.dest.empty()) {
@@ -445,7 +442,6 @@ void TSelFileRun::UDP_SettleAside() {
             if (a.output) UDP_RefuseUnwritten(a.dest, why, a.owner, false);
         }
     }
-    Aside.swap(waiting);
 }
 
 // Stamps the returns stored from the file so far (its rows with an empty file name) and
@@ -522,6 +518,7 @@ void TSelFileRun::UDP_RefuseUnwritten(const std::string& Path, const std::string
 // returns were discarded count only the returns committed before.
 void TSelFileRun::UDP_StopForFault() {
     Aside.clear();
+    Archive.reset();
     Store.rollback();
     LostRows.clear();
     OutOwners.clear();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -65,17 +66,19 @@ private:
         TKeys keys;
     };
     std::map<std::string, TOutOwner> OutOwners;
-    // The files being written aside, in the order they were handed to the store: output
+    // The files being written aside, in the order their returns and files ended: output
     // files (with their returns) and archive copies. They join the batch, or say that they
     // could not be written, when the batch is committed.
     struct TAside {
         long ticket;
         std::string temp, dest;  // dest "": an archive copy that is not kept
-        bool decided;            // an archive copy's file has ended: it is known whether it is kept
         bool output;
         TOutOwner owner;
     };
     std::vector<TAside> Aside;
+    // The archive copy of the file being read, written aside from the file's start; its
+    // file's end gives it its name and its place among the files above.
+    std::optional<TAside> Archive;
     // The current file is large: writes aside read its bytes instead of copies.
     bool InputShared = false;
 
