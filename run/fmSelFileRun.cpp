@@ -620,10 +620,13 @@ TSelFileRun::LineResult TSelFileRun::UDP_LineStep(int j, int i, int lineCount, i
 
     if (!UDF_TakeLayout()) {
         if (Cut.CurRecCode == "81") {
-            ui().information(fileName +
-                                 " 화일의 신고공통서식(81A...)이 올바르게 작성되지 않았습니다.\r"
-                                 " 신고공통 내용을 다시 확인하신 후 변환하여 주시기 바랍니다.",
-                             CapInfo);
+            const std::string T = fileName + " 화일의 신고공통서식(81A...)이 올바르게 작성되지 않았습니다.\r"
+                                             " 신고공통 내용을 다시 확인하신 후 변환하여 주시기 바랍니다.";
+            ui().information(T, CapInfo);
+            // The return read so far ends here without its output file: its row keeps it
+            // from passing, as the row of any other unreadable line does.
+            if (!Cut.ErrInsertSQLText.empty())
+                DataModule1.UDF_InsertErrData(i, ErrSeqNo, Cut.CurRecCode, Cut.CurDocCode, Cut.ErrInsertSQLText, "1", T);
             ReturnOpen = false;
             RunClean = false;
             return LineResult::Stop;

@@ -405,6 +405,11 @@ TEST_F(RunFaultsTest, BrokenAndEmptyLinesAreSaidPlainly)
          "|1|a.A250 화일의 3번째 라인이 비어 있습니다."},
         {"blank line", "   ", "a.A250 화일의 3번째 라인이 비어 있습니다.\r 신고파일을 다시 확인하신 후",
          "|1|a.A250 화일의 3번째 라인이 비어 있습니다."},
+        // A header of no known kind ends the return before it, which is then not written.
+        {"header of no kind", "81ZZZZ" + std::string(40, ' '),
+         "a.A250 화일의 신고공통서식(81A...)이 올바르게 작성되지 않았습니다.\r 신고공통",
+         "ZZZZ|1|a.A250 화일의 신고공통서식(81A...)이 올바르게 작성되지 않았습니다.\r 신고공통 내용을 다시 확인하신 후 "
+         "변환하여 주시기 바랍니다."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
