@@ -36,18 +36,23 @@ bool hasRow(zur::Query& q) { return q.recordCount() >= 1; }
 
 std::string text(const zur::Query& q, std::string_view field) { return q.fieldStr(field); }
 
+// An integer the engine holds reads back from its text as itself, so it is taken as it is;
+// every other value goes through its text.
 int64_t amount(const zur::Query& q, std::string_view field) {
+    if (const auto v = q.fieldStoredInt(field)) return *v;
     // A stored real number reads as its shortest text, so only a whole one converts.
     if (q.fieldIsNull(field)) return 0;
     return zur::StrToInt64(q.fieldStr(field));
 }
 
 int64_t amountTextFirst(const zur::Query& q, std::string_view field) {
+    if (const auto v = q.fieldStoredInt(field)) return *v;
     const std::string t = q.fieldStr(field);
     return t.empty() ? 0 : zur::StrToInt64(t);
 }
 
 int64_t wholeFromText(const zur::Query& q, std::string_view field) {
+    if (const auto v = q.fieldStoredInt(field)) return *v;
     return zur::StrToInt64(q.fieldStr(field));
 }
 

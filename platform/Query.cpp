@@ -726,6 +726,12 @@ bool Query::fieldIsNull(std::string_view name) const {
     return !v || std::holds_alternative<std::monostate>(*v);
 }
 
+std::optional<int64_t> Query::fieldStoredInt(std::string_view name) const {
+    const Value* v = impl_->cell(name, active_, impl_->pos);
+    if (const auto* p = v ? std::get_if<int64_t>(v) : nullptr) return *p;
+    return std::nullopt;
+}
+
 int Query::fieldCount() const { return impl_->columns ? static_cast<int>(impl_->columns->names.size()) : 0; }
 
 std::string Query::fieldName(int i) const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,6 +132,10 @@ public:
     int64_t fieldInt64(std::string_view name) const;
     double fieldFloat(std::string_view name) const;
     bool fieldIsNull(std::string_view name) const;
+    // The field's value when the engine holds it as an integer; nothing for a text, a real
+    // number, NULL or a position past the last row. Spares the text and its reading back
+    // where a stored amount is read as a whole number.
+    std::optional<int64_t> fieldStoredInt(std::string_view name) const;
     int fieldCount() const;
     std::string fieldName(int i) const;
     std::string fieldStr(int i) const;

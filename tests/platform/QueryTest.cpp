@@ -143,11 +143,17 @@ TEST_F(QueryTest, ValueReading) {
     EXPECT_THROW(q.fieldFloat("seqno"), EConvertError);
     EXPECT_THROW(q.fieldInt("wide"), ERangeError);
     EXPECT_THROW(q.fieldInt64("big"), ERangeError);
+    // Only a value the engine holds as an integer is one; a whole real number is not.
+    EXPECT_EQ(q.fieldStoredInt("RTN_serial_no"), std::optional<int64_t>(7));
+    EXPECT_EQ(q.fieldStoredInt("wide"), std::optional<int64_t>(3000000000LL));
+    for (const char* other : {"seqno", "rate", "n", "half"}) EXPECT_EQ(q.fieldStoredInt(other), std::nullopt) << other;
+    EXPECT_THROW(q.fieldStoredInt("nothing"), EDatabaseError);
     // Past the last row every field reads empty.
     q.next();
     EXPECT_TRUE(q.eof());
     EXPECT_EQ(q.fieldStr("seqno"), "");
     EXPECT_EQ(q.fieldInt("rtn_serial_no"), 0);
+    EXPECT_EQ(q.fieldStoredInt("rtn_serial_no"), std::nullopt);
     q.first();
     EXPECT_EQ(q.fieldStr("seqno"), "abc");
 }

@@ -40,6 +40,8 @@ TEST_F(SumFrame, ValuesAsTheChecksReadThem) {
     add("'000001', 1, NULL, 1234, ''");
     add("'000002', 2, 1.5, 0, '12a'");
     add("'000003', 3, 7.0, 0, ' 15'");
+    // The widest whole numbers, held as integers: read as they are stored.
+    add("'000004', 4, -9223372036854775808, 9223372036854775807, '-9223372036854775808'");
     struct Read {
         const char* where;
         std::function<int64_t(const zur::Query&)> read;
@@ -58,6 +60,10 @@ TEST_F(SumFrame, ValuesAsTheChecksReadThem) {
         {"seqno = '000001'", [](const zur::Query& q) { return wholeFromText(q, "t"); }, std::nullopt},
         {"seqno = '000001'", [](const zur::Query& q) { return wholeFromText(q, "a"); }, std::nullopt},
         {"seqno = 'none'", [](const zur::Query& q) { return wholeFromText(q, "b"); }, std::nullopt},
+        {"seqno = '000004'", [](const zur::Query& q) { return amount(q, "a"); }, INT64_MIN},
+        {"seqno = '000004'", [](const zur::Query& q) { return wholeFromText(q, "b"); }, INT64_MAX},
+        {"seqno = '000004'", [](const zur::Query& q) { return amountTextFirst(q, "a"); }, INT64_MIN},
+        {"seqno = '000004'", [](const zur::Query& q) { return wholeFromText(q, "t"); }, INT64_MIN},
         {"seqno = '000001'", [](const zur::Query& q) { return int64_t{stored::integer(q, "page")}; }, 1},
         {"seqno = '000002'", [](const zur::Query& q) { return int64_t{stored::integer(q, "a")}; },
          std::nullopt},
