@@ -20,8 +20,7 @@ const std::string A103 = "A103(자본금과적립금조정명세서(을)) 서식
 // Absent balances agree with each other and with no amount; a message shows one as -1.
 using TBalance = std::optional<int64_t>;
 
-TBalance balance(rel::TRelCheck& c, const char* Table, const char* Column) {
-    const TRow r = c.read(std::string(" select ") + Column + " from " + Table + " where" + ReturnKeyCondition + " order by rowid ");
+TBalance balance(const TRow& r, const char* Column) {
     if (r.isNull(Column)) return std::nullopt;
     return r.amount(Column);
 }
@@ -91,9 +90,17 @@ bool UDF_RepRel_A144(int& ErrSeq, const std::string& ErrInsertSQL, const TKeys& 
                                  num(i.amount("incm")) + ") 한도 내 이어야 합니다.");
         }
         // 3 the closing balances against the balance sheets
+        // Each form's first row, read once with the columns of every item.
+        const auto rowOf = [&](const char* Table, const char* TEquity::*Column) {
+            std::string columns;
+            for (const TEquity& e : Equity) columns += std::string(columns.empty() ? "" : ", ") + e.*Column;
+            return c.read(" select " + columns + " from " + Table + " where" + ReturnKeyCondition + " order by rowid ");
+        };
+        const TRow a144 = rowOf("bnak2463", &TEquity::a144), a113 = rowOf("bnak1765", &TEquity::a113),
+                   a114 = rowOf("bnak1766", &TEquity::a114);
         for (const TEquity& e : Equity) {
             if (e.fromYear2007 && rel::businessYearStart(c) < 20070101) continue;
-            const TBalance b = balance(c, "bnak2463", e.a144), g = balance(c, "bnak1765", e.a113), f = balance(c, "bnak1766", e.a114);
+            const TBalance b = balance(a144, e.a144), g = balance(a113, e.a113), f = balance(a114, e.a114);
             if (b != g && b != f)
                 c.fail("83", "A144(자본금과 적립금조정명세서(갑)) 서식의 " + std::string(e.item) + "_기말잔액(" + shown(b) + ")과 " +
                                  "A113(표준대차대조표(일반법인_부채자본)) 서식의 " + e.item + "(" + shown(g) + ")과 일치하지 않거나 " +
