@@ -312,9 +312,12 @@ void Database::open(const std::string& path) {
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         // Setting the journal mode reads the file, which also proves it is a database.
-        // A run reads back the returns it has just stored, across a few hundred tables: a
-        // page cache of 64 MiB keeps their upper index pages at hand.
-        exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536;");
+        // A run's pass reads back every return the run has just stored, about 8 KiB of pages
+        // a return across a few hundred tables. A page cache of up to 256 MiB keeps the pages
+        // of some 30,000 returns at hand; a smaller one (64 MiB held 8,000) let the store
+        // push the earliest returns' pages out, and the pass read each of them back from
+        // the file. The cache grows only with the pages a run touches.
+        exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-262144;");
         registerFunctions(db_);
     } catch (...) {
         close();
