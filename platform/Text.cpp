@@ -29,11 +29,17 @@ std::string trimLeft(std::string_view s) {
     return std::string(s.substr(b));
 }
 
-std::string trimRight(std::string_view s) {
+namespace {
+size_t rightEnd(std::string_view s) {
     size_t e = s.size();
     while (e > 0 && blank(s[e - 1])) --e;
-    return std::string(s.substr(0, e));
+    return e;
 }
+}  // namespace
+
+std::string trimRight(std::string_view s) { return std::string(s.substr(0, rightEnd(s))); }
+
+void trimRightInPlace(std::string& s) { s.erase(rightEnd(s)); }
 
 std::string trim(std::string_view s) { return trimRight(trimLeft(s)); }
 

@@ -26,6 +26,7 @@ inline bool equalsNoCase(std::string_view a, std::string_view b) {
 std::string trim(std::string_view s);
 std::string trimLeft(std::string_view s);
 std::string trimRight(std::string_view s);
+void trimRightInPlace(std::string& s);  // as trimRight, on the text itself
 // The value as an SQL string literal, inner apostrophes doubled: O'Neil -> 'O''Neil'.
 std::string quotedStr(std::string_view s);
 // True when s is a plain SQL identifier: [A-Za-z_][A-Za-z0-9_]*.

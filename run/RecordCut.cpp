@@ -54,9 +54,9 @@ std::optional<std::string> lineLenMessage(const std::string& Line, const std::st
 // line never held (a name cut at its width by the program that wrote the file): that byte
 // is dropped, as the record writer drops it, and the item is good.
 std::string itemText(std::string_view bytes, bool textItem, bool& bad) {
-    if (auto u = zur::cp949::toUtf8(bytes)) return *u;
+    if (auto u = zur::cp949::toUtf8(bytes)) return std::move(*u);
     if (textItem && !bytes.empty() && static_cast<unsigned char>(bytes.back()) >= 0x81)
-        if (auto u = zur::cp949::toUtf8(bytes.substr(0, bytes.size() - 1))) return *u;
+        if (auto u = zur::cp949::toUtf8(bytes.substr(0, bytes.size() - 1))) return std::move(*u);
     bad = true;
     std::string out;
     for (char c : bytes) out += (static_cast<unsigned char>(c) < 0x80) ? c : '?';
@@ -199,7 +199,7 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
                 if (userId)
                     v = zur::trimRight(Cut.NuriloId);
                 else if (type == "S" || type == "D")
-                    v = zur::trimRight(v);
+                    zur::trimRightInPlace(v);
                 // A key item goes into the key list as the store writes it, so that the
                 // return's rows and the return itself carry one key.
                 if (tf.com_seqno[i] == tf.docum_depth)

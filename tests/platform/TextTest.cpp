@@ -26,6 +26,20 @@ TEST(Text, EqualsNoCaseFoldsAsciiLettersOnly) {
     EXPECT_TRUE(zur::equalsNoCase("", ""));
 }
 
+// Trimming takes every byte up to the blank and nothing else; in place it leaves the same text.
+TEST(Text, TrimTakesBytesUpToTheBlank) {
+    const struct { std::string in, right, both; } cases[] = {
+        {"", "", ""}, {"   ", "", ""}, {" a b ", " a b", "a b"}, {std::string("x\0\t\r\x1f ", 6), "x", "x"},
+        {"\x7f!\xa1 ", "\x7f!\xa1", "\x7f!\xa1"}, {"\n\x01" "ab", "\n\x01" "ab", "ab"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(trimRight(c.in), c.right);
+        EXPECT_EQ(trim(c.in), c.both);
+        std::string t = c.in;
+        trimRightInPlace(t);
+        EXPECT_EQ(t, c.right);
+    }
+}
+
 TEST(Text, IdentifierCheck) {
     for (const char* ok : {"bnak1750", "_x", "B_H1AMT01", "a"}) EXPECT_TRUE(isIdentifier(ok)) << ok;
     for (const char* bad : {"", "1abc", "a b", "a;drop", "a-b", "tab'"}) EXPECT_FALSE(isIdentifier(bad)) << bad;
