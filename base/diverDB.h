@@ -125,8 +125,6 @@ public:
     // or checked (On until Off), each lookup reads the return's rows once: a record stored
     // into a table forgets what was read from that table, a deletion forgets everything.
     void UDP_ReturnFacts(bool On);
-    // Changes at every call of UDP_ReturnFacts: what was read for one return holds for it only.
-    uint64_t ReturnFactsGeneration() const { return factsGeneration_; }
     bool UDF_ExistsBnak1996(const TKeys& Keys);
     std::string UDF_GetCorpKdCd(const TKeys& Keys);
     std::string UDF_GetCorpKdCdMid(const TKeys& Keys);
@@ -207,7 +205,6 @@ private:
     bool stampTablesRead_ = false;
     std::string lookup(const char* Head, const char* Column, const TKeys& Keys, const std::string& Default);
     bool factsOn_ = false;
-    uint64_t factsGeneration_ = 0;
     std::vector<std::string> factsKeys_;  // the return key the facts were read for
     struct TFact {
         std::string table;  // lower-case

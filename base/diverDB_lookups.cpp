@@ -9,7 +9,6 @@
 
 void TDataModule1::UDP_ReturnFacts(bool On) {
     factsOn_ = On;
-    ++factsGeneration_;
     factsKeys_.clear();
     facts_.clear();
 }

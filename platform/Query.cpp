@@ -295,8 +295,6 @@ Database::~Database() { close(); }
 
 int64_t Database::lastInsertRowid() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
 
-int64_t Database::totalChanges() const { return db_ ? sqlite3_total_changes64(db_) : 0; }
-
 void Database::open(const std::string& path) {
     close();
     sqlite3* db = nullptr;

@@ -39,8 +39,6 @@ public:
     sqlite3* handle() const { return db_; }
     // The row number of the last row this connection inserted into a table with row numbers.
     int64_t lastInsertRowid() const;
-    // Rows inserted, changed or deleted through this connection since it was opened.
-    int64_t totalChanges() const;
 
     // Runs one or more statements without parameters or results.
     void exec(const std::string& sql);

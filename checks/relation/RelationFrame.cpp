@@ -2,7 +2,6 @@
 #include "checks/relation/RelationFrame.h"
 
 #include <cmath>
-#include <unordered_map>
 
 #include "checks/record/RuleRates.h"
 #include "base/ExtNum.h"
@@ -56,58 +55,10 @@ TRow TRelCheck::read(const std::string& Sql, std::initializer_list<stored::TBind
     return read(DataModule1.Qry_Select2, Sql, Extra);
 }
 
-namespace {
-
-// The rows the checks of the return under check have read, by statement and values. The
-// checks of one return read some rows several times (the form code of the header, the kind
-// of corporation); while nothing has been written since, the row is the one read before.
-// Any row written through the connection, or the start or end of a return's checks, empties
-// it.
-struct TReadMemo {
-    uint64_t generation = 0;
-    int64_t headerRow = 0;
-    int64_t changes = -1;
-    std::vector<std::string> keys;
-    std::unordered_map<std::string, TRow> rows;
-};
-TReadMemo ReadMemo;
-
-std::string memoKey(const std::string& Sql, std::initializer_list<stored::TBind> Extra) {
-    std::string key = Sql;
-    for (const stored::TBind& b : Extra) {
-        key += '\0';
-        key += b.name;
-        if (const auto* s = std::get_if<std::string>(&b.value))
-            key.append("\0t").append(*s);
-        else
-            key.append("\0i").append(std::to_string(std::get<int64_t>(b.value)));
-    }
-    return key;
-}
-
-}  // namespace
-
 TRow TRelCheck::read(zur::Query& Q, const std::string& Sql, std::initializer_list<stored::TBind> Extra) {
-    const int64_t headerRow = DataModule1.PassHeaderRow;
-    std::string key;
-    if (headerRow != 0) {
-        const int64_t changes = DataModule1.DB_dIver.totalChanges();
-        const uint64_t generation = DataModule1.ReturnFactsGeneration();
-        if (ReadMemo.generation != generation || ReadMemo.headerRow != headerRow || ReadMemo.changes != changes ||
-            ReadMemo.keys != keys().lines()) {
-            ReadMemo.rows.clear();
-            ReadMemo.generation = generation;
-            ReadMemo.headerRow = headerRow;
-            ReadMemo.changes = changes;
-            ReadMemo.keys = keys().lines();
-        }
-        key = memoKey(Sql, Extra);
-        if (const auto it = ReadMemo.rows.find(key); it != ReadMemo.rows.end()) return it->second;
-    }
     stored::openForReturn(Q, Sql, keys(), Extra);
     TRow row(Q);
     Q.close();
-    if (headerRow != 0) ReadMemo.rows.emplace(std::move(key), row);
     return row;
 }
 

@@ -5,7 +5,6 @@
 #include "checks/relation/RelationFrame.h"
 #include "base/diverDB.h"
 #include "platform/Errors.h"
-#include "platform/Query.h"
 #include "tests/relation/RelationFixture.h"
 
 namespace {
@@ -56,43 +55,6 @@ TEST_F(RelationFrame, WalkInOrderWithReadsBetween) {
         });
     });
     EXPECT_EQ(seen, (Rows{"000001:-5,000:filed:missing", "000002:1,234,567:filed:missing"}));
-}
-
-// While one return is checked, a row read again is the row as stored then: a write between
-// the reads, another return or the next round of checks reads it anew.
-TEST_F(RelationFrame, ARowReadAgainIsTheStoredRow) {
-    const TKeys keys = adjustments();
-    const TKeys other = store({{"83A102", {{"gubun", "1"}, {"seqno", "000002"}, {"amt", "7"}}}}, "81A100", "2208154321");
-    const std::string sql = " select amt from bnak1753 where" + ReturnKeyCondition + " and seqno = :seqno ";
-    const auto amt = [&](rel::TRelCheck& c) { return c.read(sql, {{"seqno", std::string("000002")}}).amount("amt"); };
-    struct Checking {
-        Checking() { DataModule1.UDP_ReturnFacts(true), DataModule1.PassHeaderRow = 1; }
-        ~Checking() { DataModule1.UDP_ReturnFacts(false), DataModule1.PassHeaderRow = 0; }
-    };
-    std::vector<int64_t> seen;
-    {
-        Checking checking;
-        run(other, [&](rel::TRelCheck& c) { seen.push_back(amt(c)); });
-        run(keys, [&](rel::TRelCheck& c) {
-            seen.push_back(amt(c));
-            seen.push_back(c.read(sql, {{"seqno", std::string("000001")}}).amount("amt"));
-            seen.push_back(amt(c));
-            exec("update bnak1753 set amt = 11 where seqno = '000002' and resid_busnid = '1018112345'");
-            seen.push_back(amt(c));
-            c.fail("83", "쓰기");
-            exec("update bnak1753 set amt = 12 where seqno = '000002' and resid_busnid = '1018112345'");
-            seen.push_back(amt(c));
-        });
-    }
-    // Written by another connection, which this one does not count: the next round of checks
-    // reads it all the same.
-    zur::Database elsewhere;
-    elsewhere.open(DataModule1.DB_dIver.path());
-    elsewhere.exec("update bnak1753 set amt = 13 where seqno = '000002' and resid_busnid = '1018112345'");
-    elsewhere.close();
-    Checking again;
-    run(keys, [&](rel::TRelCheck& c) { seen.push_back(amt(c)); });
-    EXPECT_EQ(seen, (std::vector<int64_t>{7, 1234567, -5000, 1234567, 11, 12, 13}));
 }
 
 TEST_F(RelationFrame, ReturnKindAndShipProfit) {
