@@ -317,7 +317,13 @@ void Database::open(const std::string& path) {
         // of some 30,000 returns at hand; a smaller one (64 MiB held 8,000) let the store
         // push the earliest returns' pages out, and the pass read each of them back from
         // the file. The cache grows only with the pages a run touches.
-        exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-262144;");
+        // A run commits every few hundred returns, some 4 MiB of pages each time. At the
+        // engine's default the log was copied into the database file (and both flushed to
+        // the disk) after nearly every commit, the same upper pages of every table again each
+        // time; up to 64 MiB of log (16,384 pages) it is copied once every dozen commits or
+        // so. What a reader sees, and what survives a crash, is the same either way.
+        exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-262144; "
+             "PRAGMA wal_autocheckpoint=16384;");
         registerFunctions(db_);
     } catch (...) {
         close();
