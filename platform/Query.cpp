@@ -321,7 +321,8 @@ void Database::open(const std::string& path) {
         // engine's default the log was copied into the database file (and both flushed to
         // the disk) after nearly every commit, the same upper pages of every table again each
         // time; up to 64 MiB of log (16,384 pages) it is copied once every dozen commits or
-        // so. What a reader sees, and what survives a crash, is the same either way.
+        // so. What a reader sees, and what a crash of the program keeps, is the same either
+        // way; the log reaches the disk at a copy, or when the system writes it back.
         exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-262144; "
              "PRAGMA wal_autocheckpoint=16384;");
         registerFunctions(db_);
