@@ -121,10 +121,11 @@ struct NoCaseEq {
 };
 
 // The result columns of a prepared statement: read once, not at every run of it.
-struct Columns {
+struct Columns final : FieldNames {
     std::vector<std::string> names;
     std::unordered_map<std::string, int, NoCaseHash, NoCaseEq> index;  // name -> first such column
 
+    Columns() = default;
     explicit Columns(sqlite3_stmt* stmt) {
         const int n = sqlite3_column_count(stmt);
         for (int c = 0; c < n; ++c) {
@@ -132,6 +133,11 @@ struct Columns {
             names.emplace_back(nm ? nm : "");
             index.emplace(names.back(), c);
         }
+    }
+    const std::vector<std::string>& list() const override { return names; }
+    int find(std::string_view name) const override {
+        const auto it = index.find(name);
+        return it == index.end() ? -1 : it->second;
     }
 };
 
@@ -761,6 +767,20 @@ bool Query::fieldIsNull(int i) const {
 std::shared_ptr<const std::vector<std::string>> Query::fieldNames() const {
     if (!impl_->columns) return std::make_shared<const std::vector<std::string>>();
     return std::shared_ptr<const std::vector<std::string>>(impl_->columns, &impl_->columns->names);
+}
+
+std::shared_ptr<const FieldNames> Query::fieldIndex() const {
+    if (!impl_->columns) return std::make_shared<const Columns>();
+    return impl_->columns;
+}
+
+std::optional<int64_t> Query::fieldStoredInt(int i) const {
+    if (i < 0 || static_cast<size_t>(i) >= static_cast<size_t>(fieldCount()))
+        throw EDatabaseError("Field index " + std::to_string(i) + " out of range");
+    if (impl_->pos >= impl_->rows) return std::nullopt;
+    const Value& v = impl_->cells[impl_->pos * impl_->columns->names.size() + static_cast<size_t>(i)];
+    if (const auto* p = std::get_if<int64_t>(&v)) return *p;
+    return std::nullopt;
 }
 
 std::string Query::fieldStr(int i) const {

@@ -74,6 +74,16 @@ private:
     std::shared_ptr<Cache> cache_;  // shared with queries, which may end after the connection
 };
 
+// The names of a result's fields and where each is, ASCII case ignored; shared by every
+// result of one statement.
+class FieldNames {
+public:
+    virtual ~FieldNames() = default;
+    virtual const std::vector<std::string>& list() const = 0;
+    // The position of the first field of that name without walking the others; -1 for none.
+    virtual int find(std::string_view name) const = 0;
+};
+
 // A query on a Database: replace its SQL text, set parameters (":name" in the text),
 // then open() for rows or execSql() for a statement without rows. open() reads the whole
 // result, so the statement is free again at once and no read stays open between calls.
@@ -143,6 +153,10 @@ public:
     // The names of the open result's fields, shared with every later result of the same
     // statement (empty when no result is open).
     std::shared_ptr<const std::vector<std::string>> fieldNames() const;
+    // The same names with their positions.
+    std::shared_ptr<const FieldNames> fieldIndex() const;
+    // Field i's value when the engine holds it as an integer, as fieldStoredInt(name).
+    std::optional<int64_t> fieldStoredInt(int i) const;
 
 private:
     struct Impl;

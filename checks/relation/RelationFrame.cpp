@@ -25,9 +25,12 @@ const std::string FormFallbackTail =
     "서식관련 오류점검 중 예외적인 오류가 발생했습니다. 다온원으로 통보한 후 조치를 받으시기 바랍니다.";
 
 
-TRow::TRow(const zur::Query& q) : found_(!q.eof()), names_(q.fieldNames()) {
-    values_.reserve(names_->size());
-    for (int i = 0; i < static_cast<int>(names_->size()); ++i) {
+TRow::TRow(const zur::Query& q) : found_(!q.eof()), names_(q.fieldIndex()) {
+    const int n = static_cast<int>(names_->list().size());
+    values_.reserve(static_cast<size_t>(n));
+    wholes_.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        wholes_.push_back(found_ ? q.fieldStoredInt(i) : std::nullopt);
         if (found_ && !q.fieldIsNull(i))
             values_.emplace_back(q.fieldStr(i));
         else
@@ -35,21 +38,33 @@ TRow::TRow(const zur::Query& q) : found_(!q.eof()), names_(q.fieldNames()) {
     }
 }
 
-const std::optional<std::string>& TRow::cell(std::string_view column) const {
-    if (names_)
-        for (size_t i = 0; i < names_->size(); ++i)
-            if (zur::equalsNoCase((*names_)[i], column)) return values_[i];
+size_t TRow::at(std::string_view column) const {
+    if (names_) {
+        const std::vector<std::string>& list = names_->list();
+        // A few names are walked faster than one is looked up.
+        if (list.size() <= 8) {
+            for (size_t i = 0; i < list.size(); ++i)
+                if (zur::equalsNoCase(list[i], column)) return i;
+        } else if (const int i = names_->find(column); i >= 0) {
+            return static_cast<size_t>(i);
+        }
+    }
     throw zur::EDatabaseError(std::string(column) + ": Field not found");
 }
 
 std::string TRow::text(std::string_view column) const { return cell(column).value_or(""); }
 
 int64_t TRow::amount(std::string_view column) const {
-    const auto& v = cell(column);
-    return v ? zur::StrToInt64(*v) : 0;
+    const size_t i = at(column);
+    if (wholes_[i]) return *wholes_[i];
+    return values_[i] ? zur::StrToInt64(*values_[i]) : 0;
 }
 
-int64_t TRow::whole(std::string_view column) const { return zur::StrToInt64(text(column)); }
+int64_t TRow::whole(std::string_view column) const {
+    const size_t i = at(column);
+    if (wholes_[i]) return *wholes_[i];
+    return zur::StrToInt64(values_[i].value_or(""));
+}
 
 TRow TRelCheck::read(const std::string& Sql, std::initializer_list<stored::TBind> Extra) {
     return read(DataModule1.Qry_Select2, Sql, Extra);

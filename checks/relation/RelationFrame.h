@@ -15,7 +15,10 @@
 
 #include "checks/StoredReturn.h"
 
-namespace zur { class Query; }
+namespace zur {
+class Query;
+class FieldNames;
+}  // namespace zur
 
 namespace rel {
 
@@ -43,10 +46,13 @@ public:
     int64_t whole(std::string_view column) const;
 
 private:
-    const std::optional<std::string>& cell(std::string_view column) const;
+    size_t at(std::string_view column) const;  // the column's position; raises for no such column
+    const std::optional<std::string>& cell(std::string_view column) const { return values_[at(column)]; }
     bool found_ = false;
-    std::shared_ptr<const std::vector<std::string>> names_;  // of the statement, shared
+    std::shared_ptr<const zur::FieldNames> names_;  // of the statement, shared
     std::vector<std::optional<std::string>> values_;
+    // A value the engine held as an integer, taken as it is (its text reads back as itself).
+    std::vector<std::optional<int64_t>> wholes_;
 };
 
 // One call of a relation check. Every statement holds ReturnKeyCondition (the eight key

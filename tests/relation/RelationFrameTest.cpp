@@ -45,6 +45,38 @@ TEST_F(RelationFrame, MissingRowAndNullReadAsZeroOrEmpty) {
     EXPECT_EQ(errorRows(), Rows{});
 }
 
+// A wide row finds its columns by name as a narrow one does: the first of a repeated name,
+// without regard to case; integers, reals, texts and NULL read as before.
+TEST_F(RelationFrame, WideRowReadsByName) {
+    const TKeys keys = adjustments();
+    EXPECT_TRUE(run(keys, [](rel::TRelCheck& c) {
+        const TRow r = c.read(" select amt, 5 as AMT, gubun, seqno, 7 as i, 2.5 as r, '12' as s, null as n, "
+                              " 'x' as t1, 'y' as t2, -9223372036854775808 as low from bnak1753 where" +
+                              ReturnKeyCondition + " and seqno = '000002' ");
+        ASSERT_TRUE(r.found());
+        EXPECT_EQ(r.amount("Amt"), 1234567);
+        EXPECT_EQ(r.text("AMT"), "1234567");
+        EXPECT_EQ(r.amount("I"), 7);
+        EXPECT_EQ(r.whole("i"), 7);
+        EXPECT_EQ(r.whole("low"), INT64_MIN);
+        EXPECT_EQ(r.text("r"), "2.5");
+        EXPECT_THROW(r.amount("r"), zur::EConvertError);
+        EXPECT_EQ(r.amount("s"), 12);
+        EXPECT_TRUE(r.isNull("N"));
+        EXPECT_EQ(r.amount("n"), 0);
+        EXPECT_THROW(r.whole("n"), zur::EConvertError);
+        EXPECT_EQ(r.text("t2"), "y");
+        EXPECT_THROW(r.text("t3"), zur::EDatabaseError);
+        const TRow none = c.read(" select amt, 5 as AMT, gubun, seqno, 7 as i, 2.5 as r, '12' as s, null as n, "
+                                 " 'x' as t1, 'y' as t2 from bnak1753 where" + ReturnKeyCondition + " and seqno = '9' ");
+        EXPECT_FALSE(none.found());
+        EXPECT_EQ(none.amount("i"), 0);
+        EXPECT_THROW(none.whole("i"), zur::EConvertError);
+        EXPECT_THROW(none.text("t3"), zur::EDatabaseError);
+    }));
+    EXPECT_EQ(errorRows(), Rows{});
+}
+
 TEST_F(RelationFrame, WalkInOrderWithReadsBetween) {
     const TKeys keys = adjustments();
     Rows seen;
