@@ -424,6 +424,14 @@ struct Query::Impl {
     size_t rows = 0;
     size_t pos = 0;
 
+    // Field i of the current row: nullptr past the last row; an index out of range raises.
+    const Value* cellAt(int i) const {
+        if (i < 0 || !columns || static_cast<size_t>(i) >= columns->names.size())
+            throw EDatabaseError("Field index " + std::to_string(i) + " out of range");
+        if (pos >= rows) return nullptr;
+        return &cells[pos * columns->names.size() + static_cast<size_t>(i)];
+    }
+
     const Value* cell(std::string_view name, bool active, size_t at) const {
         if (!active || !columns) throw EDatabaseError("Field '" + std::string(name) + "' not found");
         auto it = columns->index.find(name);
@@ -680,6 +688,11 @@ bool Query::hasField(std::string_view name) const {
 
 namespace {
 
+std::optional<int64_t> storedInt(const Value* v) {
+    if (const auto* p = v ? std::get_if<int64_t>(v) : nullptr) return *p;
+    return std::nullopt;
+}
+
 std::string valueStr(const Value* v) {
     if (!v) return {};
     if (auto p = std::get_if<std::string>(v)) return *p;
@@ -743,9 +756,7 @@ bool Query::fieldIsNull(std::string_view name) const {
 }
 
 std::optional<int64_t> Query::fieldStoredInt(std::string_view name) const {
-    const Value* v = impl_->cell(name, active_, impl_->pos);
-    if (const auto* p = v ? std::get_if<int64_t>(v) : nullptr) return *p;
-    return std::nullopt;
+    return storedInt(impl_->cell(name, active_, impl_->pos));
 }
 
 int Query::fieldCount() const { return impl_->columns ? static_cast<int>(impl_->columns->names.size()) : 0; }
@@ -757,37 +768,17 @@ std::string Query::fieldName(int i) const {
 }
 
 bool Query::fieldIsNull(int i) const {
-    if (i < 0 || static_cast<size_t>(i) >= static_cast<size_t>(fieldCount()))
-        throw EDatabaseError("Field index " + std::to_string(i) + " out of range");
-    if (impl_->pos >= impl_->rows) return true;
-    return std::holds_alternative<std::monostate>(
-        impl_->cells[impl_->pos * impl_->columns->names.size() + static_cast<size_t>(i)]);
+    const Value* v = impl_->cellAt(i);
+    return !v || std::holds_alternative<std::monostate>(*v);
 }
 
-std::shared_ptr<const std::vector<std::string>> Query::fieldNames() const {
-    if (!impl_->columns) return std::make_shared<const std::vector<std::string>>();
-    return std::shared_ptr<const std::vector<std::string>>(impl_->columns, &impl_->columns->names);
-}
-
-std::shared_ptr<const FieldNames> Query::fieldIndex() const {
+std::shared_ptr<const FieldNames> Query::fieldNames() const {
     if (!impl_->columns) return std::make_shared<const Columns>();
     return impl_->columns;
 }
 
-std::optional<int64_t> Query::fieldStoredInt(int i) const {
-    if (i < 0 || static_cast<size_t>(i) >= static_cast<size_t>(fieldCount()))
-        throw EDatabaseError("Field index " + std::to_string(i) + " out of range");
-    if (impl_->pos >= impl_->rows) return std::nullopt;
-    const Value& v = impl_->cells[impl_->pos * impl_->columns->names.size() + static_cast<size_t>(i)];
-    if (const auto* p = std::get_if<int64_t>(&v)) return *p;
-    return std::nullopt;
-}
+std::optional<int64_t> Query::fieldStoredInt(int i) const { return storedInt(impl_->cellAt(i)); }
 
-std::string Query::fieldStr(int i) const {
-    if (i < 0 || static_cast<size_t>(i) >= static_cast<size_t>(fieldCount()))
-        throw EDatabaseError("Field index " + std::to_string(i) + " out of range");
-    if (impl_->pos >= impl_->rows) return {};
-    return valueStr(&impl_->cells[impl_->pos * impl_->columns->names.size() + static_cast<size_t>(i)]);
-}
+std::string Query::fieldStr(int i) const { return valueStr(impl_->cellAt(i)); }
 
 }  // namespace zur

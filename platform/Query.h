@@ -150,11 +150,9 @@ public:
     std::string fieldName(int i) const;
     std::string fieldStr(int i) const;
     bool fieldIsNull(int i) const;
-    // The names of the open result's fields, shared with every later result of the same
-    // statement (empty when no result is open).
-    std::shared_ptr<const std::vector<std::string>> fieldNames() const;
-    // The same names with their positions.
-    std::shared_ptr<const FieldNames> fieldIndex() const;
+    // The names of the open result's fields with their positions, shared with every later
+    // result of the same statement (empty when no result is open).
+    std::shared_ptr<const FieldNames> fieldNames() const;
     // Field i's value when the engine holds it as an integer, as fieldStoredInt(name).
     std::optional<int64_t> fieldStoredInt(int i) const;
 

@@ -25,7 +25,7 @@ const std::string FormFallbackTail =
     "서식관련 오류점검 중 예외적인 오류가 발생했습니다. 다온원으로 통보한 후 조치를 받으시기 바랍니다.";
 
 
-TRow::TRow(const zur::Query& q) : found_(!q.eof()), names_(q.fieldIndex()) {
+TRow::TRow(const zur::Query& q) : found_(!q.eof()), names_(q.fieldNames()) {
     const int n = static_cast<int>(names_->list().size());
     values_.reserve(static_cast<size_t>(n));
     wholes_.reserve(static_cast<size_t>(n));
@@ -39,16 +39,8 @@ TRow::TRow(const zur::Query& q) : found_(!q.eof()), names_(q.fieldIndex()) {
 }
 
 size_t TRow::at(std::string_view column) const {
-    if (names_) {
-        const std::vector<std::string>& list = names_->list();
-        // A few names are walked faster than one is looked up.
-        if (list.size() <= 8) {
-            for (size_t i = 0; i < list.size(); ++i)
-                if (zur::equalsNoCase(list[i], column)) return i;
-        } else if (const int i = names_->find(column); i >= 0) {
-            return static_cast<size_t>(i);
-        }
-    }
+    if (names_)
+        if (const int i = names_->find(column); i >= 0) return static_cast<size_t>(i);
     throw zur::EDatabaseError(std::string(column) + ": Field not found");
 }
 

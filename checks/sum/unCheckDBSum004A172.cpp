@@ -1,6 +1,5 @@
 // Sum check of the combined standard balance sheet (A172): every item that has detail items
 // against the sum of their stored amounts, debit and credit columns apart.
-#include <algorithm>
 #include <array>
 
 #include "checks/DBChecks.h"
@@ -151,16 +150,11 @@ constexpr std::array<TCheckAmt, 42> CheckAmtList = {{
     {"부채와자본총계(84)_대변", "B_H4AMT251|", "B_H4AMT200|B_H4AMT248|"},
 }};
 
-// Whether a list holds more than blanks (bytes up to the blank, as trimming takes them).
-bool hasMore(std::string_view list) {
-    return std::any_of(list.begin(), list.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
-}
-
 // The sum of the amounts of a column list, each read from its text: a text that is not a
 // whole number, the empty one included, raises.
 int64_t listSum(const zur::Query& q, std::string_view list) {
     int64_t total = 0;
-    while (hasMore(list)) {
+    while (!list.empty()) {
         const size_t bar = list.find('|');
         const std::string_view column = list.substr(0, bar);
         list = bar == std::string_view::npos ? std::string_view() : list.substr(bar + 1);

@@ -204,8 +204,8 @@ TEST_F(QueryTest, ColumnsFollowAChangedTable) {
     EXPECT_EQ(q.fieldStr("nm"), "가");
     EXPECT_TRUE(q.fieldIsNull(2));
     // Names handed out earlier stay as they were.
-    EXPECT_EQ(before->size(), 4u);
-    EXPECT_EQ(q.fieldNames()->back(), "Extra");
+    EXPECT_EQ(before->list().size(), 4u);
+    EXPECT_EQ(q.fieldNames()->list().back(), "Extra");
 }
 
 TEST_F(QueryTest, HeldStatementSurvivesManyOtherTexts) {
