@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <variant>
 
@@ -103,42 +104,96 @@ sqlite3_stmt* prepareOne(sqlite3* db, const std::string& sql) {
     return stmt;
 }
 
-// Column names compared without regard to ASCII case, looked up without a lower-case copy.
-struct NoCaseHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const {
-        uint64_t h = 1469598103934665603ULL;
-        for (char c : s) {
-            const char l = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-            h = (h ^ static_cast<unsigned char>(l)) * 1099511628211ULL;
+// Names (of columns, of parameters) found without regard to ASCII case: an open-addressed
+// table of positions with each name's hash beside it, so that a lookup reads one or two
+// cache lines of the table and the name it finds. The checks look columns up by name
+// millions of times a run; node-based maps spent most of that waiting for memory.
+class NoCaseIndex {
+public:
+    // Hash of the name folded to lower case eight bytes at a time. Setting bit 0x20 of
+    // every byte folds the letters and maps a few other bytes together, which only makes
+    // such names share a hash; the comparison that follows decides.
+    static uint64_t hash(std::string_view s) {
+        uint64_t h = 0x9E3779B97F4A7C15ULL ^ s.size();
+        const char* p = s.data();
+        size_t n = s.size();
+        uint64_t w;
+        for (; n >= 8; p += 8, n -= 8) {
+            std::memcpy(&w, p, 8);
+            h = (h ^ (w | 0x2020202020202020ULL)) * 0xFF51AFD7ED558CCDULL;
+            h ^= h >> 32;
         }
-        return static_cast<size_t>(h);
+        if (n > 0) {
+            w = 0;
+            std::memcpy(&w, p, n);
+            h = (h ^ (w | 0x2020202020202020ULL)) * 0xFF51AFD7ED558CCDULL;
+            h ^= h >> 32;
+        }
+        return h;
     }
-};
-struct NoCaseEq {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return equalsNoCase(a, b); }
+
+    // Adds a name at position Pos unless an equal name is in already; gives the position
+    // the name has.
+    int add(std::string_view name, int Pos, const std::vector<std::string>& Names) {
+        if ((used_ + 1) * 2 > slots_.size()) grow(Names);
+        const uint64_t h = hash(name);
+        for (size_t i = h & mask_;; i = (i + 1) & mask_) {
+            Slot& s = slots_[i];
+            if (s.pos < 0) {
+                s = {h, Pos};
+                ++used_;
+                return Pos;
+            }
+            if (s.hash == h && equalsNoCase(Names[static_cast<size_t>(s.pos)], name)) return s.pos;
+        }
+    }
+
+    int find(std::string_view name, const std::vector<std::string>& Names) const {
+        if (used_ == 0) return -1;
+        const uint64_t h = hash(name);
+        for (size_t i = h & mask_;; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.pos < 0) return -1;
+            if (s.hash == h && equalsNoCase(Names[static_cast<size_t>(s.pos)], name)) return s.pos;
+        }
+    }
+
+private:
+    struct Slot {
+        uint64_t hash = 0;
+        int pos = -1;
+    };
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+    size_t used_ = 0;
+
+    void grow(const std::vector<std::string>& Names) {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+        mask_ = slots_.size() - 1;
+        used_ = 0;
+        for (const Slot& s : old)
+            if (s.pos >= 0) add(Names[static_cast<size_t>(s.pos)], s.pos, Names);
+    }
 };
 
 // The result columns of a prepared statement: read once, not at every run of it.
 struct Columns final : FieldNames {
     std::vector<std::string> names;
-    std::unordered_map<std::string, int, NoCaseHash, NoCaseEq> index;  // name -> first such column
+    NoCaseIndex index;  // name -> first such column
 
     Columns() = default;
     explicit Columns(sqlite3_stmt* stmt) {
         const int n = sqlite3_column_count(stmt);
+        names.reserve(static_cast<size_t>(n));
         for (int c = 0; c < n; ++c) {
             const char* nm = sqlite3_column_name(stmt, c);
             names.emplace_back(nm ? nm : "");
-            index.emplace(names.back(), c);
         }
+        for (int c = 0; c < n; ++c) index.add(names[static_cast<size_t>(c)], c, names);
     }
     const std::vector<std::string>& list() const override { return names; }
-    int find(std::string_view name) const override {
-        const auto it = index.find(name);
-        return it == index.end() ? -1 : it->second;
-    }
+    int find(std::string_view name) const override { return index.find(name, names); }
 };
 
 // The statements of one SQL text and its parameter names. A statement taken by a query
@@ -151,7 +206,7 @@ struct StmtSet {
         int prepared = -1;
     };
     std::vector<std::string> names;  // distinct parameter names, without the colon
-    std::unordered_map<std::string, int, NoCaseHash, NoCaseEq> nameIndex;  // name -> its index in names
+    NoCaseIndex nameIndex;           // name -> its index in names
     std::vector<int> nameOf;         // statement parameter index - 1 -> index in names
     std::vector<Slot> slots;
     // The positions of the last array of names given to Query::setTexts.
@@ -214,9 +269,12 @@ struct StmtCache {
             for (int i = 1; i <= n; ++i) {
                 const char* nm = sqlite3_bind_parameter_name(stmt, i);
                 std::string name = nm ? std::string(nm + 1) : std::to_string(i);
-                const auto [f, fresh] = set->nameIndex.emplace(name, static_cast<int>(set->names.size()));
-                set->nameOf.push_back(f->second);
-                if (fresh) set->names.push_back(std::move(name));
+                // A new name goes into the list first, so that the index can read it there.
+                const int next = static_cast<int>(set->names.size());
+                set->names.push_back(std::move(name));
+                const int at = set->nameIndex.add(set->names.back(), next, set->names);
+                set->nameOf.push_back(at);
+                if (at != next) set->names.pop_back();
             }
             forgetIdle();
             it = map.emplace(sql, std::move(set)).first;
@@ -434,10 +492,10 @@ struct Query::Impl {
 
     const Value* cell(std::string_view name, bool active, size_t at) const {
         if (!active || !columns) throw EDatabaseError("Field '" + std::string(name) + "' not found");
-        auto it = columns->index.find(name);
-        if (it == columns->index.end()) throw EDatabaseError("Field '" + std::string(name) + "' not found");
+        const int c = columns->find(name);
+        if (c < 0) throw EDatabaseError("Field '" + std::string(name) + "' not found");
         if (at >= rows) return nullptr;
-        return &cells[at * columns->names.size() + static_cast<size_t>(it->second)];
+        return &cells[at * columns->names.size() + static_cast<size_t>(c)];
     }
 };
 
@@ -492,9 +550,7 @@ Query::Param& Query::param(int index) {
 
 int Query::paramIndex(std::string_view name) const {
     const_cast<Query*>(this)->hold();
-    const auto& index = impl_->set->nameIndex;
-    const auto it = index.find(name);
-    return it == index.end() ? -1 : it->second;
+    return impl_->set->nameIndex.find(name, impl_->set->names);
 }
 
 void Query::setText(int index, const std::string& value) {
@@ -522,8 +578,7 @@ void Query::setTexts(const char* const* Names, size_t Count, const std::string_v
         set.textNames = nullptr;
         set.textNameIndex.clear();
         for (size_t i = 0; i < Count; ++i) {
-            const auto it = set.nameIndex.find(std::string_view(Names[i]));
-            set.textNameIndex.push_back(it == set.nameIndex.end() ? -1 : it->second);
+            set.textNameIndex.push_back(set.nameIndex.find(Names[i], set.names));
         }
         set.textNames = Names;
     }
@@ -683,7 +738,7 @@ void Query::first() { impl_->pos = 0; }
 int Query::recordCount() { return static_cast<int>(impl_->rows); }
 
 bool Query::hasField(std::string_view name) const {
-    return active_ && impl_->columns && impl_->columns->index.count(name) > 0;
+    return active_ && impl_->columns && impl_->columns->find(name) >= 0;
 }
 
 namespace {

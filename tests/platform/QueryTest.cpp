@@ -9,6 +9,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Query.h"
+#include "platform/Text.h"
 #include "tests/support/TestRoot.h"
 
 using namespace zur;
@@ -62,6 +63,33 @@ TEST_F(QueryTest, ParametersAndFieldsIgnoreCase) {
     EXPECT_TRUE(q.hasField("Name"));
     EXPECT_FALSE(q.hasField("nm"));
     EXPECT_THROW(q.fieldStr("nm"), EDatabaseError);
+}
+
+// Many names, of every length up to past two words, found in upper and lower case; names
+// whose bytes differ only in the bit that folds letters ("a@" and "a`", "x[" and "x{") are
+// different names; a repeated column name gives its first column.
+TEST_F(QueryTest, ManyNamesOfAnyLength) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) names.push_back("c" + std::string(static_cast<size_t>(i % 19), 'q') + std::to_string(i));
+    for (const char* odd : {"a@", "a`", "x[", "x{"}) names.push_back(odd);
+    std::string cols, params;
+    for (size_t i = 0; i < names.size(); ++i) {
+        cols += (i ? ", " : "") + std::to_string(i) + " \"" + names[i] + "\"";
+        if (names[i].find_first_of("@`[{") == std::string::npos) params += (i ? " + :" : ":") + names[i];
+    }
+    Query q(db_);
+    q.setSql("select " + cols + ", 99 \"C0\", " + params + " total");
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i].find_first_of("@`[{") == std::string::npos) q.setInt(upperAscii(names[i]), static_cast<int64_t>(i));
+    q.open();
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(q.fieldInt(names[i]), static_cast<int>(i)) << names[i];
+        EXPECT_EQ(q.fieldInt(upperAscii(names[i])), static_cast<int>(i)) << names[i];
+    }
+    EXPECT_EQ(q.fieldInt("total"), 780);  // 0 + 1 + ... + 39
+    EXPECT_EQ(q.fieldNames()->find("c0"), 0);
+    for (const char* missing : {"a", "a@@", "c", "cq2", "A_", "x;"}) EXPECT_EQ(q.fieldNames()->find(missing), -1) << missing;
+    EXPECT_THROW(q.setInt("a@", 1), EDatabaseError);
 }
 
 TEST_F(QueryTest, ParameterErrors) {
