@@ -18,10 +18,13 @@ std::string StringList::valueFromIndex(int i) const {
 }
 
 int StringList::indexOfName(std::string_view n) const {
+    // A line's name ends at its first '=', so a name with '=' in it names no line; any other
+    // name is a line's name when the line has '=' right after as many bytes equal to it.
+    if (n.find('=') != std::string_view::npos) return -1;
     for (int i = 0; i < count(); ++i) {
         const std::string& l = lines_[static_cast<size_t>(i)];
-        const auto eq = l.find('=');
-        if (eq != std::string::npos && equalsNoCase(std::string_view(l).substr(0, eq), n)) return i;
+        if (l.size() > n.size() && l[n.size()] == '=' && equalsNoCase(std::string_view(l).substr(0, n.size()), n))
+            return i;
     }
     return -1;
 }

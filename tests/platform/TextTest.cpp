@@ -56,3 +56,13 @@ TEST(StringList, NamesIgnoreCaseAndKeepOrder) {
     keys.insert(0, "dat_tp=1");
     EXPECT_EQ(keys.valueFromIndex(0), "1");
 }
+
+// A name is what comes before a line's first '='.
+TEST(StringList, NameEndsAtTheFirstEqualSign) {
+    const StringList lines{"plain", "txtp_cd=31", "a=b=c", "=empty", "TXTP=9"};
+    for (const auto& [name, index] : std::vector<std::pair<const char*, int>>{
+             {"txtp_cd", 1}, {"txtp", 4}, {"TXTP_C", -1}, {"txtp_cd=", -1}, {"a", 2}, {"a=b", -1},
+             {"", 3}, {"plain", -1}, {"plai", -1}})
+        EXPECT_EQ(lines.indexOfName(name), index) << name;
+    EXPECT_EQ(lines.value("a"), "b=c");
+}
