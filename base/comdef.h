@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ struct TTransField {
     // put together otherwise. A layout's items never change once read.
     uint64_t layout_serial = 0;
 };
+
+// The numbers read from a record's integer items, by item; empty where none was read.
+using TWholeItems = std::vector<std::optional<int64_t>>;
 
 // One row of the record-definition table.
 struct TRecLen {

@@ -83,8 +83,10 @@ public:
                           const std::string& ErrMsg, const TKeys& Keys);
     // Sets data_flag of the return named by Keys; an empty key list changes nothing (False).
     bool UDF_UpdateDataFlag(const std::string& Flag, const std::string& TableName, const TKeys& Keys);
+    // Wholes, when given, holds the numbers already read from the record's integer items
+    // (UDF_ChkWholeItems, with nothing changed since); an item without one is read here.
     bool UDF_InsertRecord(const std::string& DataGb, const std::string& DocumCd,
-                          const TTransField& TransField);
+                          const TTransField& TransField, const TWholeItems* Wholes = nullptr);
     void UDP_ClearTabSumList();
     // Where is a condition text such as " where rtn_serial_no = 9999 and serial_no = 9999 ".
     bool UDF_DeleteData(const std::string& DataGb, const std::string& DocumCd, const std::string& Where);

@@ -125,7 +125,7 @@ TDataModule1::RecordInsert& TDataModule1::recordInsert(const TTransField& TransF
 }
 
 bool TDataModule1::UDF_InsertRecord(const std::string& DataGb, const std::string& DocumCd,
-                                    const TTransField& TransField) {
+                                    const TTransField& TransField, const TWholeItems* Wholes) {
     try {
         RecordInsert& ins = recordInsert(TransField);
         zur::Query& q = *ins.query;
@@ -141,7 +141,7 @@ bool TDataModule1::UDF_InsertRecord(const std::string& DataGb, const std::string
                                  ? value
                                  : UDF_CutByteLen(value, TransField.field_len.at(u)));
             else if (type == "I")
-                q.setInt(p, zur::StrToInt64(value));
+                q.setInt(p, Wholes && u < Wholes->size() && (*Wholes)[u] ? *(*Wholes)[u] : zur::StrToInt64(value));
             else
                 q.setFloat(p, zur::StrToFloat(value));
         }

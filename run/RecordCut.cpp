@@ -135,13 +135,16 @@ std::string UDF_ShownBytes(std::string_view Bytes) {
     return shown(itemText(Bytes, false, bad));
 }
 
-bool UDF_ChkWholeItems(const TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, int& ErrSeq) {
+bool UDF_ChkWholeItems(const TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, int& ErrSeq,
+                       TWholeItems* Wholes) {
     const TTransField& tf = Cut.TransField;
     bool result = true;
+    if (Wholes) Wholes->assign(tf.field_value.size(), std::nullopt);
     for (size_t i = 0; i < tf.field_value.size() && i < tf.data_type.size(); ++i) {
         if (tf.data_type[i] != "I" || tf.rec_pos[i] < 1) continue;
         try {
-            zur::StrToInt64(tf.field_value[i]);
+            const int64_t v = zur::StrToInt64(tf.field_value[i]);
+            if (Wholes) (*Wholes)[i] = v;
         } catch (const std::exception&) {
             UDF_WriteErrRow(LineNo, ErrSeq, Cut.CurRecCode, Cut.CurDocCode, Cut.ErrInsertSQLText, "1",
                             MsgPrefix + tf.field_nm[i] + "(" + shown(tf.field_value[i]) + ")" + TypeTail);

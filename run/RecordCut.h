@@ -31,8 +31,10 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
 // An integer item that passed the item check (a decimal number) but is not a whole number
 // ("1.0", "0e5", twenty digits) cannot be stored: one type-error row for each such item
 // cut from the line, and False. The driver asks before it stores a record that passed its
-// checks, so that such a record is refused with the item's row.
-bool UDF_ChkWholeItems(const TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, int& ErrSeq);
+// checks, so that such a record is refused with the item's row. Wholes, when given, gets
+// each item's number where it read one (the rest stay empty), for the store to take.
+bool UDF_ChkWholeItems(const TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, int& ErrSeq,
+                       TWholeItems* Wholes = nullptr);
 
 // One error row and False when the line's length in bytes differs from the RecLenTable
 // length of its kind; True for a kind without a row.

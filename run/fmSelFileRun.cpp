@@ -718,12 +718,12 @@ void TSelFileRun::UDP_StoreLine(int i, const std::string& MsgPrefix) {
         if (ReturnOK || header) {
             // Integer items that are not whole numbers would fail the store: the record is
             // refused with their rows instead.
-            if (!UDF_ChkWholeItems(Cut, MsgPrefix, i, ErrSeqNo)) {
+            if (!UDF_ChkWholeItems(Cut, MsgPrefix, i, ErrSeqNo, &Wholes)) {
                 ReturnOK = false;
                 if (header) UDP_StoreFailedHeader();
                 return;
             }
-            if (!DataModule1.UDF_InsertRecord(Cut.CurRecCode, Cut.CurDocCode, Cut.TransField)) {
+            if (!DataModule1.UDF_InsertRecord(Cut.CurRecCode, Cut.CurDocCode, Cut.TransField, &Wholes)) {
                 // A fault of the database is not the file's fault: the run stops and says why.
                 if (DataModule1.DBFault()) return;
                 const std::string T = Cut.CurRecCode + Cut.CurDocCode + "(" +

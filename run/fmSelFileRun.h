@@ -51,6 +51,8 @@ private:
     // the input file's bytes.
     std::string OutHeader;
     std::vector<std::string_view> OutLines;
+    // The numbers of the current record's integer items, read once for its check and its row.
+    TWholeItems Wholes;
 
     // The current return as stored: its header's table, document code and key; empty
     // before the file's first stored header.
