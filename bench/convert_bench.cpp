@@ -173,8 +173,11 @@ std::string headlessRun(THarnessRun run)
 {
     const auto t0 = Clock::now();
     Clock::time_point passStart{}, passEnd{};
+    // Called at every line and check: the tests look at the ends of the text only.
+    static const std::string passMark = "서식 합계 검증.";
     run.script.onStatus = [&](const std::string& status) {
-        if (passStart == Clock::time_point{} && status.find("서식 합계 검증.") != std::string::npos)
+        if (passStart == Clock::time_point{} && status.size() >= passMark.size() &&
+            status.compare(status.size() - passMark.size(), passMark.size(), passMark) == 0)
             passStart = Clock::now();
         if (status.rfind(" 5초 후", 0) == 0)
             passEnd = Clock::now();
