@@ -92,6 +92,8 @@ void TDataModule1::UDF_DBClose() {
     stampTablesRead_ = false;
     trackFilled_ = false;
     filled_.clear();
+    ++filledEpoch_;
+    deletes_.clear();
     runIndexesEnsured_ = false;
     UDP_ReturnFacts(false);
     for (zur::Query* q : {&Qry_Select, &Qry_Select2, &Qry_Select3, &Qry_Select4, &Qry_Select5, &Qry_Update})

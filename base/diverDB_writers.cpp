@@ -147,7 +147,7 @@ bool TDataModule1::UDF_InsertRecord(const std::string& DataGb, const std::string
         }
         q.execSql();
         const std::string table = zur::lowerAscii(TransField.table_id);
-        if (trackFilled_) filled_.insert(table);
+        if (trackFilled_ && filled_.insert(table).second) ++filledEpoch_;
         noteReturnTable(table, TransField);
         if (!facts_.empty()) forgetFacts(table);
 
@@ -255,6 +255,7 @@ const std::vector<GroupTable>& groupTables(size_t Group) {
 void TDataModule1::UDP_TrackFilledTables(bool On) {
     trackFilled_ = false;
     filled_.clear();
+    ++filledEpoch_;
     if (!On) return;
     for (size_t g = 0; g < std::size(DeleteGroups); ++g)
         for (const GroupTable& t : groupTables(g)) {
@@ -271,6 +272,7 @@ void TDataModule1::UDP_TrackFilledTables(bool On) {
     // Its rows go with the forms' records.
     filled_.insert("tabsum01");
     trackFilled_ = true;
+    ++filledEpoch_;
 }
 
 namespace {
@@ -428,21 +430,41 @@ bool TDataModule1::UDF_DeleteFailedHeaders() {
     return deleteData(Where, {});
 }
 
-bool TDataModule1::deleteData(const std::string& Where, const std::vector<Bind>& Binds) {
+bool TDataModule1::deleteData(const std::string& Where, const std::vector<std::string>& Keys) {
+    static const char* const KeyParams[] = {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7",
+                                            "k8", "k9", "k10", "k11", "k12", "k13", "k14", "k15"};
     // A return is removed from every table or from none: a failure part-way would leave
     // form rows without their header, which no later deletion could find again.
     bool inSavepoint = false;
     facts_.clear();
     try {
+        if (Keys.size() > std::size(KeyParams)) throw zur::ERangeError("Too many key items");
+        std::vector<std::string_view> values(Keys.begin(), Keys.end());
+        if (deleteTables_.empty() || deleteTablesEpoch_ != filledEpoch_) {
+            deleteTables_.clear();
+            for (size_t g = 0; g < std::size(DeleteGroups); ++g)
+                for (const GroupTable& t : groupTables(g))
+                    deleteTables_.push_back(!trackFilled_ || filled_.count(t.lower) > 0);
+            deleteTablesEpoch_ = filledEpoch_;
+        }
+        deletes_.resize(deleteTables_.size());
         DB_dIver.execKept("savepoint delete_return");
         inSavepoint = true;
+        size_t n = 0;
         for (size_t g = 0; g < std::size(DeleteGroups); ++g) {
             ui().gaugeStatus(DeleteGroups[g].status, 0, 0);
             for (const GroupTable& t : groupTables(g)) {
-                if (trackFilled_ && filled_.count(t.lower) == 0) continue;
-                Qry_Update.setSql("delete from " + t.name + " " + Where);
-                for (const auto& b : Binds) Qry_Update.setText(b.name, b.value);
-                Qry_Update.execSql();
+                const size_t at = n++;
+                if (!deleteTables_[at]) continue;
+                DeleteStatement& d = deletes_[at];
+                if (!d.query || d.where != Where) {
+                    if (!d.query) d.query = std::make_unique<zur::Query>(DB_dIver);
+                    d.where.clear();
+                    d.query->setSql("delete from " + t.name + " " + Where);
+                    d.where = Where;
+                }
+                d.query->setTexts(KeyParams, values.size(), values.data());
+                d.query->execSql();
             }
         }
         DB_dIver.execKept("release delete_return");
@@ -472,18 +494,18 @@ bool TDataModule1::UDF_DeleteDcl(const std::string&, const std::string&, const s
         // (the key names are compared without regard to case, as the layouts write them in
         // lower case).
         if (Keys.empty()) throw zur::ERangeError("List index out of bounds (0)");
-        std::vector<Bind> binds;
+        std::vector<std::string> values;
         std::string where;
         for (int i = 0; i < Keys.count(); ++i) {
             const std::string name = Keys.name(i);
             if (i > 0 && zur::equalsNoCase(name, "USER_ID")) continue;
-            const std::string param = "k" + std::to_string(i);
+            const std::string param = "k" + std::to_string(values.size());
             where += (i == 0 ? "  where " : "    and ") + zur::checkedIdentifier(name) + " = :" + param;
-            binds.push_back({param, Keys.valueFromIndex(i)});
+            values.push_back(Keys.valueFromIndex(i));
         }
         Qry_Select.close();
         Qry_Select.setSql(" select 1 from " + zur::checkedIdentifier(TableName) + where);
-        for (const auto& b : binds) Qry_Select.setText(b.name, b.value);
+        for (size_t k = 0; k < values.size(); ++k) Qry_Select.setText("k" + std::to_string(k), values[k]);
         Qry_Select.open();
         const bool stored = !Qry_Select.eof();
         Qry_Select.close();
@@ -493,7 +515,7 @@ bool TDataModule1::UDF_DeleteDcl(const std::string&, const std::string&, const s
             ui().gaugeStatus("기존자료 삭제 완료", 0, 0);
             return true;
         }
-        return deleteData(where, binds);
+        return deleteData(where, values);
     } catch (const std::exception& E) {
         Qry_Select.close();
         if (!UDF_NoteDBFault(E)) UDP_ShowError("diverDB.UDF_DeleteDcl ", E, true);

@@ -251,6 +251,15 @@ TEST_F(WritersTest, ReturnDeletionDuringARunRemovesItsRowsWhole) {
     EXPECT_EQ(scalar("select group_concat(serial_no) from bnak1750"), "2");
     EXPECT_EQ(scalar("select group_concat(serial_no) from " + a101), "2");
     EXPECT_EQ(scalar("select group_concat(serial_no) from tabsum01"), "2");
+    // A table that gets its first row after a deletion is gone through by the next one.
+    const std::string a102 = scalar("select table_id from dataelement where data_gb = '83' and docum_cd = 'A102'");
+    storeHeader(keys("0003"));
+    DataModule1.UDP_ClearTabSumList();
+    ASSERT_TRUE(DataModule1.UDF_InsertRecord("83", "A102", record("83", "A102", keys("0003"))));
+    ASSERT_EQ(count(a102), 1);
+    ASSERT_TRUE(DataModule1.UDF_DeleteDcl("81", "A100", "bnak1750", keys("0003")));
+    EXPECT_EQ(count(a102), 0);
+    EXPECT_EQ(scalar("select group_concat(serial_no) from bnak1750"), "2");
 
     exec("alter table " + a101 + " rename to gone");
     EXPECT_FALSE(DataModule1.UDF_DeleteDcl("81", "A100", "bnak1750", keys("0002")));
