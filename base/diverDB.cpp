@@ -87,6 +87,7 @@ void TDataModule1::UDF_DBClose() {
     errSqlByColumns_.clear();
     layouts_.clear();
     inserts_.clear();
+    insertOfLayout_.clear();
     tabSumInsert_.reset();
     stampTables_.clear();
     stampTablesRead_ = false;

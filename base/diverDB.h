@@ -204,6 +204,9 @@ private:
         std::vector<int> param;             // item -> parameter, -1 when the text lacks it
     };
     std::map<std::string, RecordInsert> inserts_;
+    // The last statement found for each layout, so that a record need not look its text up
+    // among all of them (the text is still compared).
+    std::unordered_map<uint64_t, std::map<std::string, RecordInsert>::iterator> insertOfLayout_;
     RecordInsert& recordInsert(const TTransField& TransField);
     std::unique_ptr<zur::Query> tabSumInsert_;
 

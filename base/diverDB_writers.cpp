@@ -95,9 +95,9 @@ namespace {
 
 // The record's last eight items (its return key) bound to the key parameters.
 void bindLastEightKeys(zur::Query& q, const TTransField& f) {
-    for (int k = 0; k < 8; ++k)
-        q.setText(ReturnKeyNames[static_cast<size_t>(k)],
-                  f.field_value.at(static_cast<size_t>(f.field_cnt - 8 + k)));
+    std::array<std::string_view, 8> values;
+    for (size_t k = 0; k < 8; ++k) values[k] = f.field_value.at(static_cast<size_t>(f.field_cnt - 8 + static_cast<int>(k)));
+    q.setTexts(ReturnKeyNames.data(), values.size(), values.data());
 }
 
 const std::string TabSumInsert =
@@ -107,7 +107,16 @@ const std::string TabSumInsert =
 }  // namespace
 
 TDataModule1::RecordInsert& TDataModule1::recordInsert(const TTransField& TransField) {
-    RecordInsert& r = inserts_[TransField.insert_sql];
+    if (TransField.layout_serial != 0) {
+        const auto last = insertOfLayout_.find(TransField.layout_serial);
+        if (last != insertOfLayout_.end() && last->second->first == TransField.insert_sql &&
+            last->second->second.layoutSerial == TransField.layout_serial &&
+            last->second->second.fieldIds.size() == TransField.field_id.size())
+            return last->second->second;
+    }
+    const auto at = inserts_.try_emplace(TransField.insert_sql).first;
+    if (TransField.layout_serial != 0) insertOfLayout_[TransField.layout_serial] = at;
+    RecordInsert& r = at->second;
     if (!r.query) {
         r.query = std::make_unique<zur::Query>(DB_dIver);
         r.query->setSql(TransField.insert_sql);
