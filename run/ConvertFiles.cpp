@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "base/comlib.h"
@@ -108,31 +108,48 @@ TInputFile::Buffer TInputFile::allocate(size_t Size) {
 
 std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Why,
                                         const std::function<void(double)>& Progress) {
-    std::error_code ec;
-    if (fs::is_directory(Path, ec)) {
+    // Opened, measured and read through the one descriptor: a run of many small files makes
+    // these calls once per file.
+    const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        std::error_code ec;
+        Why = fs::is_directory(Path, ec) ? "폴더입니다." : reason(err ? err : ENOENT);
+        return std::nullopt;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        Why = reason(errno);
+        return std::nullopt;
+    }
+    if (S_ISDIR(st.st_mode)) {
         Why = "폴더입니다.";
         return std::nullopt;
     }
-    std::ifstream in(Path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        Why = reason(errno ? errno : ENOENT);
-        return std::nullopt;
-    }
-    const std::streamoff size = in.tellg();
-    if (size < 0) {
+    if (st.st_size < 0) {
         Why = reason(EIO);
         return std::nullopt;
     }
-    TInputFile f(static_cast<size_t>(size));
-    in.seekg(0);
+    const auto size = static_cast<size_t>(st.st_size);
+    TInputFile f(size);
     // In pieces, so that a large file shows how far it has come.
-    constexpr std::streamoff Piece = 8 << 20;
-    for (std::streamoff at = 0; at < size; at += Piece) {
-        if (!in.read(f.data() + at, std::min(Piece, size - at))) {
-            Why = reason(EIO);
+    constexpr size_t Piece = 8 << 20;
+    for (size_t at = 0; at < size;) {
+        const ssize_t got = ::read(fd, f.data() + at, std::min(Piece, size - at));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            // A file that ends before its size, or cannot be read.
+            Why = reason(got < 0 ? errno : EIO);
             return std::nullopt;
         }
-        if (Progress) Progress(static_cast<double>(std::min(at + Piece, size)) / static_cast<double>(size));
+        const size_t before = at / Piece;
+        at += static_cast<size_t>(got);
+        if (Progress && (at / Piece != before || at == size))
+            Progress(static_cast<double>(at) / static_cast<double>(size));
     }
     // Each line ends at the first CR or LF after it; the next of each is looked for only
     // once the line start has passed the last one found.

@@ -1,6 +1,8 @@
 // The conversion run end to end: input files in, stored returns, error rows, output files,
 // archive copies, states and the result grid out.
 #include "run/ConvertFiles.h"
+
+#include <algorithm>
 #include "base/comlib.h"
 #include "tests/run/ConvertFixture.h"
 
@@ -455,6 +457,26 @@ TEST(InputFile, LineBreaks) {
         EXPECT_EQ(std::vector<std::string>(read->lines.begin(), read->lines.end()), want)
             << content.substr(0, 20);
     }
+}
+
+// A folder and a missing file are said as such; a large file reports its progress up to
+// the whole.
+TEST(InputFile, WhatCannotBeRead) {
+    TestRoot root;
+    std::string why;
+    EXPECT_FALSE(UDF_ReadInput(root.root().string(), why).has_value());
+    EXPECT_EQ(why, "폴더입니다.");
+    EXPECT_FALSE(UDF_ReadInput((root.root() / "missing.A100").string(), why).has_value());
+    EXPECT_EQ(why, "파일이나 폴더가 없습니다.");
+    const std::string path = (root.root() / "big.A100").string();
+    ASSERT_TRUE(UDF_WriteBytes(path, std::string((std::size_t(17) << 20) + 5, 'x'), why)) << why;
+    std::vector<double> shares;
+    const auto read = UDF_ReadInput(path, why, [&](double share) { shares.push_back(share); });
+    ASSERT_TRUE(read.has_value()) << why;
+    EXPECT_EQ(read->bytes.size(), (std::size_t(17) << 20) + 5);
+    ASSERT_FALSE(shares.empty());
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_EQ(shares.back(), 1.0);
 }
 
 // The lines of a file read stay views into its own bytes after it is moved or copied, also
