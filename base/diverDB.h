@@ -149,16 +149,16 @@ private:
     bool trackFilled_ = false;
     std::set<std::string> filled_;  // lower-case table names that may hold rows
     uint64_t filledEpoch_ = 0;      // changes whenever filled_ or trackFilled_ does
-    // A deletion's statement per return table (in the order of the deletion), kept with the
-    // condition it was made for, and which tables the deletion goes through as of an epoch
-    // of filled_: a stored return is deleted table by table, the same way every time.
+    // Per return table, in the order of the deletion: whether a deletion goes through it (as
+    // of an epoch of filled_) and its statement, kept with the condition it was made for. A
+    // stored return is deleted table by table, the same way every time.
     struct DeleteStatement {
+        bool used = false;
         std::string where;
         std::unique_ptr<zur::Query> query;
     };
     std::vector<DeleteStatement> deletes_;
-    std::vector<char> deleteTables_;
-    uint64_t deleteTablesEpoch_ = 0;
+    uint64_t deletesEpoch_ = 0;
     bool runIndexesEnsured_ = false;
     struct TReturnTables {
         int64_t header = 0;            // its header's row number, 0 before the header is stored

@@ -96,9 +96,14 @@ namespace {
 // The record's last eight items (its return key) bound to the key parameters.
 void bindLastEightKeys(zur::Query& q, const TTransField& f) {
     std::array<std::string_view, 8> values;
-    for (size_t k = 0; k < 8; ++k) values[k] = f.field_value.at(static_cast<size_t>(f.field_cnt - 8 + static_cast<int>(k)));
+    for (int k = 0; k < 8; ++k)
+        values[static_cast<size_t>(k)] = f.field_value.at(static_cast<size_t>(f.field_cnt - 8 + k));
     q.setTexts(ReturnKeyNames.data(), values.size(), values.data());
 }
+
+// The parameters of a deletion's key condition, in the order of its items.
+constexpr const char* KeyParams[] = {"k0", "k1", "k2",  "k3",  "k4",  "k5",  "k6",  "k7",
+                                     "k8", "k9", "k10", "k11", "k12", "k13", "k14", "k15"};
 
 const std::string TabSumInsert =
     " Insert into tabsum01 values ( :txtp_cd, :ass_yymm_fr, :resid_busnid, :rtn_tp, :rtn_serial_no, "
@@ -107,15 +112,15 @@ const std::string TabSumInsert =
 }  // namespace
 
 TDataModule1::RecordInsert& TDataModule1::recordInsert(const TTransField& TransField) {
+    auto at = inserts_.end();
     if (TransField.layout_serial != 0) {
         const auto last = insertOfLayout_.find(TransField.layout_serial);
-        if (last != insertOfLayout_.end() && last->second->first == TransField.insert_sql &&
-            last->second->second.layoutSerial == TransField.layout_serial &&
-            last->second->second.fieldIds.size() == TransField.field_id.size())
-            return last->second->second;
+        if (last != insertOfLayout_.end() && last->second->first == TransField.insert_sql) at = last->second;
     }
-    const auto at = inserts_.try_emplace(TransField.insert_sql).first;
-    if (TransField.layout_serial != 0) insertOfLayout_[TransField.layout_serial] = at;
+    if (at == inserts_.end()) {
+        at = inserts_.try_emplace(TransField.insert_sql).first;
+        if (TransField.layout_serial != 0) insertOfLayout_[TransField.layout_serial] = at;
+    }
     RecordInsert& r = at->second;
     if (!r.query) {
         r.query = std::make_unique<zur::Query>(DB_dIver);
@@ -150,7 +155,8 @@ bool TDataModule1::UDF_InsertRecord(const std::string& DataGb, const std::string
                                  ? value
                                  : UDF_CutByteLen(value, TransField.field_len.at(u)));
             else if (type == "I")
-                q.setInt(p, Wholes && u < Wholes->size() && (*Wholes)[u] ? *(*Wholes)[u] : zur::StrToInt64(value));
+                q.setInt(p, Wholes && u < Wholes->size() && (*Wholes)[u] ? *(*Wholes)[u]
+                                                                         : zur::StrToInt64(value));
             else
                 q.setFloat(p, zur::StrToFloat(value));
         }
@@ -440,8 +446,6 @@ bool TDataModule1::UDF_DeleteFailedHeaders() {
 }
 
 bool TDataModule1::deleteData(const std::string& Where, const std::vector<std::string>& Keys) {
-    static const char* const KeyParams[] = {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7",
-                                            "k8", "k9", "k10", "k11", "k12", "k13", "k14", "k15"};
     // A return is removed from every table or from none: a failure part-way would leave
     // form rows without their header, which no later deletion could find again.
     bool inSavepoint = false;
@@ -449,23 +453,23 @@ bool TDataModule1::deleteData(const std::string& Where, const std::vector<std::s
     try {
         if (Keys.size() > std::size(KeyParams)) throw zur::ERangeError("Too many key items");
         std::vector<std::string_view> values(Keys.begin(), Keys.end());
-        if (deleteTables_.empty() || deleteTablesEpoch_ != filledEpoch_) {
-            deleteTables_.clear();
+        if (deletes_.empty() || deletesEpoch_ != filledEpoch_) {
+            size_t n = 0;
             for (size_t g = 0; g < std::size(DeleteGroups); ++g)
-                for (const GroupTable& t : groupTables(g))
-                    deleteTables_.push_back(!trackFilled_ || filled_.count(t.lower) > 0);
-            deleteTablesEpoch_ = filledEpoch_;
+                for (const GroupTable& t : groupTables(g)) {
+                    if (deletes_.size() <= n) deletes_.emplace_back();
+                    deletes_[n++].used = !trackFilled_ || filled_.count(t.lower) > 0;
+                }
+            deletesEpoch_ = filledEpoch_;
         }
-        deletes_.resize(deleteTables_.size());
         DB_dIver.execKept("savepoint delete_return");
         inSavepoint = true;
         size_t n = 0;
         for (size_t g = 0; g < std::size(DeleteGroups); ++g) {
             ui().gaugeStatus(DeleteGroups[g].status, 0, 0);
             for (const GroupTable& t : groupTables(g)) {
-                const size_t at = n++;
-                if (!deleteTables_[at]) continue;
-                DeleteStatement& d = deletes_[at];
+                DeleteStatement& d = deletes_[n++];
+                if (!d.used) continue;
                 if (!d.query || d.where != Where) {
                     if (!d.query) d.query = std::make_unique<zur::Query>(DB_dIver);
                     d.where.clear();
@@ -508,13 +512,15 @@ bool TDataModule1::UDF_DeleteDcl(const std::string&, const std::string&, const s
         for (int i = 0; i < Keys.count(); ++i) {
             const std::string name = Keys.name(i);
             if (i > 0 && zur::equalsNoCase(name, "USER_ID")) continue;
-            const std::string param = "k" + std::to_string(values.size());
-            where += (i == 0 ? "  where " : "    and ") + zur::checkedIdentifier(name) + " = :" + param;
+            if (values.size() >= std::size(KeyParams)) throw zur::ERangeError("Too many key items");
+            where += std::string(i == 0 ? "  where " : "    and ") + zur::checkedIdentifier(name) + " = :" +
+                     KeyParams[values.size()];
             values.push_back(Keys.valueFromIndex(i));
         }
         Qry_Select.close();
         Qry_Select.setSql(" select 1 from " + zur::checkedIdentifier(TableName) + where);
-        for (size_t k = 0; k < values.size(); ++k) Qry_Select.setText("k" + std::to_string(k), values[k]);
+        const std::vector<std::string_view> bound(values.begin(), values.end());
+        Qry_Select.setTexts(KeyParams, bound.size(), bound.data());
         Qry_Select.open();
         const bool stored = !Qry_Select.eof();
         Qry_Select.close();

@@ -137,25 +137,16 @@ public:
     int add(std::string_view name, int Pos, const std::vector<std::string>& Names) {
         if ((used_ + 1) * 2 > slots_.size()) grow(Names);
         const uint64_t h = hash(name);
-        for (size_t i = h & mask_;; i = (i + 1) & mask_) {
-            Slot& s = slots_[i];
-            if (s.pos < 0) {
-                s = {h, Pos};
-                ++used_;
-                return Pos;
-            }
-            if (s.hash == h && equalsNoCase(Names[static_cast<size_t>(s.pos)], name)) return s.pos;
+        Slot& s = slots_[probe(name, h, Names)];
+        if (s.pos < 0) {
+            s = {h, Pos};
+            ++used_;
         }
+        return s.pos;
     }
 
     int find(std::string_view name, const std::vector<std::string>& Names) const {
-        if (used_ == 0) return -1;
-        const uint64_t h = hash(name);
-        for (size_t i = h & mask_;; i = (i + 1) & mask_) {
-            const Slot& s = slots_[i];
-            if (s.pos < 0) return -1;
-            if (s.hash == h && equalsNoCase(Names[static_cast<size_t>(s.pos)], name)) return s.pos;
-        }
+        return used_ == 0 ? -1 : slots_[probe(name, hash(name), Names)].pos;
     }
 
 private:
@@ -166,6 +157,14 @@ private:
     std::vector<Slot> slots_;
     size_t mask_ = 0;
     size_t used_ = 0;
+
+    // The slot of the name, or the empty one where it would go (the table is never full).
+    size_t probe(std::string_view name, uint64_t h, const std::vector<std::string>& Names) const {
+        for (size_t i = h & mask_;; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.pos < 0 || (s.hash == h && equalsNoCase(Names[static_cast<size_t>(s.pos)], name))) return i;
+        }
+    }
 
     void grow(const std::vector<std::string>& Names) {
         std::vector<Slot> old = std::move(slots_);

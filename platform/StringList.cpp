@@ -23,7 +23,8 @@ int StringList::indexOfName(std::string_view n) const {
     if (n.find('=') != std::string_view::npos) return -1;
     for (int i = 0; i < count(); ++i) {
         const std::string& l = lines_[static_cast<size_t>(i)];
-        if (l.size() > n.size() && l[n.size()] == '=' && equalsNoCase(std::string_view(l).substr(0, n.size()), n))
+        if (l.size() > n.size() && l[n.size()] == '=' &&
+            equalsNoCase(std::string_view(l).substr(0, n.size()), n))
             return i;
     }
     return -1;

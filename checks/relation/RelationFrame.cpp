@@ -46,17 +46,16 @@ size_t TRow::at(std::string_view column) const {
 
 std::string TRow::text(std::string_view column) const { return cell(column).value_or(""); }
 
-int64_t TRow::amount(std::string_view column) const {
+int64_t TRow::number(std::string_view column, bool NullIsZero) const {
     const size_t i = at(column);
     if (wholes_[i]) return *wholes_[i];
-    return values_[i] ? zur::StrToInt64(*values_[i]) : 0;
-}
-
-int64_t TRow::whole(std::string_view column) const {
-    const size_t i = at(column);
-    if (wholes_[i]) return *wholes_[i];
+    if (!values_[i] && NullIsZero) return 0;
     return zur::StrToInt64(values_[i].value_or(""));
 }
+
+int64_t TRow::amount(std::string_view column) const { return number(column, true); }
+
+int64_t TRow::whole(std::string_view column) const { return number(column, false); }
 
 TRow TRelCheck::read(const std::string& Sql, std::initializer_list<stored::TBind> Extra) {
     return read(DataModule1.Qry_Select2, Sql, Extra);

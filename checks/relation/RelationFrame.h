@@ -48,6 +48,9 @@ public:
 private:
     size_t at(std::string_view column) const;  // the column's position; raises for no such column
     const std::optional<std::string>& cell(std::string_view column) const { return values_[at(column)]; }
+    // The column's whole number: the integer the engine held, else read from its text (a
+    // NULL is 0 when NullIsZero, else raises as the empty text does).
+    int64_t number(std::string_view column, bool NullIsZero) const;
     bool found_ = false;
     std::shared_ptr<const zur::FieldNames> names_;  // of the statement, shared
     std::vector<std::optional<std::string>> values_;

@@ -252,7 +252,8 @@ TEST_F(WritersTest, ReturnDeletionDuringARunRemovesItsRowsWhole) {
     EXPECT_EQ(scalar("select group_concat(serial_no) from " + a101), "2");
     EXPECT_EQ(scalar("select group_concat(serial_no) from tabsum01"), "2");
     // A table that gets its first row after a deletion is gone through by the next one.
-    const std::string a102 = scalar("select table_id from dataelement where data_gb = '83' and docum_cd = 'A102'");
+    const std::string a102 =
+        scalar("select table_id from dataelement where data_gb = '83' and docum_cd = 'A102'");
     storeHeader(keys("0003"));
     DataModule1.UDP_ClearTabSumList();
     ASSERT_TRUE(DataModule1.UDF_InsertRecord("83", "A102", record("83", "A102", keys("0003"))));

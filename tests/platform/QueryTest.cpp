@@ -70,7 +70,8 @@ TEST_F(QueryTest, ParametersAndFieldsIgnoreCase) {
 // different names; a repeated column name gives its first column.
 TEST_F(QueryTest, ManyNamesOfAnyLength) {
     std::vector<std::string> names;
-    for (int i = 0; i < 40; ++i) names.push_back("c" + std::string(static_cast<size_t>(i % 19), 'q') + std::to_string(i));
+    for (int i = 0; i < 40; ++i)
+        names.push_back("c" + std::string(static_cast<size_t>(i % 19), 'q') + std::to_string(i));
     for (const char* odd : {"a@", "a`", "x[", "x{"}) names.push_back(odd);
     std::string cols, params;
     for (size_t i = 0; i < names.size(); ++i) {
@@ -80,7 +81,8 @@ TEST_F(QueryTest, ManyNamesOfAnyLength) {
     Query q(db_);
     q.setSql("select " + cols + ", 99 \"C0\", " + params + " total");
     for (size_t i = 0; i < names.size(); ++i)
-        if (names[i].find_first_of("@`[{") == std::string::npos) q.setInt(upperAscii(names[i]), static_cast<int64_t>(i));
+        if (names[i].find_first_of("@`[{") == std::string::npos)
+            q.setInt(upperAscii(names[i]), static_cast<int64_t>(i));
     q.open();
     for (size_t i = 0; i < names.size(); ++i) {
         EXPECT_EQ(q.fieldInt(names[i]), static_cast<int>(i)) << names[i];
@@ -88,7 +90,8 @@ TEST_F(QueryTest, ManyNamesOfAnyLength) {
     }
     EXPECT_EQ(q.fieldInt("total"), 780);  // 0 + 1 + ... + 39
     EXPECT_EQ(q.fieldNames()->find("c0"), 0);
-    for (const char* missing : {"a", "a@@", "c", "cq2", "A_", "x;"}) EXPECT_EQ(q.fieldNames()->find(missing), -1) << missing;
+    for (const char* missing : {"a", "a@@", "c", "cq2", "A_", "x;"})
+        EXPECT_EQ(q.fieldNames()->find(missing), -1) << missing;
     EXPECT_THROW(q.setInt("a@", 1), EDatabaseError);
 }
 
