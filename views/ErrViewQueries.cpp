@@ -74,7 +74,12 @@ ErrorList loadErrorList(Database& db) {
         }
         q.close();
         // A listed row stands for one return: its key is the full return key, whatever
-        // part of it the description names.
+        // part of it the description names. A business may have several refused returns
+        // (years, kinds, serial numbers); on a shorter key they would share one row, and its
+        // messages and print would mix theirs. The header is joined on the same key, so that a
+        // row never takes the name of another return of the business (its passed return of
+        // another year, say), and kept optional, so that a return whose header row is missing
+        // is still listed.
         for (const char* k : ReturnKeyNames)
             if (std::find(t.keys.begin(), t.keys.end(), k) == t.keys.end()) t.keys.emplace_back(k);
 
@@ -118,6 +123,10 @@ std::string errorMessageText(const std::vector<std::string>& messages) {
 std::vector<ErrorPrintRow> loadErrorReport(Database& db, const ErrorList& list, const ErrorBusiness* only) {
     std::vector<ErrorPrintRow> out;
     Query q(db);
+    // The header is joined on the full key, as in the list: on part of the key an error row
+    // meets the headers of the business's other returns and is printed once per header, under
+    // their names. The join is optional, so that the errors of a return without a header row,
+    // which the list shows, are printed too (with an empty name) rather than silently left out.
     for (size_t j = 0; j < list.tables.size(); ++j) {
         const ErrorTable& t = list.tables[j];
         if (only && only->table != static_cast<int>(j)) continue;
@@ -142,10 +151,10 @@ std::vector<ErrorPrintRow> loadErrorReport(Database& db, const ErrorList& list, 
             r.busnidDashed = q.fieldStr("resid_busnid_s");
             r.seqno = q.fieldStr("seqno");
             r.tradeName = q.fieldStr("trade_nm1");
-            r.txtpCd = r.key[1];
+            r.txtpCd = q.fieldStr("txtp_cd");
             r.rtnTp = q.fieldStr("rtn_tp_nm");
-            r.txpayerTp = r.key[6];
-            r.userId = r.key[7];
+            r.txpayerTp = q.fieldStr("txpayer_tp");
+            r.userId = q.fieldStr("user_id");
             r.createDt = q.fieldStr("create_dt");
             r.errorMsg = q.fieldStr("error_msg");
             out.push_back(std::move(r));

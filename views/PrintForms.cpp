@@ -104,7 +104,9 @@ PrintForm TfmErrView_rept(const std::vector<ErrorPrintRow>& rows) {
     f.layout.pageHeader = pageNumberBand(277);
     f.layout.groupHeader = errorHeadBand(QStringLiteral("법인세 변환 오류사항 조회"), {});
     f.layout.detail = errorDetailBand();
-    // One group per return (its full key), each after the first on a page of its own.
+    // One group per return (its full key), each after the first on a page of its own: the
+    // group header's kind, user and date belong to one return, and a business with two
+    // returns would otherwise see the second one's errors under the first one's header.
     for (const char* k : ReturnKeyNames) f.layout.groupFields << QString("key_") + k;
     f.layout.newPageAfterGroup = true;
     f.data = errorData(rows);

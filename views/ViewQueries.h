@@ -49,8 +49,10 @@ struct ErrorList {
 };
 
 // The error tables and, per table, every return that has error rows, each once, ordered by
-// business number and the rest of the return key. The header table is joined on the full
-// key and kept optional, so returns without a header row are listed with an empty name.
+// business number and the rest of the return key. A row is one return, not one business, so
+// that what it shows and prints is that return's alone. The header table is joined on the
+// full key, so that no row takes the name of another return of the business, and kept
+// optional, so returns without a header row are listed with an empty name.
 ErrorList loadErrorList(Database& db);
 
 // The messages of one listed return in seqno order.
@@ -73,8 +75,10 @@ struct ErrorPrintRow {
     std::string errorMsg;
 };
 
-// The error rows of every error table for the print, ordered by return and seqno. With
-// only set, just the rows of that listed return.
+// The error rows of every error table for the print, ordered by return and seqno, each once
+// under its own return's name (empty without a header row: the list shows those returns, so
+// the print holds them too). With only set, just the rows of that listed return: what the
+// view shows for it.
 std::vector<ErrorPrintRow> loadErrorReport(Database& db, const ErrorList& list,
                                            const ErrorBusiness* only = nullptr);
 

@@ -228,7 +228,8 @@ void TfmErrView::img_PrintClick() {
 }
 
 void TfmErrView::Img_PrintOneClick() {
-    // The selected row's return, by its full key: the same rows the view shows for it.
+    // The selected row's return, by its full key: the same rows the view shows for it. A row
+    // is one return, so the business's other returns are not printed under this one's header.
     const int row = sg_ErrorData->currentRow();
     if (row < 0 || row >= static_cast<int>(ErrList.rows.size())) return;
     showPrintForm(TfmErrViewOne_rept(loadErrorReport(hostDatabase(), ErrList, &ErrList.rows[static_cast<size_t>(row)])),

@@ -96,6 +96,39 @@ TEST(ErrorView, ReportHoldsEveryErrorRowGroupedByReturn) {
     EXPECT_EQ(one[0].errorMsg, "중간예납 메시지");
 }
 
+// Every key value of a different text, so that a field taken from the wrong key column shows.
+TEST(ErrorView, PrintRowTakesKindUserAndTaxpayerFromTheirOwnColumns) {
+    viewtest::ViewDb r;
+    const Key k{"4444444444", "7", "202301", "3", 2, 3, "5", "user09"};
+    r.header(k, "마바상사", "1");
+    r.error(k, 1, "메시지");
+    const auto rows = loadErrorReport(r.db, loadErrorList(r.db));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].txtpCd, "7");
+    EXPECT_EQ(rows[0].txpayerTp, "5");
+    EXPECT_EQ(rows[0].userId, "user09");
+    EXPECT_EQ(rows[0].rtnTp, "중간예납");
+}
+
+// A business whose return of one year was refused and whose return of the year before passed
+// under another name: the list, the print of all errors and the print of the selected row
+// each hold the refused return's errors once, under its own name.
+TEST(ErrorView, OtherReturnsOfTheBusinessLendNoNameAndDoubleNoRow) {
+    viewtest::ViewDb r;
+    const Key refused{"5555555555", "1", "202401"}, passed{"5555555555", "1", "202301"};
+    r.header(refused, "새이름", "1");
+    r.header(passed, "옛이름", "2");
+    r.error(refused, 1, "하나");
+    r.error(refused, 2, "둘");
+    const ErrorList list = loadErrorList(r.db);
+    ASSERT_EQ(list.rows.size(), 1u);
+    EXPECT_EQ(list.rows[0].tradeName, "새이름");
+    for (const auto& rows : {loadErrorReport(r.db, list), loadErrorReport(r.db, list, &list.rows[0])}) {
+        ASSERT_EQ(rows.size(), 2u);
+        for (const ErrorPrintRow& row : rows) EXPECT_EQ(row.tradeName, "새이름");
+    }
+}
+
 TEST(ErrorView, KeyValuesAreBoundNotSpliced) {
     ErrorRoot r;
     ErrorList list = loadErrorList(r.db);
