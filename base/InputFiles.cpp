@@ -28,7 +28,8 @@ std::vector<std::string> UDF_ListInputFiles(const std::string& folder, int docSe
     fs::directory_iterator it(fs::path(folder), ec), end;
     for (; !ec && it != end; it.increment(ec)) {
         std::error_code fec;
-        if (it->is_directory(fec) || !it->exists(fec)) continue;
+        // Folders, named pipes and devices are no input files (reading a pipe would wait).
+        if (!it->is_regular_file(fec)) continue;
         const std::string name = it->path().filename().string();
         const auto dot = name.rfind('.');
         if (dot == std::string::npos) continue;

@@ -110,7 +110,9 @@ std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Wh
                                         const std::function<void(double)>& Progress) {
     // Opened, measured and read through the one descriptor: a run of many small files makes
     // these calls once per file.
-    const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a named pipe with no writer would hold the run forever. Only a regular
+    // file is read.
+    const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int err = errno;
         std::error_code ec;
@@ -128,6 +130,10 @@ std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Wh
     }
     if (S_ISDIR(st.st_mode)) {
         Why = "폴더입니다.";
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        Why = "일반 파일이 아닙니다.";
         return std::nullopt;
     }
     if (st.st_size < 0) {
@@ -196,21 +202,17 @@ std::string UDF_WriteLinesAside(const std::string& Path, const std::vector<std::
     return writeNew(temp, pieces, Why) ? temp : std::string();
 }
 
-std::vector<std::string> UDF_RemoveLeftovers(const std::string& Folder) {
+void UDF_RemoveLeftovers(const std::string& Folder) {
     const std::string Tail = std::string(".zur") + std::string(AsideTail);
-    std::vector<std::string> removed;
     std::error_code ec;
-    if (Folder.empty()) return removed;
+    if (Folder.empty()) return;
     for (fs::directory_iterator it(Folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         std::error_code kind;
         if (name.size() > Tail.size() && name.compare(name.size() - Tail.size(), Tail.size(), Tail) == 0 &&
-            it->is_regular_file(kind) && fs::remove(it->path(), kind)) {
-            const std::string path = it->path().string();
-            removed.push_back(path.substr(0, path.size() - AsideTail.size()));
-        }
+            it->is_regular_file(kind))
+            fs::remove(it->path(), kind);
     }
-    return removed;
 }
 
 bool UDF_WriteBytes(const std::string& Path, std::string_view Bytes, std::string& Why) {
@@ -274,11 +276,41 @@ std::string UDF_RewriteHeader(const std::string& Line, const std::string& UserId
 }
 
 std::string UDF_OutFileName(const std::string& HeaderDocCode, const TKeys& KeyList, std::time_t Now) {
+    return UDF_OutFileNameOf(HeaderDocCode, KeyList, UDF_MonthText(Now));
+}
+
+std::string UDF_OutFileNameOf(const std::string& HeaderDocCode, const TKeys& KeyList, const std::string& Month) {
     const std::string busnid = (keyValue(KeyList, 2) + "ccccc").substr(0, 13);
     const std::string name = "31_" + HeaderDocCode + "_" + busnid + "_" + keyValue(KeyList, 3) + "_" +
-                             keyValue(KeyList, 1) + "_" + "0001" + "_" + keyValue(KeyList, 7) + "_" +
-                             UDF_MonthText(Now);
+                             keyValue(KeyList, 1) + "_" + "0001" + "_" + keyValue(KeyList, 7) + "_" + Month;
     return UDF_MakeFileName(name, FileNameKey) + ".zur";
+}
+
+std::optional<std::string> UDF_ReadFirstLine(const std::string& Path) {
+    const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    std::string line;
+    char buf[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buf, sizeof buf);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        const std::string_view part(buf, static_cast<size_t>(got));
+        const size_t end = part.find_first_of("\r\n");
+        line.append(part.substr(0, end));
+        // A header is a few hundred bytes: a file whose first line runs on holds none.
+        if (got == 0 || end != std::string_view::npos || line.size() > 65536) return line;
+    }
+}
+
+std::string_view UDF_OutStamp(std::string_view Header) {
+    return Header.size() < OutStampLen ? std::string_view() : Header.substr(Header.size() - OutStampLen);
 }
 
 std::string UDF_ArchiveFileName(const std::string& UserId, const std::string& ConvDate,

@@ -93,8 +93,9 @@ std::string UDF_WriteLinesAside(const std::string& Path, const std::vector<std::
 // Removes what runs that were ended part-way (the program killed, the machine stopped) left
 // aside in Folder: the files named "*.zur.tmp". Only this program writes them there, and it
 // runs once at a time (its single-instance lock), so none of them belongs to a live run.
-// Returns the paths the removed files were to take (without ".tmp").
-std::vector<std::string> UDF_RemoveLeftovers(const std::string& Folder);
+// Whether the returns of such a run have their files is told by the files under their names
+// (a file left aside may have been removed by hand, or could not be removed).
+void UDF_RemoveLeftovers(const std::string& Folder);
 
 // The text of a box for a file that cannot be written.
 std::string UDF_FileFailText(const std::string& Path, const std::string& Why);
@@ -116,8 +117,19 @@ std::string UDF_ConvStamp(std::time_t t, int FileNo);
 std::string UDF_RewriteHeader(const std::string& Line, const std::string& UserId, const std::string& ConvDate,
                               const std::string& ConvStamp);
 
-// The output file name of a return (without folder): the scrambled name + ".zur".
+// The output file name of a return (without folder): the scrambled name + ".zur". The name
+// holds the month of Now; UDF_OutFileNameOf takes the month as "YYYYMM".
 std::string UDF_OutFileName(const std::string& HeaderDocCode, const TKeys& KeyList, std::time_t Now);
+std::string UDF_OutFileNameOf(const std::string& HeaderDocCode, const TKeys& KeyList, const std::string& Month);
+
+// The first line of a file (an output file's header), without its line break; std::nullopt
+// when there is no regular file at Path or it cannot be read.
+std::optional<std::string> UDF_ReadFirstLine(const std::string& Path);
+
+// The stamp an output file's header ends with: ConvDate ("yyyymmdd") and ConvStamp
+// ("HHNNSS_nnnnnnn"), 22 bytes; "" when the line is shorter.
+constexpr size_t OutStampLen = 8 + 14;
+std::string_view UDF_OutStamp(std::string_view Header);
 
 // The archive name of an input file (without folder).
 std::string UDF_ArchiveFileName(const std::string& UserId, const std::string& ConvDate,

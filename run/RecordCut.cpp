@@ -1,6 +1,7 @@
 // Record cutting and item checks.
 #include "run/RecordCut.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -161,6 +162,28 @@ std::optional<std::string> UDF_StoredKeyValue(const std::string& Type, const std
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+std::optional<TKeys> UDF_KeyOfHeader(std::string_view Line, const TTransField& Layout) {
+    TKeys keys;
+    const size_t n = std::min({Layout.field_id.size(), Layout.rec_pos.size(), Layout.field_len.size(),
+                               Layout.com_seqno.size(), Layout.data_type.size()});
+    for (size_t i = 0; i < n; ++i) {
+        if (Layout.rec_pos[i] < 1 || Layout.com_seqno[i] != Layout.docum_depth ||
+            zur::equalsNoCase(Layout.field_id[i], "USER_ID"))
+            continue;
+        const size_t at = size_t(Layout.rec_pos[i] - 1), width = size_t(std::max(Layout.field_len[i], 0));
+        if (at + width > Line.size()) return std::nullopt;
+        const std::string& type = Layout.data_type[i];
+        bool bad = false;
+        std::string v = itemText(Line.substr(at, width), type == "S", bad);
+        if (bad) return std::nullopt;
+        if (type == "S" || type == "D") zur::trimRightInPlace(v);
+        const auto stored = UDF_StoredKeyValue(type, v);
+        if (!stored) return std::nullopt;
+        keys.add(Layout.field_id[i] + "=" + *stored);
+    }
+    return keys;
 }
 
 bool UDF_IsNumField(const std::string& Value, const std::string& Allowed) {

@@ -47,6 +47,12 @@ bool UDF_ChkLineLen(const std::string& Line, int LineNo, int& ErrSeq, const std:
 // record check refuses such an item in a key item and in a header.
 std::optional<std::string> UDF_StoredKeyValue(const std::string& Type, const std::string& Value);
 
+// The return key a header line holds, as the run stores it: one "name=value" line per key
+// item that Layout (the line's header kind) cuts from it, in the layout's order, except the
+// user ID, which an output file's header holds as it was confirmed, cut to its width.
+// std::nullopt when the line is too short or an item cannot be read as the store would.
+std::optional<TKeys> UDF_KeyOfHeader(std::string_view Line, const TTransField& Layout);
+
 // True when Value is a number whose last character is a digit or Allowed.
 bool UDF_IsNumField(const std::string& Value, const std::string& Allowed);
 

@@ -66,6 +66,67 @@ std::string unwrittenMsg(const std::string& Path, const std::string& Why) {
            " 저장 공간과 쓰기 권한을 확인한 후 다시 변환하여 주십시오.";
 }
 
+// The row of a return committed by a run that ended before its check, whose output file is
+// gone or holds something else: as it stands it cannot be filed.
+std::string notOwnMsg(const std::string& Path) {
+    return "신고서 파일(" + Path + ")이 없거나 이 신고서의 파일이 아닙니다. 신고파일을 다시 변환하여 주십시오.";
+}
+
+// The items of the return key by which a row names another return.
+const std::pair<const char*, const char*> KeyCaptions[] = {
+    {"resid_busnid", "사업자등록번호"}, {"txtp_cd", "세목구분"},    {"ass_yymm_fr", "과세년월"},
+    {"rtn_tp", "신고구분"},             {"rtn_serial_no", "신고서일련번호"}, {"serial_no", "일련번호"},
+    {"txpayer_tp", "납세자구분"}};
+
+// The row of a return whose output file would take the name of another return's file: the
+// name leaves part of the key out, and the file is what the filer submits.
+std::string heldMsg(const std::string& Path, const TKeys& Other) {
+    std::string other;
+    for (const auto& [name, caption] : KeyCaptions)
+        other += (other.empty() ? "" : ", ") + std::string(caption) + " " + Other.value(name);
+    return "신고서 파일(" + Path + ")은 파일 이름이 같은 다른 신고서(" + other +
+           ")의 파일이어서 이 신고서의 파일을 만들지 않았습니다. 이름이 같은 신고서 파일은 하나만 둘 수 "
+           "있으니, 다른 신고서의 파일을 제출하여 옮긴 뒤 이 신고서를 다시 변환하여 주십시오.";
+}
+
+// The return key a header line holds, when the line is a header of a known kind.
+std::optional<TKeys> keyOfHeader(const std::string& Header) {
+    if (Header.size() < 6 || Header.compare(0, 2, "81") != 0) return std::nullopt;
+    TTransField layout;
+    if (!DataModule1.UDF_GetDocElement("81", Header.substr(2, 4), layout)) return std::nullopt;
+    auto keys = UDF_KeyOfHeader(Header, layout);
+    if (!keys || keys->empty()) return std::nullopt;
+    return keys;
+}
+
+// Whether the file at Path is the output file that the conversion stamped Stamp
+// (cfile_trans_dt + create_seqno) wrote for the stored return of DocCode and Keys: its
+// header is of that kind, holds that key and ends with that stamp.
+bool ownOutFile(const std::string& Path, const std::string& DocCode, const TKeys& Keys, const std::string& Stamp) {
+    const auto header = UDF_ReadFirstLine(Path);
+    if (!header || Stamp.size() != OutStampLen || UDF_OutStamp(*header) != Stamp ||
+        header->compare(2, 4, DocCode) != 0)
+        return false;
+    const auto held = keyOfHeader(*header);
+    if (!held) return false;
+    for (int i = 0; i < held->count(); ++i)
+        if (held->valueFromIndex(i) != Keys.value(held->name(i))) return false;
+    return true;
+}
+
+// "YYYYMM" of the month after Month ("" when Month is none).
+std::string nextMonth(const std::string& Month) {
+    if (Month.size() != 6 || Month.find_first_not_of("0123456789") != std::string::npos) return "";
+    int y = std::stoi(Month.substr(0, 4)), m = std::stoi(Month.substr(4, 2)) + 1;
+    if (m > 12) {
+        m = 1;
+        ++y;
+    }
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d%02d", y, m);
+    return buf;
+}
+
 std::string cancelledMsg(int NextLine) {
     return "변환이 취소되어 신고서를 끝까지 읽지 못했습니다(" + std::to_string(NextLine - 1) +
            "라인까지 변환). 신고파일을 다시 변환하여 주십시오.";
@@ -151,7 +212,7 @@ void TSelFileRun::UDP_ShowFault() {
 // The start of a run in one transaction: the error table is emptied, the returns of failed
 // headers are removed and the returns an earlier run left unfinished are refused. False
 // (the fault noted) when the database cannot be written.
-bool TSelFileRun::UDF_BeginRun(const std::vector<std::string>& LeftAside) {
+bool TSelFileRun::UDF_BeginRun() {
     zur::Database& db = DataModule1.DB_dIver;
     try {
         db.beginWork();
@@ -162,7 +223,7 @@ bool TSelFileRun::UDF_BeginRun(const std::vector<std::string>& LeftAside) {
         u.setSql(" delete from bnak2457");
         u.execSql();
         DataModule1.UDF_DeleteFailedHeaders();
-        UDP_RefuseUnfinished(LeftAside);
+        UDP_RefuseUnfinished();
         if (DataModule1.DBFault()) throw zur::EDatabaseError(DataModule1.DBFaultMessage);
         db.commitWork();
         return true;
@@ -180,39 +241,48 @@ bool TSelFileRun::UDF_BeginRun(const std::vector<std::string>& LeftAside) {
 // the machine stopped) has no state. It may lack lines, so it is refused with a row that
 // says so, and it gets a file name of its own so that no file of this run claims it.
 //
-// A run that ended between the commit of a batch and the moves of its output files into
-// place left those files aside (LeftAside: the names they were to take) and their returns
-// committed in state "3": a return whose output file is among them is refused so too.
-void TSelFileRun::UDP_RefuseUnfinished(const std::vector<std::string>& LeftAside) {
+// A return in state "3" was committed by a run that ended before its check: killed between
+// the commit and the moves of its output files into place, or stopped by a fault of the
+// database. It stands only while the file under its name is the one that conversion wrote
+// for it (its kind and key in the header, the conversion's stamp at the header's end),
+// whatever happened to the files since; otherwise it is refused with a row that says so.
+// The name holds the month its header was read in: that of the stamp's date, or the next
+// for a file read across the turn of a month.
+void TSelFileRun::UDP_RefuseUnfinished() {
     struct TUnfinished {
         std::string dat_tp, docum_cd;
         TKeys keys;
+        std::string data_flag, stamp, month;
     };
-    std::vector<TUnfinished> left;
+    std::vector<TUnfinished> found;
     zur::Query& q = DataModule1.Qry_Select;
     q.setSql(
         " select dat_tp, docum_cd, txtp_cd, ass_yymm_fr, resid_busnid, rtn_tp, rtn_serial_no, serial_no, "
-        "        txpayer_tp, user_id, ifnull(data_flag, '') data_flag from bnak1750 "
-        "  where ifnull(data_flag, '') = '' or (data_flag = '3' and :aside = 1) ");
-    q.setInt("aside", LeftAside.empty() ? 0 : 1);
-    const std::time_t now = ui().now();
+        "        txpayer_tp, user_id, ifnull(data_flag, '') data_flag, "
+        "        ifnull(cfile_trans_dt, '') cfile_trans_dt, ifnull(create_seqno, '') create_seqno from bnak1750 "
+        "  where ifnull(data_flag, '') = '' or data_flag = '3' ");
     for (q.open(); !q.eof(); q.next()) {
-        TUnfinished u{q.fieldStr("dat_tp"), q.fieldStr("docum_cd"), {}};
+        TUnfinished u{q.fieldStr("dat_tp"), q.fieldStr("docum_cd"), {}, q.fieldStr("data_flag"), "", ""};
         for (const char* k : ReturnKeyNames) u.keys.add(std::string(k) + "=" + q.fieldStr(k));
-        if (q.fieldStr("data_flag") == "3") {
-            const std::string out = OutPath + UDF_OutFileName(u.docum_cd, u.keys, now);
-            std::error_code ec;
-            if (std::find(LeftAside.begin(), LeftAside.end(), out) == LeftAside.end() ||
-                std::filesystem::exists(out, ec))
-                continue;
-        }
-        left.push_back(std::move(u));
+        const std::string date = q.fieldStr("cfile_trans_dt");
+        u.stamp = date + q.fieldStr("create_seqno");
+        u.month = date.substr(0, 6);
+        found.push_back(std::move(u));
     }
     q.close();
-    for (const TUnfinished& u : left) {
+    for (const TUnfinished& u : found) {
+        std::string msg = UnfinishedMsg;
+        if (u.data_flag == "3") {
+            const std::string path = OutPath + UDF_OutFileNameOf(u.docum_cd, u.keys, u.month);
+            const std::string next = nextMonth(u.month);
+            if (ownOutFile(path, u.docum_cd, u.keys, u.stamp) ||
+                (!next.empty() &&
+                 ownOutFile(OutPath + UDF_OutFileNameOf(u.docum_cd, u.keys, next), u.docum_cd, u.keys, u.stamp)))
+                continue;
+            msg = notOwnMsg(path);
+        }
         const std::string sql = DataModule1.UDF_InsertErrSQL(u.docum_cd, u.keys);
-        if (!sql.empty())
-            DataModule1.UDF_InsertErrData(0, ErrSeqNo, u.dat_tp, u.docum_cd, sql, "1", UnfinishedMsg);
+        if (!sql.empty()) DataModule1.UDF_InsertErrData(0, ErrSeqNo, u.dat_tp, u.docum_cd, sql, "1", msg);
         zur::Query& w = DataModule1.Qry_Update;
         w.setSql(
             " update bnak1750 set data_flag = '1', "
@@ -235,6 +305,7 @@ void TSelFileRun::UDP_FileToTable() {
     HeaderKeys.clear();
     LostRows.clear();
     OutOwners.clear();
+    OutClaims.clear();
     Aside.clear();
     Archive.reset();
     ParkedLayouts.clear();
@@ -245,9 +316,9 @@ void TSelFileRun::UDP_FileToTable() {
 
     ui().gaugeCaption("[기존자료 삭제]");
     ui().gaugeStatus(" 기존자료 삭제중 ...", 0, 0);
-    const std::vector<std::string> leftAside = UDF_RemoveLeftovers(OutPath);
+    UDF_RemoveLeftovers(OutPath);
     UDF_RemoveLeftovers(OrgPath);
-    if (!UDF_BeginRun(leftAside)) {
+    if (!UDF_BeginRun()) {
         UDP_ShowFault();
         return;
     }
@@ -367,7 +438,23 @@ void TSelFileRun::UDP_FileToTable() {
 // Ends the current return: its output file is written aside while the run goes on, and
 // follows its rows into the database's commit.
 void TSelFileRun::UDP_EndReturn(bool WriteOut) {
+    const TOutOwner owner{HeaderTable, HeaderDocCode, HeaderKeys};
     if (WriteOut && !OutFileName.empty()) {
+        const auto [claim, first] = OutClaims.try_emplace(OutFileName, HeaderKeys);
+        if (!first && claim->second.lines() != HeaderKeys.lines()) {
+            // Another return of this run holds the name: its file stays.
+            UDP_RefuseOutput(heldMsg(OutFileName, claim->second), owner, false);
+            WriteOut = false;
+        }
+    }
+    if (WriteOut && !OutFileName.empty()) {
+        // The file under the name before this run is looked at by the write: when it holds
+        // another return, the batch's commit asks whether that return still stands.
+        auto before = std::make_shared<std::string>();
+        const auto lookBefore = [before, path = OutFileName, head = std::string(OutHeader, 0, 37)] {
+            auto header = UDF_ReadFirstLine(path);
+            if (header && header->compare(0, 37, head) != 0) *before = std::move(*header);
+        };
         std::function<bool(std::string&)> write;
         if (InputShared) {
             // The lines other than the rewritten header are views of the input file's bytes,
@@ -376,7 +463,8 @@ void TSelFileRun::UDP_EndReturn(bool WriteOut) {
                 std::make_shared<std::pair<std::string, std::vector<std::string_view>>>(OutHeader, OutLines);
             for (std::string_view& l : lines->second)
                 if (l.data() == OutHeader.data()) l = lines->first;
-            write = [lines, path = OutFileName](std::string& why) {
+            write = [lines, lookBefore, path = OutFileName](std::string& why) {
+                lookBefore();
                 return !UDF_WriteLinesAside(path, lines->second, why).empty();
             };
         } else {
@@ -385,13 +473,14 @@ void TSelFileRun::UDP_EndReturn(bool WriteOut) {
             std::string bytes;
             bytes.reserve(size);
             for (std::string_view l : OutLines) bytes.append(l).append("\r\n");
-            write = [bytes = std::move(bytes), path = OutFileName](std::string& why) {
+            write = [bytes = std::move(bytes), lookBefore, path = OutFileName](std::string& why) {
+                lookBefore();
                 return !UDF_WriteAside(path, bytes, why).empty();
             };
         }
         const std::string temp = UDF_AsidePath(OutFileName);
-        Aside.push_back({Store.writeAside(temp, std::move(write), false), temp, OutFileName, true,
-                         {HeaderTable, HeaderDocCode, HeaderKeys}});
+        Aside.push_back(
+            {Store.writeAside(temp, std::move(write), false), temp, OutFileName, true, owner, std::move(before)});
     }
     try {
         Store.endReturn();
@@ -413,7 +502,7 @@ void TSelFileRun::UDP_WriteArchiveAside() {
                                           return !UDF_WriteAside(base, bytes, why).empty();
                                       },
                                       InputShared),
-                     temp, "", false, {}};
+                     temp, "", false, {}, nullptr};
 }
 
 // The file has ended: its archive copy is to take the name Dest, or is not kept ("").
@@ -432,14 +521,17 @@ void TSelFileRun::UDP_SettleAside() {
     for (const TAside& a : settled) {
         std::string why;
         const bool written = Store.takeWritten(a.ticket, why);
-        if (a.dest.empty()) {
+        std::optional<TKeys> other;
+        if (written && a.output && !a.before->empty()) other = UDF_StandingOwner(*a.before, a.owner);
+        if (a.dest.empty() || other) {
             std::error_code ec;
             if (written) std::filesystem::remove(a.temp, ec);
+            if (other) UDP_RefuseOutput(heldMsg(a.dest, *other), a.owner, false);
         } else if (written && Store.addFile(a.temp, a.dest)) {
             if (a.output) OutOwners[a.dest] = a.owner;
         } else {
             ui().error(UDF_FileFailText(a.dest, why), CapError);
-            if (a.output) UDP_RefuseUnwritten(a.dest, why, a.owner, false);
+            if (a.output) UDP_RefuseOutput(unwrittenMsg(a.dest, why), a.owner, false);
         }
     }
 }
@@ -474,20 +566,20 @@ bool TSelFileRun::UDF_Commit(const std::string& FileName) {
     owners.swap(OutOwners);
     for (const std::string& f : failed) {
         ui().error(UDF_FileFailText(f, ""), CapError);
-        if (const auto it = owners.find(f); it != owners.end()) UDP_RefuseUnwritten(f, "", it->second, true);
+        if (const auto it = owners.find(f); it != owners.end())
+            UDP_RefuseOutput(unwrittenMsg(f, ""), it->second, true);
     }
     return !DataModule1.DBFault();
 }
 
-// A return whose output file could not be written is not ready to file: a row says why, and
-// its state refuses it, in the open batch or, for a return already committed, on its own.
-void TSelFileRun::UDP_RefuseUnwritten(const std::string& Path, const std::string& Why, const TOutOwner& Owner,
-                                      bool Committed) {
+// A return whose output file could not be written, or would have replaced another return's,
+// is not ready to file: a row says why (Msg), and its state refuses it, in the open batch
+// or, for a return already committed, on its own.
+void TSelFileRun::UDP_RefuseOutput(const std::string& Msg, const TOutOwner& Owner, bool Committed) {
     if (!Committed) {
         if (Owner.keys.empty()) return;
         const std::string sql = DataModule1.UDF_InsertErrSQL(Owner.docCode, Owner.keys);
-        if (!sql.empty())
-            DataModule1.UDF_InsertErrData(0, ErrSeqNo, "81", Owner.docCode, sql, "1", unwrittenMsg(Path, Why));
+        if (!sql.empty()) DataModule1.UDF_InsertErrData(0, ErrSeqNo, "81", Owner.docCode, sql, "1", Msg);
         // Its state refuses the return whether or not the row could be written; the return
         // may have been stamped already.
         DataModule1.ErrRowLost = false;
@@ -499,7 +591,7 @@ void TSelFileRun::UDP_RefuseUnwritten(const std::string& Path, const std::string
         db.beginWork();
         const std::string sql = DataModule1.UDF_InsertErrSQL(Owner.docCode, Owner.keys);
         if (sql.empty() || !DataModule1.UDF_InsertErrSum(ErrSeqNo, Owner.table, "81", Owner.docCode, sql, "1",
-                                                         unwrittenMsg(Path, Why), Owner.keys))
+                                                         Msg, Owner.keys))
             throw zur::EDatabaseError(DataModule1.DBFault() ? DataModule1.DBFaultMessage
                                                             : "신고서 상태를 바꾸지 못했습니다.");
         db.commitWork();
@@ -511,6 +603,34 @@ void TSelFileRun::UDP_RefuseUnwritten(const std::string& Path, const std::string
         DataModule1.ErrRowLost = false;
         DataModule1.UDP_NoteStopFault(E);
     }
+}
+
+// The key of the return that the file whose header is Header was written for, when that
+// return still stands (passed, or in state "3" waiting for its check) under the conversion
+// that wrote the file: then the file is its own, and Owner's file may not replace it. The
+// file came under Owner's name, so it is of the same user ID.
+std::optional<TKeys> TSelFileRun::UDF_StandingOwner(const std::string& Header, const TOutOwner& Owner) {
+    auto keys = keyOfHeader(Header);
+    const std::string_view stamp = UDF_OutStamp(Header);
+    if (!keys || stamp.empty()) return std::nullopt;
+    keys->add("user_id=" + Owner.keys.value("user_id"));
+    try {
+        zur::Query& q = DataModule1.Qry_Select;
+        q.setSql(" select count(1) cnt from bnak1750 where data_flag in ('2', '3') "
+                 "    and cfile_trans_dt = :trans_dt and create_seqno = :create_seqno and" +
+                 ReturnKeyCondition);
+        q.setText("trans_dt", std::string(stamp.substr(0, 8)));
+        q.setText("create_seqno", std::string(stamp.substr(8)));
+        UDP_BindReturnKeys(q, *keys);
+        q.open();
+        const bool standing = q.fieldInt("cnt") > 0;
+        q.close();
+        if (standing) return keys;
+    } catch (const std::exception& E) {
+        DataModule1.Qry_Select.close();
+        if (!DataModule1.UDF_NoteDBFault(E)) UDP_ShowError("fmSelFile.UDF_StandingOwner ", E, true);
+    }
+    return std::nullopt;
 }
 
 // A fault of the database ends the reading: what was not committed is discarded, with the

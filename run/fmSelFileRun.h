@@ -5,9 +5,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -68,6 +70,10 @@ private:
         TKeys keys;
     };
     std::map<std::string, TOutOwner> OutOwners;
+    // The output files this run has written, by name, with the key of the return each holds:
+    // the name leaves part of the key out, and the first return of the run to take a name
+    // keeps it.
+    std::unordered_map<std::string, TKeys> OutClaims;
     // The files being written aside, in the order their returns and files ended: output
     // files (with their returns) and archive copies. They join the batch, or say that they
     // could not be written, when the batch is committed.
@@ -76,6 +82,9 @@ private:
         std::string temp, dest;  // dest "": an archive copy that is not kept
         bool output;
         TOutOwner owner;
+        // An output file's: the header of the file its name held before, when that file
+        // holds another return (set by the write, read once its outcome is taken).
+        std::shared_ptr<std::string> before;
     };
     std::vector<TAside> Aside;
     // The archive copy of the file being read, written aside from the file's start; its
@@ -100,16 +109,16 @@ private:
     bool UDF_TakeLayout();
     void UDP_StoreLine(int LineNo, const std::string& MsgPrefix);
     void UDP_StoreFailedHeader();
-    bool UDF_BeginRun(const std::vector<std::string>& LeftAside);
-    void UDP_RefuseUnfinished(const std::vector<std::string>& LeftAside);
+    bool UDF_BeginRun();
+    void UDP_RefuseUnfinished();
     void UDP_EndReturn(bool WriteOut);
     void UDP_MarkCancelled(int NextLine);
     void UDP_StampFile(const std::string& FileName);
     bool UDF_Commit(const std::string& FileName);
     void UDP_StopForFault();
     void UDP_ShowFault();
-    void UDP_RefuseUnwritten(const std::string& Path, const std::string& Why, const TOutOwner& Owner,
-                             bool Committed);
+    void UDP_RefuseOutput(const std::string& Msg, const TOutOwner& Owner, bool Committed);
+    std::optional<TKeys> UDF_StandingOwner(const std::string& Header, const TOutOwner& Owner);
     void UDP_WriteArchiveAside();
     void UDP_DecideArchive(const std::string& Dest);
     void UDP_SettleAside();

@@ -1,5 +1,7 @@
 // The conversion window: file lists per kind of return, a conversion through the window, the
 // database-version check; the user-ID dialog and the personal-data deletion.
+#include <sys/stat.h>
+
 #include "base/Config.h"
 #include "base/InputFiles.h"
 #include "base/PersonalData.h"
@@ -66,6 +68,7 @@ TEST_F(SelFileTest, FileListFollowsTheKindOfReturn) {
                              "i.350", "j.txt", "A100", "k.A100.bak"})
         touch(data() / name);
     fs::create_directories(data() / "folder.A100");
+    ASSERT_EQ(::mkfifo((data() / "pipe.A100").c_str(), 0600), 0);
 
     using List = std::vector<std::string>;
     EXPECT_EQ(UDF_ListInputFiles(data().string(), 0), (List{"b.A100", "d.138", "e.A260"}));

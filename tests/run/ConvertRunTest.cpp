@@ -2,6 +2,8 @@
 // archive copies, states and the result grid out.
 #include "run/ConvertFiles.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include "base/comlib.h"
 #include "tests/run/ConvertFixture.h"
@@ -459,13 +461,18 @@ TEST(InputFile, LineBreaks) {
     }
 }
 
-// A folder and a missing file are said as such; a large file reports its progress up to
-// the whole.
+// A folder, a named pipe (with no writer: reading it would wait forever) and a missing file
+// are said as such; a large file reports its progress up to the whole.
 TEST(InputFile, WhatCannotBeRead) {
     TestRoot root;
     std::string why;
     EXPECT_FALSE(UDF_ReadInput(root.root().string(), why).has_value());
     EXPECT_EQ(why, "폴더입니다.");
+    const std::string pipe = (root.root() / "pipe.A100").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(UDF_ReadInput(pipe, why).has_value());
+    EXPECT_EQ(why, "일반 파일이 아닙니다.");
+    EXPECT_FALSE(UDF_ReadFirstLine(pipe).has_value());
     EXPECT_FALSE(UDF_ReadInput((root.root() / "missing.A100").string(), why).has_value());
     EXPECT_EQ(why, "파일이나 폴더가 없습니다.");
     const std::string path = (root.root() / "big.A100").string();

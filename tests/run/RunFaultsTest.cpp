@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "run/ConvertFiles.h"
 #include "tests/run/ConvertFixture.h"
 
 namespace {
@@ -368,10 +369,148 @@ TEST_F(RunFaultsTest, ReturnWhoseOutputFileAKilledRunLeftAsideIsRefused)
     EXPECT_EQ(std::count(st.begin(), st.begin() + 2, "1018100001:2") + std::count(st.begin(), st.begin() + 2, "1018100002:2"), 1)
         << ::testing::PrintToString(st);
     EXPECT_EQ(st[2], "1018100003:2");
-    EXPECT_EQ(errorRows(), (Rows{"A250|1|이전 변환이 끝나지 않아 신고서가 모두 저장되었는지 알 수 없습니다. "
-                                 "신고파일을 다시 변환하여 주십시오."}));
+    EXPECT_EQ(errorRows(), (Rows{"A250|1|신고서 파일(" + outs[0].string() +
+                                 ")이 없거나 이 신고서의 파일이 아닙니다. 신고파일을 다시 변환하여 주십시오."}));
     EXPECT_FALSE(fs::exists(outs[0].string() + ".tmp"));
     EXPECT_EQ(r.grid.rows[0], (GridRow{"b.A250", "1", "0", "1", "3"}));
+}
+
+// The key of an interim return of the test header, as the run stores it.
+TKeys interimKey(const std::string& busnid, const std::string& serial = "1")
+{
+    return TKeys{"txtp_cd=31",        "ass_yymm_fr=202312", "resid_busnid=" + busnid, "rtn_tp=3",
+                 "rtn_serial_no=1", "serial_no=" + serial, "txpayer_tp=8",         "user_id=FILEID01"};
+}
+
+// A run killed after the commit of its batch, before its output files took their names,
+// leaves its returns committed in state "3". Whatever happened to the files since, such a
+// return stands only with the file its own conversion wrote for it: the next run refuses it
+// otherwise, in another month as well, and whether or not the files left aside are there.
+TEST_F(RunFaultsTest, AReturnOfAKilledRunStandsOnlyWithItsOwnFile)
+{
+    struct Case {
+        const char* name;
+        bool convertedBefore;  // an earlier conversion of the return left its file under the name
+        // What became of the output file of the killed run: "aside" (not moved into place),
+        // "gone", "older" (the earlier conversion's file is under the name), "kept", or
+        // "next month" (under the name of the month after, read across the turn of a month).
+        std::string file;
+        int nextRunDay;  // the day of the next run: 31 March or 1 April
+        bool stands;
+    };
+    const Case cases[] = {
+        {"left aside, next run in another month", false, "aside", 1, false},
+        {"left aside and removed by hand", false, "gone", 31, false},
+        {"an older file of the return under its name", true, "older", 31, false},
+        {"its own file", false, "kept", 1, true},
+        {"its own file under the next month's name", false, "next month", 1, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string busnid = "10181000" + std::to_string(10 + n++);
+        const std::string input = "k" + std::to_string(n) + ".A250";
+        std::string older;
+        const fs::path path = out() / UDF_OutFileNameOf("A250", interimKey(busnid), "202603");
+        if (c.convertedBefore) {
+            script.now = UDF_LocalTime(2026, 3, 31, 23, 50);
+            writeFile(input, fullReturn(busnid));
+            run({input});
+            older = slurp(path);
+            ASSERT_FALSE(older.empty());
+        }
+        script.now = UDF_LocalTime(2026, 3, 31, 23, 59);
+        writeFile(input, {header(busnid, {{"trade_nm1", "바뀐법인명"}}), line("83A250"), line("83A250")});
+        run({input});
+        ASSERT_TRUE(fs::exists(path));
+        // The kill: the state stays "3"; the file is where the case says.
+        exec("update bnak1750 set data_flag = '3' where resid_busnid = '" + busnid + "'");
+        if (c.file == "aside")
+            fs::rename(path, path.string() + ".tmp");
+        else if (c.file == "gone")
+            fs::remove(path);
+        else if (c.file == "older")
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << older;
+        else if (c.file == "next month")
+            fs::rename(path, out() / UDF_OutFileNameOf("A250", interimKey(busnid), "202604"));
+
+        script.now = c.nextRunDay == 1 ? UDF_LocalTime(2026, 4, 1, 0, 1) : UDF_LocalTime(2026, 3, 31, 23, 59, 30);
+        writeFile("other.A250", fullReturn("1018100099"));
+        run({"other.A250"});
+
+        EXPECT_EQ(column("select data_flag from bnak1750 where resid_busnid = '" + busnid + "'"),
+                  Rows{c.stands ? "2" : "1"});
+        const Rows refused = {"A250|1|신고서 파일(" + path.string() +
+                              ")이 없거나 이 신고서의 파일이 아닙니다. 신고파일을 다시 변환하여 주십시오."};
+        EXPECT_EQ(errorRows(), c.stands ? Rows{} : refused);
+        EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+    }
+}
+
+// The output name leaves the serial numbers out: two returns that differ only there share it
+// (the second, numbered 2, is refused by its header's own rule). The first to take the name
+// keeps its file and passes; the other is refused with a row that names the first and the
+// file, and does not write over it: in one file, in two files of a run, in two runs. The file
+// of a refused return does not hold its name.
+TEST_F(RunFaultsTest, ReturnsThatShareAnOutputNameNeverShareItsFile)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::vector<int>> runs;  // per run, its files, per file the serial numbers of its returns
+        bool firstRefused;                   // the first return has a broken item
+        std::string held;                    // serial number of the return whose file is under the name
+    };
+    const Case cases[] = {
+        {"one file", {{12}}, false, "1"},
+        {"two files of a run", {{1, 2}}, false, "1"},
+        {"two runs", {{1}, {2}}, false, "1"},
+        {"the first return refused, in another run", {{1}, {2}}, true, "2"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string busnid = "10181000" + std::to_string(20 + n++);
+        const auto ret = [&](int serial) {
+            Rows lines = {header(busnid, {{"rtn_serial_no", std::to_string(serial)}}), line("83A250"), line("83A250")};
+            if (serial == 1 && c.firstRefused)
+                lines[1] = line("83A250", {{"bf_calcul_tx", "12a"}});
+            return lines;
+        };
+        const auto before = filesIn(out());
+        int f = 0;
+        for (const std::vector<int>& files : c.runs) {
+            std::vector<std::string> names;
+            for (int serials : files) {
+                Rows lines;
+                for (int s = serials; s > 0; s /= 10)
+                    lines = ret(s % 10) + lines;
+                names.push_back("s" + std::to_string(n) + "_" + std::to_string(++f) + ".A250");
+                writeFile(names.back(), lines);
+            }
+            run(names);
+        }
+        Rows after;
+        for (const fs::path& p : filesIn(out()))
+            if (std::find(before.begin(), before.end(), p) == before.end())
+                after.push_back(p.string());
+        ASSERT_EQ(after.size(), 1u) << ::testing::PrintToString(after);
+        const std::string path = after[0];
+        EXPECT_EQ(path, (out() / UDF_OutFileNameOf("A250", interimKey(busnid), "202406")).string());
+        const std::string file = slurp(path);
+        EXPECT_EQ(file.substr(0, 37), header(busnid, {{"rtn_serial_no", c.held}}).substr(0, 37));
+
+        EXPECT_EQ(column("select rtn_serial_no || ':' || data_flag from bnak1750 where resid_busnid = '" + busnid +
+                         "' order by rtn_serial_no"),
+                  (Rows{c.firstRefused ? "1:1" : "1:2", "2:1"}));
+        Rows rows = {"A250|1|81A250(법인세중간예납신고공통) 서식의 신고서일련번호(0002)는 '1'이어야 합니다."};
+        if (c.held == "1")
+            rows.push_back("A250|1|신고서 파일(" + path + ")은 파일 이름이 같은 다른 신고서(사업자등록번호 " +
+                           busnid +
+                           ", 세목구분 31, 과세년월 202312, 신고구분 3, 신고서일련번호 1, 일련번호 1, 납세자구분 8)의 "
+                           "파일이어서 이 신고서의 파일을 만들지 않았습니다. 이름이 같은 신고서 파일은 하나만 둘 수 "
+                           "있으니, 다른 신고서의 파일을 제출하여 옮긴 뒤 이 신고서를 다시 변환하여 주십시오.");
+        EXPECT_EQ(errorRows(), rows);
+    }
 }
 
 // A database that holds no tables: the run stops with the box of the fault, and nothing
