@@ -1,6 +1,7 @@
 // Fuzz target: a whole conversion run over one input file, through the headless harness. A
 // return that ends passed must hold every line the file has for it, have no error row and
-// have its output file with every line; otherwise the fuzzer stops.
+// have its own output file: under its name, with every line and its header's columns 1-37
+// (also where two returns share the name); otherwise the fuzzer stops.
 //
 // An input that starts with the byte 0x01 is not a file but a change to one line of a file
 // that passes (a fuzzed file seldom holds a return that passes): byte 1 chooses the file
@@ -77,10 +78,16 @@ std::string headerKey(const std::string& line, const std::string& doc)
     return key;
 }
 
-// Lines per return key, the last header of a key counting (a later one replaces it).
-std::map<std::string, int> linesPerReturn(const std::vector<std::string_view>& lines)
+// What the file holds of a return: its lines and its header's columns 1-37 (key and kind).
+struct TReturnPart {
+    int lines = 0;
+    std::string head;
+};
+
+// The part of each return key, the last header of a key counting (a later one replaces it).
+std::map<std::string, TReturnPart> partsPerReturn(const std::vector<std::string_view>& lines)
 {
-    std::map<std::string, int> count;
+    std::map<std::string, TReturnPart> parts;
     std::string current;
     for (const std::string_view l : lines) {
         std::string rec, doc;
@@ -88,12 +95,12 @@ std::map<std::string, int> linesPerReturn(const std::vector<std::string_view>& l
         if (rec == "81") {
             current = headerKey(std::string(l), doc);
             if (!current.empty())
-                count[current] = 0;
+                parts[current] = {0, std::string(l.substr(0, 37))};
         }
         if (!current.empty())
-            ++count[current];
+            ++parts[current].lines;
     }
-    return count;
+    return parts;
 }
 
 struct TState {
@@ -166,13 +173,6 @@ int modeOf(std::string_view input)
     return doc.size() == 6 && doc.substr(2) == "A250" ? 1 : doc.size() == 6 && doc.substr(2) == "A350" ? 2 : 0;
 }
 
-// The lines of an output file, "" when there is none.
-int outputLines(const fs::path& file)
-{
-    std::string why;
-    const auto out = UDF_ReadInput(file.string(), why);
-    return out ? static_cast<int>(out->lines.size()) : -1;
-}
 
 void checkPassed(TState& s, const std::string& file, const std::string& bytes, std::time_t now)
 {
@@ -180,7 +180,7 @@ void checkPassed(TState& s, const std::string& file, const std::string& bytes, s
     const auto input = UDF_ReadInput((s.root->root() / "in" / file).string(), why);
     if (!input)
         fuzzFail("the input file cannot be read back: " + why, bytes);
-    const std::map<std::string, int> expected = linesPerReturn(input->lines);
+    const std::map<std::string, TReturnPart> expected = partsPerReturn(input->lines);
 
     zur::Query q(DataModule1.DB_dIver);
     q.setSql("select docum_cd, " +
@@ -218,24 +218,20 @@ void checkPassed(TState& s, const std::string& file, const std::string& bytes, s
             c.open();
             stored += c.fieldInt("n");
         }
-        if (stored != it->second)
-            fuzzFail("a passed return holds " + std::to_string(stored) + " of its " + std::to_string(it->second) +
-                         " lines",
+        if (stored != it->second.lines)
+            fuzzFail("a passed return holds " + std::to_string(stored) + " of its " +
+                         std::to_string(it->second.lines) + " lines",
                      bytes);
-        // The output file's name holds only part of the key: two passed returns that share
-        // it share one file, which this check cannot tell apart.
-        if (std::count(outputs.begin(), outputs.end(), outputs[p]) > 1) {
-            static bool said = false;
-            if (!said)
-                std::fprintf(stderr, "==fuzz== two passed returns share an output file name\n");
-            said = true;
-            continue;
-        }
-        const int written = outputLines(outputs[p]);
-        if (written != it->second)
-            fuzzFail("a passed return's output file holds " + std::to_string(written) + " of its " +
-                         std::to_string(it->second) + " lines",
+        // Its own output file: under its name, every line of its part, its header's key and kind.
+        const auto out = UDF_ReadInput(outputs[p], why);
+        if (!out)
+            fuzzFail("a passed return has no output file (" + why + ")", bytes);
+        if (static_cast<int>(out->lines.size()) != it->second.lines)
+            fuzzFail("a passed return's output file holds " + std::to_string(out->lines.size()) + " of its " +
+                         std::to_string(it->second.lines) + " lines",
                      bytes);
+        if (out->lines[0].substr(0, 37) != it->second.head)
+            fuzzFail("a passed return's output file holds another return's header", bytes);
         zur::Query e(DataModule1.DB_dIver);
         e.setSql("select count(1) n from bnak2457" + keyCondition());
         for (size_t k = 0; k < key.size(); ++k)

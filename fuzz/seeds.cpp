@@ -124,6 +124,13 @@ int main(int argc, char** argv)
         std::vector<std::string> refused = regular;
         refused.erase(refused.begin() + 1, refused.begin() + 3);
         write(files / "refused.A100", lb::joinLines(refused));
+        // The same return again with serial number 2 (header columns 33-36): both share the
+        // output file's name.
+        std::vector<std::string> shared = regular;
+        std::vector<std::string> again = regular;
+        again[0].replace(32, 4, "0002");
+        shared.insert(shared.end(), again.begin(), again.end());
+        write(files / "shared-name.A100", lb::joinLines(shared));
 
         // Changes of one line of a sample file that passes (fuzz_run_file): none, a serial
         // number that is no whole number (columns 33-36 of the header), a line break, an
