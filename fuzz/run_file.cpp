@@ -13,22 +13,20 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "run/ConvertFiles.h"
-#include "base/StrictNum.h"
+#include "run/RecordCut.h"
 #include "base/comvar.h"
 #include "base/diverDB.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/Cp949.h"
-#include "platform/Text.h"
 #include "tests/support/TestRoot.h"
 #include "tools/harness/Harness.h"
 
@@ -55,25 +53,14 @@ std::string headerKey(const std::string& line, const std::string& doc)
     TTransField f;
     if (!DataModule1.UDF_GetDocElement("81", doc, f))
         return "";
+    const std::optional<TKeys> keys = UDF_KeyOfHeader(line, f);
+    if (!keys)
+        return "";
     std::string key;
     for (const char* k : KeyColumns) {
-        size_t i = 0;
-        while (i < f.field_id.size() && f.field_id[i] != k)
-            ++i;
-        if (i == f.field_id.size() || f.rec_pos[i] < 1)
+        if (keys->indexOfName(k) < 0)
             return "";
-        const auto text = zur::cp949::toUtf8(zur::cp949::slice(line, size_t(f.rec_pos[i] - 1), size_t(f.field_len[i])));
-        if (!text)
-            return "";
-        std::string v = f.data_type[i] == "I" ? *text : zur::trimRight(*text);
-        if (f.data_type[i] == "I") {
-            try {
-                v = std::to_string(zur::StrToInt64(v));
-            } catch (const std::exception&) {
-                return "";
-            }
-        }
-        key += v + '\x1f';
+        key += keys->value(k) + '\x1f';
     }
     return key;
 }

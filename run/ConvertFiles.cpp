@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "base/comlib.h"
 #include "base/comvar.h"
@@ -90,6 +91,36 @@ iovec piece(std::string_view s) { return {const_cast<char*>(s.data()), s.size()}
 // A file is written under its name with this tail and moved into place when whole.
 constexpr std::string_view AsideTail = ".tmp";
 
+// A descriptor closed when it goes out of scope.
+struct FileDescriptor {
+    int fd;
+    ~FileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Opens a regular file for reading and measures it into St; -1, with Why, for anything else.
+// Without waiting: a named pipe with no writer would hold the run forever.
+int openRegular(const std::string& Path, struct stat& St, std::string& Why) {
+    FileDescriptor file{::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (file.fd < 0) {
+        const int err = errno;
+        std::error_code ec;
+        Why = fs::is_directory(Path, ec) ? "폴더입니다." : reason(err ? err : ENOENT);
+    } else if (::fstat(file.fd, &St) != 0) {
+        Why = reason(errno);
+    } else if (S_ISDIR(St.st_mode)) {
+        Why = "폴더입니다.";
+    } else if (!S_ISREG(St.st_mode)) {
+        Why = "일반 파일이 아닙니다.";
+    } else if (St.st_size < 0) {
+        Why = reason(EIO);
+    } else {
+        return std::exchange(file.fd, -1);
+    }
+    return -1;
+}
+
 }  // namespace
 
 TInputFile::Buffer TInputFile::allocate(size_t Size) {
@@ -110,36 +141,10 @@ std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Wh
                                         const std::function<void(double)>& Progress) {
     // Opened, measured and read through the one descriptor: a run of many small files makes
     // these calls once per file.
-    // Without waiting: a named pipe with no writer would hold the run forever. Only a regular
-    // file is read.
-    const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        const int err = errno;
-        std::error_code ec;
-        Why = fs::is_directory(Path, ec) ? "폴더입니다." : reason(err ? err : ENOENT);
-        return std::nullopt;
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        Why = reason(errno);
-        return std::nullopt;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        Why = "폴더입니다.";
-        return std::nullopt;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        Why = "일반 파일이 아닙니다.";
-        return std::nullopt;
-    }
-    if (st.st_size < 0) {
-        Why = reason(EIO);
-        return std::nullopt;
-    }
+    const FileDescriptor file{openRegular(Path, st, Why)};
+    if (file.fd < 0) return std::nullopt;
+    const int fd = file.fd;
     const auto size = static_cast<size_t>(st.st_size);
     TInputFile f(size);
     // In pieces, so that a large file shows how far it has come.
@@ -279,7 +284,8 @@ std::string UDF_OutFileName(const std::string& HeaderDocCode, const TKeys& KeyLi
     return UDF_OutFileNameOf(HeaderDocCode, KeyList, UDF_MonthText(Now));
 }
 
-std::string UDF_OutFileNameOf(const std::string& HeaderDocCode, const TKeys& KeyList, const std::string& Month) {
+std::string UDF_OutFileNameOf(const std::string& HeaderDocCode, const TKeys& KeyList,
+                              const std::string& Month) {
     const std::string busnid = (keyValue(KeyList, 2) + "ccccc").substr(0, 13);
     const std::string name = "31_" + HeaderDocCode + "_" + busnid + "_" + keyValue(KeyList, 3) + "_" +
                              keyValue(KeyList, 1) + "_" + "0001" + "_" + keyValue(KeyList, 7) + "_" + Month;
@@ -287,18 +293,14 @@ std::string UDF_OutFileNameOf(const std::string& HeaderDocCode, const TKeys& Key
 }
 
 std::optional<std::string> UDF_ReadFirstLine(const std::string& Path) {
-    const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    std::string why;
+    const FileDescriptor file{openRegular(Path, st, why)};
+    if (file.fd < 0) return std::nullopt;
     std::string line;
     char buf[4096];
     for (;;) {
-        const ssize_t got = ::read(fd, buf, sizeof buf);
+        const ssize_t got = ::read(file.fd, buf, sizeof buf);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::nullopt;
         const std::string_view part(buf, static_cast<size_t>(got));

@@ -120,7 +120,8 @@ std::string UDF_RewriteHeader(const std::string& Line, const std::string& UserId
 // The output file name of a return (without folder): the scrambled name + ".zur". The name
 // holds the month of Now; UDF_OutFileNameOf takes the month as "YYYYMM".
 std::string UDF_OutFileName(const std::string& HeaderDocCode, const TKeys& KeyList, std::time_t Now);
-std::string UDF_OutFileNameOf(const std::string& HeaderDocCode, const TKeys& KeyList, const std::string& Month);
+std::string UDF_OutFileNameOf(const std::string& HeaderDocCode, const TKeys& KeyList,
+                              const std::string& Month);
 
 // The first line of a file (an output file's header), without its line break; std::nullopt
 // when there is no regular file at Path or it cannot be read.

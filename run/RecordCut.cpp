@@ -64,6 +64,15 @@ std::string itemText(std::string_view bytes, bool textItem, bool& bad) {
     return out;
 }
 
+// An item's value as the store takes it: its text, without the blanks that pad a text or a
+// date to its width. Inlined into the cut, which runs it for every item of every line.
+[[gnu::always_inline]] inline std::string itemValue(std::string_view bytes, const std::string& type,
+                                                    bool& bad) {
+    std::string v = itemText(bytes, type == "S", bad);
+    if (type == "S" || type == "D") zur::trimRightInPlace(v);
+    return v;
+}
+
 // The date test of the item check: the text by the item's width must be a calendar date.
 // Raises EConvertError when it is not.
 void testDate(const std::string& v, int width) {
@@ -176,9 +185,8 @@ std::optional<TKeys> UDF_KeyOfHeader(std::string_view Line, const TTransField& L
         if (at + width > Line.size()) return std::nullopt;
         const std::string& type = Layout.data_type[i];
         bool bad = false;
-        std::string v = itemText(Line.substr(at, width), type == "S", bad);
+        const std::string v = itemValue(Line.substr(at, width), type, bad);
         if (bad) return std::nullopt;
-        if (type == "S" || type == "D") zur::trimRightInPlace(v);
         const auto stored = UDF_StoredKeyValue(type, v);
         if (!stored) return std::nullopt;
         keys.add(Layout.field_id[i] + "=" + *stored);
@@ -219,13 +227,9 @@ bool UDF_RecordCheck(TRecordCut& Cut, const std::string& MsgPrefix, int LineNo, 
                 bool bad = false;
                 const std::string_view bytes = zur::cp949::slice(Cut.CurLine, size_t(tf.rec_pos[i] - 1),
                                                                  size_t(std::max(tf.field_len[i], 0)));
-                std::string v = itemText(bytes, type == "S", bad);
+                std::string v = itemValue(bytes, type, bad);
                 badBytes[i] = bad || hasControl(bytes);
-                const bool userId = zur::equalsNoCase(tf.field_id[i], "USER_ID");
-                if (userId)
-                    v = zur::trimRight(Cut.NuriloId);
-                else if (type == "S" || type == "D")
-                    zur::trimRightInPlace(v);
+                if (zur::equalsNoCase(tf.field_id[i], "USER_ID")) v = zur::trimRight(Cut.NuriloId);
                 // A key item goes into the key list as the store writes it, so that the
                 // return's rows and the return itself carry one key.
                 if (tf.com_seqno[i] == tf.docum_depth)

@@ -69,13 +69,15 @@ std::string unwrittenMsg(const std::string& Path, const std::string& Why) {
 // The row of a return committed by a run that ended before its check, whose output file is
 // gone or holds something else: as it stands it cannot be filed.
 std::string notOwnMsg(const std::string& Path) {
-    return "신고서 파일(" + Path + ")이 없거나 이 신고서의 파일이 아닙니다. 신고파일을 다시 변환하여 주십시오.";
+    return "신고서 파일(" + Path +
+           ")이 없거나 이 신고서의 파일이 아닙니다. 신고파일을 다시 변환하여 주십시오.";
 }
 
 // The items of the return key by which a row names another return.
 const std::pair<const char*, const char*> KeyCaptions[] = {
-    {"resid_busnid", "사업자등록번호"}, {"txtp_cd", "세목구분"},    {"ass_yymm_fr", "과세년월"},
-    {"rtn_tp", "신고구분"},             {"rtn_serial_no", "신고서일련번호"}, {"serial_no", "일련번호"},
+    {"resid_busnid", "사업자등록번호"},  {"txtp_cd", "세목구분"},
+    {"ass_yymm_fr", "과세년월"},         {"rtn_tp", "신고구분"},
+    {"rtn_serial_no", "신고서일련번호"}, {"serial_no", "일련번호"},
     {"txpayer_tp", "납세자구분"}};
 
 // The row of a return whose output file would take the name of another return's file: the
@@ -102,7 +104,8 @@ std::optional<TKeys> keyOfHeader(const std::string& Header) {
 // Whether the file at Path is the output file that the conversion stamped Stamp
 // (cfile_trans_dt + create_seqno) wrote for the stored return of DocCode and Keys: its
 // header is of that kind, holds that key and ends with that stamp.
-bool ownOutFile(const std::string& Path, const std::string& DocCode, const TKeys& Keys, const std::string& Stamp) {
+bool ownOutFile(const std::string& Path, const std::string& DocCode, const TKeys& Keys,
+                const std::string& Stamp) {
     const auto header = UDF_ReadFirstLine(Path);
     if (!header || Stamp.size() != OutStampLen || UDF_OutStamp(*header) != Stamp ||
         header->compare(2, 4, DocCode) != 0)
@@ -112,6 +115,14 @@ bool ownOutFile(const std::string& Path, const std::string& DocCode, const TKeys
     for (int i = 0; i < held->count(); ++i)
         if (held->valueFromIndex(i) != Keys.value(held->name(i))) return false;
     return true;
+}
+
+// Before gets the header of the file under an output file's name (Path) when that file holds
+// another return: its columns 1-37 (kind and key) differ from those of Header, the header
+// about to be written.
+void noteOtherFile(const std::string& Path, std::string_view Header, std::string& Before) {
+    auto held = UDF_ReadFirstLine(Path);
+    if (held && held->compare(0, 37, Header.substr(0, 37)) != 0) Before = std::move(*held);
 }
 
 // "YYYYMM" of the month after Month ("" when Month is none).
@@ -276,8 +287,8 @@ void TSelFileRun::UDP_RefuseUnfinished() {
             const std::string path = OutPath + UDF_OutFileNameOf(u.docum_cd, u.keys, u.month);
             const std::string next = nextMonth(u.month);
             if (ownOutFile(path, u.docum_cd, u.keys, u.stamp) ||
-                (!next.empty() &&
-                 ownOutFile(OutPath + UDF_OutFileNameOf(u.docum_cd, u.keys, next), u.docum_cd, u.keys, u.stamp)))
+                (!next.empty() && ownOutFile(OutPath + UDF_OutFileNameOf(u.docum_cd, u.keys, next),
+                                             u.docum_cd, u.keys, u.stamp)))
                 continue;
             msg = notOwnMsg(path);
         }
@@ -438,23 +449,19 @@ void TSelFileRun::UDP_FileToTable() {
 // Ends the current return: its output file is written aside while the run goes on, and
 // follows its rows into the database's commit.
 void TSelFileRun::UDP_EndReturn(bool WriteOut) {
-    const TOutOwner owner{HeaderTable, HeaderDocCode, HeaderKeys};
     if (WriteOut && !OutFileName.empty()) {
         const auto [claim, first] = OutClaims.try_emplace(OutFileName, HeaderKeys);
         if (!first && claim->second.lines() != HeaderKeys.lines()) {
             // Another return of this run holds the name: its file stays.
-            UDP_RefuseOutput(heldMsg(OutFileName, claim->second), owner, false);
+            UDP_RefuseOutput(heldMsg(OutFileName, claim->second), {HeaderTable, HeaderDocCode, HeaderKeys},
+                             false);
             WriteOut = false;
         }
     }
     if (WriteOut && !OutFileName.empty()) {
-        // The file under the name before this run is looked at by the write: when it holds
-        // another return, the batch's commit asks whether that return still stands.
+        // The write first looks at the file under the name: when it holds another return,
+        // the batch's commit asks whether that return still stands.
         auto before = std::make_shared<std::string>();
-        const auto lookBefore = [before, path = OutFileName, head = std::string(OutHeader, 0, 37)] {
-            auto header = UDF_ReadFirstLine(path);
-            if (header && header->compare(0, 37, head) != 0) *before = std::move(*header);
-        };
         std::function<bool(std::string&)> write;
         if (InputShared) {
             // The lines other than the rewritten header are views of the input file's bytes,
@@ -463,8 +470,8 @@ void TSelFileRun::UDP_EndReturn(bool WriteOut) {
                 std::make_shared<std::pair<std::string, std::vector<std::string_view>>>(OutHeader, OutLines);
             for (std::string_view& l : lines->second)
                 if (l.data() == OutHeader.data()) l = lines->first;
-            write = [lines, lookBefore, path = OutFileName](std::string& why) {
-                lookBefore();
+            write = [lines, before, path = OutFileName](std::string& why) {
+                noteOtherFile(path, lines->first, *before);
                 return !UDF_WriteLinesAside(path, lines->second, why).empty();
             };
         } else {
@@ -473,14 +480,14 @@ void TSelFileRun::UDP_EndReturn(bool WriteOut) {
             std::string bytes;
             bytes.reserve(size);
             for (std::string_view l : OutLines) bytes.append(l).append("\r\n");
-            write = [bytes = std::move(bytes), lookBefore, path = OutFileName](std::string& why) {
-                lookBefore();
+            write = [bytes = std::move(bytes), before, path = OutFileName](std::string& why) {
+                noteOtherFile(path, bytes, *before);
                 return !UDF_WriteAside(path, bytes, why).empty();
             };
         }
         const std::string temp = UDF_AsidePath(OutFileName);
-        Aside.push_back(
-            {Store.writeAside(temp, std::move(write), false), temp, OutFileName, true, owner, std::move(before)});
+        Aside.push_back({Store.writeAside(temp, std::move(write), false), temp, OutFileName, true,
+                         {HeaderTable, HeaderDocCode, HeaderKeys}, std::move(before)});
     }
     try {
         Store.endReturn();
@@ -616,9 +623,10 @@ std::optional<TKeys> TSelFileRun::UDF_StandingOwner(const std::string& Header, c
     keys->add("user_id=" + Owner.keys.value("user_id"));
     try {
         zur::Query& q = DataModule1.Qry_Select;
-        q.setSql(" select count(1) cnt from bnak1750 where data_flag in ('2', '3') "
-                 "    and cfile_trans_dt = :trans_dt and create_seqno = :create_seqno and" +
-                 ReturnKeyCondition);
+        q.setSql(
+            " select count(1) cnt from bnak1750 where data_flag in ('2', '3') "
+            "    and cfile_trans_dt = :trans_dt and create_seqno = :create_seqno and" +
+            ReturnKeyCondition);
         q.setText("trans_dt", std::string(stamp.substr(0, 8)));
         q.setText("create_seqno", std::string(stamp.substr(8)));
         UDP_BindReturnKeys(q, *keys);
