@@ -99,17 +99,34 @@ struct FileDescriptor {
     }
 };
 
-// Opens a regular file for reading and measures it into St; -1, with Why, for anything else.
-// Without waiting: a named pipe with no writer would hold the run forever.
-int openRegular(const std::string& Path, struct stat& St, std::string& Why) {
+// Why a file cannot be read.
+std::string readReason(int err) {
+    return err == EACCES || err == EPERM ? "읽기 권한이 없습니다." : reason(err);
+}
+
+// What openRegular found at a path that holds no regular file it could open.
+enum class NotOpened { Missing, Folder, Other };
+
+// Opens a regular file for reading and measures it into St; -1, with Why (and what was found
+// in Found), for anything else. Without waiting: a named pipe with no writer would hold the
+// run forever.
+int openRegular(const std::string& Path, struct stat& St, std::string& Why, NotOpened* Found = nullptr) {
+    NotOpened found = NotOpened::Other;
     FileDescriptor file{::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (file.fd < 0) {
-        const int err = errno;
+        const int err = errno ? errno : ENOENT;
         std::error_code ec;
-        Why = fs::is_directory(Path, ec) ? "폴더입니다." : reason(err ? err : ENOENT);
+        if (fs::is_directory(Path, ec)) {
+            found = NotOpened::Folder;
+            Why = "폴더입니다.";
+        } else {
+            if (err == ENOENT || err == ENOTDIR) found = NotOpened::Missing;
+            Why = readReason(err);
+        }
     } else if (::fstat(file.fd, &St) != 0) {
-        Why = reason(errno);
+        Why = readReason(errno);
     } else if (S_ISDIR(St.st_mode)) {
+        found = NotOpened::Folder;
         Why = "폴더입니다.";
     } else if (!S_ISREG(St.st_mode)) {
         Why = "일반 파일이 아닙니다.";
@@ -118,6 +135,7 @@ int openRegular(const std::string& Path, struct stat& St, std::string& Why) {
     } else {
         return std::exchange(file.fd, -1);
     }
+    if (Found) *Found = found;
     return -1;
 }
 
@@ -154,7 +172,7 @@ std::optional<TInputFile> UDF_ReadInput(const std::string& Path, std::string& Wh
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
             // A file that ends before its size, or cannot be read.
-            Why = reason(got < 0 ? errno : EIO);
+            Why = readReason(got < 0 ? errno : EIO);
             return std::nullopt;
         }
         const size_t before = at / Piece;
@@ -292,22 +310,31 @@ std::string UDF_OutFileNameOf(const std::string& HeaderDocCode, const TKeys& Key
     return UDF_MakeFileName(name, FileNameKey) + ".zur";
 }
 
-std::optional<std::string> UDF_ReadFirstLine(const std::string& Path) {
+TFirstLine UDF_ReadFirstLine(const std::string& Path, std::string& Line, std::string& Why) {
+    Line.clear();
+    Why.clear();
     struct stat st {};
-    std::string why;
-    const FileDescriptor file{openRegular(Path, st, why)};
-    if (file.fd < 0) return std::nullopt;
-    std::string line;
+    NotOpened found = NotOpened::Other;
+    const FileDescriptor file{openRegular(Path, st, Why, &found)};
+    if (file.fd < 0) {
+        if (found == NotOpened::Other) return TFirstLine::Unreadable;
+        Why.clear();
+        return TFirstLine::None;
+    }
     char buf[4096];
     for (;;) {
         const ssize_t got = ::read(file.fd, buf, sizeof buf);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
+        if (got < 0) {
+            Why = readReason(errno);
+            Line.clear();
+            return TFirstLine::Unreadable;
+        }
         const std::string_view part(buf, static_cast<size_t>(got));
         const size_t end = part.find_first_of("\r\n");
-        line.append(part.substr(0, end));
+        Line.append(part.substr(0, end));
         // A header is a few hundred bytes: a file whose first line runs on holds none.
-        if (got == 0 || end != std::string_view::npos || line.size() > 65536) return line;
+        if (got == 0 || end != std::string_view::npos || Line.size() > 65536) return TFirstLine::Read;
     }
 }
 

@@ -123,9 +123,11 @@ std::string UDF_OutFileName(const std::string& HeaderDocCode, const TKeys& KeyLi
 std::string UDF_OutFileNameOf(const std::string& HeaderDocCode, const TKeys& KeyList,
                               const std::string& Month);
 
-// The first line of a file (an output file's header), without its line break; std::nullopt
-// when there is no regular file at Path or it cannot be read.
-std::optional<std::string> UDF_ReadFirstLine(const std::string& Path);
+// The first line of a file (an output file's header), without its line break, into Line.
+// None when there is no file at Path, or only a folder; Unreadable, with Why, when something
+// else is there that cannot be read (no read permission, an I/O error, no regular file).
+enum class TFirstLine { None, Read, Unreadable };
+TFirstLine UDF_ReadFirstLine(const std::string& Path, std::string& Line, std::string& Why);
 
 // The stamp an output file's header ends with: ConvDate ("yyyymmdd") and ConvStamp
 // ("HHNNSS_nnnnnnn"), 22 bytes; "" when the line is shorter.

@@ -1,6 +1,7 @@
 // Counting a run's returns with errors and laying out the result grid.
 #include "run/TransResult.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 
@@ -82,6 +83,30 @@ bool UDF_TransCount(std::vector<TFileResult>& Results, int High, bool Report) {
     }
 }
 
+bool UDF_UncheckedCount(std::vector<TFileResult>& Results, int High) {
+    try {
+        zur::Query& q = DataModule1.Qry_Select;
+        q.setSql(" select file_nm, count(1) cnt from bnak1750 where data_flag = '3' group by file_nm ");
+        for (q.open(); !q.eof(); q.next()) {
+            const std::string fileNm = q.fieldStr("file_nm");
+            for (int r = 0; r <= High && r < static_cast<int>(Results.size()); ++r) {
+                TFileResult& list = Results[static_cast<size_t>(r)];
+                if (list.size() > 3 && list[0] == fileNm) {
+                    // Returns of an earlier run's file of that name may wait as well.
+                    const int64_t left = toCount(list[1]) - toCount(list[2]);
+                    list[3] = std::to_string(std::max<int64_t>(0, std::min(left, q.fieldInt64("cnt"))));
+                    break;
+                }
+            }
+        }
+        q.close();
+        return true;
+    } catch (const std::exception&) {
+        DataModule1.Qry_Select.close();
+        return false;
+    }
+}
+
 TResultGrid UDP_ResultShow(const std::vector<TFileResult>& Results) {
     TResultGrid g;
     const size_t rowCount = Results.empty() ? 1 : Results.size() + 1;
@@ -92,7 +117,7 @@ TResultGrid UDP_ResultShow(const std::vector<TFileResult>& Results) {
         const TFileResult& list = Results[r];
         for (size_t c = 0; c < list.size() && c < 5; ++c) {
             std::string cell = list[c];
-            if (c == 3) cell = std::to_string(toCount(list[1]) - toCount(list[2]));
+            if (c == 3) cell = std::to_string(toCount(list[1]) - toCount(list[2]) - toCount(list[3]));
             g.rows[r][c] = cell;
             if (c >= 1) totals[c] += toCount(cell);
         }

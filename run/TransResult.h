@@ -7,7 +7,8 @@
 #include <vector>
 
 // One list per selected file of the last run: [0] file name, [1] returns read, [2] returns
-// with errors, [3] "0", [4] lines read. A file that was not finished holds only [0].
+// with errors, [3] returns not checked ("0" unless a fault of the database ended the run),
+// [4] lines read. A file that was not finished holds only [0].
 using TFileResult = std::vector<std::string>;
 extern std::vector<TFileResult> FileResultList;
 
@@ -16,7 +17,13 @@ extern std::vector<TFileResult> FileResultList;
 // which it reports in a box when Report is set.
 bool UDF_TransCount(std::vector<TFileResult>& Results, int High, bool Report = true);
 
-// The five columns of the grid: file name, returns, returns with errors, clean returns, lines.
+// Sets item [3] of each file's list to the number of its returns still waiting for the check
+// of the database pass (state "3"), which a fault of the database left unchecked. False when
+// they cannot be counted.
+bool UDF_UncheckedCount(std::vector<TFileResult>& Results, int High);
+
+// The five columns of the grid: file name, returns, returns with errors, clean returns (those
+// neither with errors nor unchecked), lines.
 struct TResultGrid {
     std::vector<std::array<std::string, 5>> rows;
     int col4Width = 138;

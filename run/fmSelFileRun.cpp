@@ -67,62 +67,23 @@ std::string unwrittenMsg(const std::string& Path, const std::string& Why) {
 }
 
 // The row of a return committed by a run that ended before its check, whose output file is
-// gone or holds something else: as it stands it cannot be filed.
-std::string notOwnMsg(const std::string& Path) {
+// gone, holds something else or cannot be read (Why): as it stands it cannot be filed.
+std::string notOwnMsg(const std::string& Path, const std::string& Why) {
+    if (!Why.empty())
+        return "신고서 파일(" + Path + ")을 읽을 수 없어 이 신고서의 파일인지 확인할 수 없습니다.(" + Why +
+               ") 신고파일을 다시 변환하여 주십시오.";
     return "신고서 파일(" + Path +
            ")이 없거나 이 신고서의 파일이 아닙니다. 신고파일을 다시 변환하여 주십시오.";
 }
 
-// The items of the return key by which a row names another return.
-const std::pair<const char*, const char*> KeyCaptions[] = {
-    {"resid_busnid", "사업자등록번호"},  {"txtp_cd", "세목구분"},
-    {"ass_yymm_fr", "과세년월"},         {"rtn_tp", "신고구분"},
-    {"rtn_serial_no", "신고서일련번호"}, {"serial_no", "일련번호"},
-    {"txpayer_tp", "납세자구분"}};
-
-// The row of a return whose output file would take the name of another return's file: the
-// name leaves part of the key out, and the file is what the filer submits.
-std::string heldMsg(const std::string& Path, const TKeys& Other) {
-    std::string other;
-    for (const auto& [name, caption] : KeyCaptions)
-        other += (other.empty() ? "" : ", ") + std::string(caption) + " " + Other.value(name);
-    return "신고서 파일(" + Path + ")은 파일 이름이 같은 다른 신고서(" + other +
-           ")의 파일이어서 이 신고서의 파일을 만들지 않았습니다. 이름이 같은 신고서 파일은 하나만 둘 수 "
-           "있으니, 다른 신고서의 파일을 제출하여 옮긴 뒤 이 신고서를 다시 변환하여 주십시오.";
-}
-
-// The return key a header line holds, when the line is a header of a known kind.
-std::optional<TKeys> keyOfHeader(const std::string& Header) {
-    if (Header.size() < 6 || Header.compare(0, 2, "81") != 0) return std::nullopt;
-    TTransField layout;
-    if (!DataModule1.UDF_GetDocElement("81", Header.substr(2, 4), layout)) return std::nullopt;
-    auto keys = UDF_KeyOfHeader(Header, layout);
-    if (!keys || keys->empty()) return std::nullopt;
-    return keys;
-}
-
-// Whether the file at Path is the output file that the conversion stamped Stamp
-// (cfile_trans_dt + create_seqno) wrote for the stored return of DocCode and Keys: its
-// header is of that kind, holds that key and ends with that stamp.
-bool ownOutFile(const std::string& Path, const std::string& DocCode, const TKeys& Keys,
-                const std::string& Stamp) {
-    const auto header = UDF_ReadFirstLine(Path);
-    if (!header || Stamp.size() != OutStampLen || UDF_OutStamp(*header) != Stamp ||
-        header->compare(2, 4, DocCode) != 0)
-        return false;
-    const auto held = keyOfHeader(*header);
-    if (!held) return false;
-    for (int i = 0; i < held->count(); ++i)
-        if (held->valueFromIndex(i) != Keys.value(held->name(i))) return false;
-    return true;
-}
-
-// Before gets the header of the file under an output file's name (Path) when that file holds
-// another return: its columns 1-37 (kind and key) differ from those of Header, the header
-// about to be written.
-void noteOtherFile(const std::string& Path, std::string_view Header, std::string& Before) {
-    auto held = UDF_ReadFirstLine(Path);
-    if (held && held->compare(0, 37, Header.substr(0, 37)) != 0) Before = std::move(*held);
+// The file under an output file's name, as the write of NewHeader's file found it. A file
+// whose kind, key and user ID (columns 1-57) are those of NewHeader is the return's own
+// earlier file: its line is not kept.
+void noteNameFile(const std::string& Path, std::string_view NewHeader, TNameFound& Found) {
+    constexpr size_t Owner = 57;
+    Found.holder = UDF_ReadNameFile(Path, Found.header);
+    if (Found.header.size() >= Owner && Found.header.compare(0, Owner, NewHeader.substr(0, Owner)) == 0)
+        Found.header.clear();
 }
 
 // "YYYYMM" of the month after Month ("" when Month is none).
@@ -186,8 +147,12 @@ TResultGrid TSelFileRun::img_ConvertClick(const std::vector<std::string>& Select
         // cannot be read are not shown.
         if (!FaultShown) UDF_CheckDBSum(ErrSeqNo);
         UDP_ShowFault();
-        if (!UDF_TransCount(FileResultList, static_cast<int>(FileResultList.size()) - 1, !FaultShown) &&
-            FaultShown)
+        // After the box of a fault the returns still in state "3" were not all checked: none
+        // of them is counted as passed.
+        const int high = static_cast<int>(FileResultList.size()) - 1;
+        if (!UDF_TransCount(FileResultList, high, !FaultShown) && FaultShown)
+            for (TFileResult& r : FileResultList) r.resize(1);
+        else if (FaultShown && !UDF_UncheckedCount(FileResultList, high))
             for (TFileResult& r : FileResultList) r.resize(1);
         ui().gaugeButtonCaption("닫기");
         if (!cancelled() && RunClean) {
@@ -196,6 +161,8 @@ TResultGrid TSelFileRun::img_ConvertClick(const std::vector<std::string>& Select
         } else {
             ui().gaugeClose(1);
         }
+    } else if (!UDF_BeginRun(false)) {
+        UDP_ShowFault();
     }
 
     // After a fault of the database the returns it left in state "3" were not all checked:
@@ -220,20 +187,26 @@ void TSelFileRun::UDP_ShowFault() {
     ui().error(DataModule1.UDF_DBFaultText(), CapError);
 }
 
-// The start of a run in one transaction: the error table is emptied, the returns of failed
-// headers are removed and the returns an earlier run left unfinished are refused. False
-// (the fault noted) when the database cannot be written.
-bool TSelFileRun::UDF_BeginRun() {
+// The start of a run: what runs that were ended part-way left aside is removed, then in one
+// transaction the returns an earlier run left unfinished are refused, and for a run that
+// reads files (ReadsFiles) the error table is emptied and the returns of failed headers are
+// removed. A run without files does the rest too, as it marks the returns in state "3" as
+// passed. False (the fault noted) when the database cannot be written.
+bool TSelFileRun::UDF_BeginRun(bool ReadsFiles) {
+    UDF_RemoveLeftovers(OutPath);
+    UDF_RemoveLeftovers(OrgPath);
     zur::Database& db = DataModule1.DB_dIver;
     try {
         db.beginWork();
         DataModule1.UDP_EnsureRunIndexes();
-        DataModule1.UDP_TrackFilledTables(true);
-        DataModule1.UDP_ClearReturnTables();
-        zur::Query& u = DataModule1.Qry_Update;
-        u.setSql(" delete from bnak2457");
-        u.execSql();
-        DataModule1.UDF_DeleteFailedHeaders();
+        if (ReadsFiles) {
+            DataModule1.UDP_TrackFilledTables(true);
+            DataModule1.UDP_ClearReturnTables();
+            zur::Query& u = DataModule1.Qry_Update;
+            u.setSql(" delete from bnak2457");
+            u.execSql();
+            DataModule1.UDF_DeleteFailedHeaders();
+        }
         UDP_RefuseUnfinished();
         if (DataModule1.DBFault()) throw zur::EDatabaseError(DataModule1.DBFaultMessage);
         db.commitWork();
@@ -284,13 +257,15 @@ void TSelFileRun::UDP_RefuseUnfinished() {
     for (const TUnfinished& u : found) {
         std::string msg = UnfinishedMsg;
         if (u.data_flag == "3") {
+            const TNameOwner own{u.docum_cd, u.keys, u.stamp};
             const std::string path = OutPath + UDF_OutFileNameOf(u.docum_cd, u.keys, u.month);
             const std::string next = nextMonth(u.month);
-            if (ownOutFile(path, u.docum_cd, u.keys, u.stamp) ||
-                (!next.empty() && ownOutFile(OutPath + UDF_OutFileNameOf(u.docum_cd, u.keys, next),
-                                             u.docum_cd, u.keys, u.stamp)))
+            const TNameHolder holder = UDF_HolderOfFile(path);
+            if (UDF_HoldsOwnFile(holder, own) ||
+                (!next.empty() &&
+                 UDF_HoldsOwnFile(UDF_HolderOfFile(OutPath + UDF_OutFileNameOf(u.docum_cd, u.keys, next)), own)))
                 continue;
-            msg = notOwnMsg(path);
+            msg = notOwnMsg(path, holder.why);
         }
         const std::string sql = DataModule1.UDF_InsertErrSQL(u.docum_cd, u.keys);
         if (!sql.empty()) DataModule1.UDF_InsertErrData(0, ErrSeqNo, u.dat_tp, u.docum_cd, sql, "1", msg);
@@ -327,9 +302,7 @@ void TSelFileRun::UDP_FileToTable() {
 
     ui().gaugeCaption("[기존자료 삭제]");
     ui().gaugeStatus(" 기존자료 삭제중 ...", 0, 0);
-    UDF_RemoveLeftovers(OutPath);
-    UDF_RemoveLeftovers(OrgPath);
-    if (!UDF_BeginRun()) {
+    if (!UDF_BeginRun(true)) {
         UDP_ShowFault();
         return;
     }
@@ -358,7 +331,7 @@ void TSelFileRun::UDP_FileToTable() {
             ui().gaugeStatus(" 변환파일 초기화 [" + path + "]", read, static_cast<double>(j) / fileCount);
         });
         if (!loaded) {
-            ui().information(path + "파일을 읽을 수 없습니다.", CapInfo);
+            ui().information(path + "파일을 읽을 수 없습니다.\r\n(" + why + ")", CapInfo);
             RunClean = false;
             break;
         }
@@ -449,19 +422,24 @@ void TSelFileRun::UDP_FileToTable() {
 // Ends the current return: its output file is written aside while the run goes on, and
 // follows its rows into the database's commit.
 void TSelFileRun::UDP_EndReturn(bool WriteOut) {
+    TOutOwner owner;
     if (WriteOut && !OutFileName.empty()) {
-        const auto [claim, first] = OutClaims.try_emplace(OutFileName, HeaderKeys);
-        if (!first && claim->second.lines() != HeaderKeys.lines()) {
-            // Another return of this run holds the name: its file stays.
-            UDP_RefuseOutput(heldMsg(OutFileName, claim->second), {HeaderTable, HeaderDocCode, HeaderKeys},
-                             false);
-            WriteOut = false;
+        owner = {HeaderTable, {HeaderDocCode, HeaderKeys, ConvDate + ConvStamp}};
+        const auto claim = OutClaims.find(OutFileName);
+        if (claim != OutClaims.end()) {
+            // Another return of this run took the name: it keeps it while it stands.
+            const TNameDecision d = UDF_NameDecision(TNameHolder::of(claim->second), owner.name, UDF_OwnerStands);
+            if (d.verdict != TNameVerdict::Take) {
+                UDP_RefuseOutput(UDF_NameRefusedMsg(OutFileName, d), owner, false);
+                WriteOut = false;
+            }
         }
     }
     if (WriteOut && !OutFileName.empty()) {
-        // The write first looks at the file under the name: when it holds another return,
-        // the batch's commit asks whether that return still stands.
-        auto before = std::make_shared<std::string>();
+        OutClaims.insert_or_assign(OutFileName, owner.name);
+        // The write first reads the file under the name: when it holds another return, the
+        // batch's commit asks the rule whether this file may replace it.
+        auto found = std::make_shared<TNameFound>();
         std::function<bool(std::string&)> write;
         if (InputShared) {
             // The lines other than the rewritten header are views of the input file's bytes,
@@ -470,8 +448,8 @@ void TSelFileRun::UDP_EndReturn(bool WriteOut) {
                 std::make_shared<std::pair<std::string, std::vector<std::string_view>>>(OutHeader, OutLines);
             for (std::string_view& l : lines->second)
                 if (l.data() == OutHeader.data()) l = lines->first;
-            write = [lines, before, path = OutFileName](std::string& why) {
-                noteOtherFile(path, lines->first, *before);
+            write = [lines, found, path = OutFileName](std::string& why) {
+                noteNameFile(path, lines->first, *found);
                 return !UDF_WriteLinesAside(path, lines->second, why).empty();
             };
         } else {
@@ -480,14 +458,14 @@ void TSelFileRun::UDP_EndReturn(bool WriteOut) {
             std::string bytes;
             bytes.reserve(size);
             for (std::string_view l : OutLines) bytes.append(l).append("\r\n");
-            write = [bytes = std::move(bytes), before, path = OutFileName](std::string& why) {
-                noteOtherFile(path, bytes, *before);
+            write = [bytes = std::move(bytes), found, path = OutFileName](std::string& why) {
+                noteNameFile(path, bytes, *found);
                 return !UDF_WriteAside(path, bytes, why).empty();
             };
         }
         const std::string temp = UDF_AsidePath(OutFileName);
         Aside.push_back({Store.writeAside(temp, std::move(write), false), temp, OutFileName, true,
-                         {HeaderTable, HeaderDocCode, HeaderKeys}, std::move(before)});
+                         std::move(owner), std::move(found)});
     }
     try {
         Store.endReturn();
@@ -528,12 +506,15 @@ void TSelFileRun::UDP_SettleAside() {
     for (const TAside& a : settled) {
         std::string why;
         const bool written = Store.takeWritten(a.ticket, why);
-        std::optional<TKeys> other;
-        if (written && a.output && !a.before->empty()) other = UDF_StandingOwner(*a.before, a.owner);
-        if (a.dest.empty() || other) {
+        TNameDecision name;
+        if (written && a.output && (a.found->holder.kind != TNameHolder::Kind::None || !a.found->header.empty()))
+            name = UDF_NameDecision(a.found->header.empty() ? a.found->holder : UDF_HolderOfHeader(a.found->header),
+                                    a.owner.name, UDF_OwnerStands);
+        const bool refused = name.verdict != TNameVerdict::Take;
+        if (a.dest.empty() || refused) {
             std::error_code ec;
             if (written) std::filesystem::remove(a.temp, ec);
-            if (other) UDP_RefuseOutput(heldMsg(a.dest, *other), a.owner, false);
+            if (refused) UDP_RefuseOutput(UDF_NameRefusedMsg(a.dest, name), a.owner, false);
         } else if (written && Store.addFile(a.temp, a.dest)) {
             if (a.output) OutOwners[a.dest] = a.owner;
         } else {
@@ -583,22 +564,23 @@ bool TSelFileRun::UDF_Commit(const std::string& FileName) {
 // is not ready to file: a row says why (Msg), and its state refuses it, in the open batch
 // or, for a return already committed, on its own.
 void TSelFileRun::UDP_RefuseOutput(const std::string& Msg, const TOutOwner& Owner, bool Committed) {
+    const TNameOwner& o = Owner.name;
     if (!Committed) {
-        if (Owner.keys.empty()) return;
-        const std::string sql = DataModule1.UDF_InsertErrSQL(Owner.docCode, Owner.keys);
-        if (!sql.empty()) DataModule1.UDF_InsertErrData(0, ErrSeqNo, "81", Owner.docCode, sql, "1", Msg);
+        if (o.keys.empty()) return;
+        const std::string sql = DataModule1.UDF_InsertErrSQL(o.docCode, o.keys);
+        if (!sql.empty()) DataModule1.UDF_InsertErrData(0, ErrSeqNo, "81", o.docCode, sql, "1", Msg);
         // Its state refuses the return whether or not the row could be written; the return
         // may have been stamped already.
         DataModule1.ErrRowLost = false;
-        DataModule1.UDF_UpdateDataFlag("1", Owner.table, Owner.keys);
+        DataModule1.UDF_UpdateDataFlag("1", Owner.table, o.keys);
         return;
     }
     zur::Database& db = DataModule1.DB_dIver;
     try {
         db.beginWork();
-        const std::string sql = DataModule1.UDF_InsertErrSQL(Owner.docCode, Owner.keys);
-        if (sql.empty() || !DataModule1.UDF_InsertErrSum(ErrSeqNo, Owner.table, "81", Owner.docCode, sql, "1",
-                                                         Msg, Owner.keys))
+        const std::string sql = DataModule1.UDF_InsertErrSQL(o.docCode, o.keys);
+        if (sql.empty() ||
+            !DataModule1.UDF_InsertErrSum(ErrSeqNo, Owner.table, "81", o.docCode, sql, "1", Msg, o.keys))
             throw zur::EDatabaseError(DataModule1.DBFault() ? DataModule1.DBFaultMessage
                                                             : "신고서 상태를 바꾸지 못했습니다.");
         db.commitWork();
@@ -610,35 +592,6 @@ void TSelFileRun::UDP_RefuseOutput(const std::string& Msg, const TOutOwner& Owne
         DataModule1.ErrRowLost = false;
         DataModule1.UDP_NoteStopFault(E);
     }
-}
-
-// The key of the return that the file whose header is Header was written for, when that
-// return still stands (passed, or in state "3" waiting for its check) under the conversion
-// that wrote the file: then the file is its own, and Owner's file may not replace it. The
-// file came under Owner's name, so it is of the same user ID.
-std::optional<TKeys> TSelFileRun::UDF_StandingOwner(const std::string& Header, const TOutOwner& Owner) {
-    auto keys = keyOfHeader(Header);
-    const std::string_view stamp = UDF_OutStamp(Header);
-    if (!keys || stamp.empty()) return std::nullopt;
-    keys->add("user_id=" + Owner.keys.value("user_id"));
-    try {
-        zur::Query& q = DataModule1.Qry_Select;
-        q.setSql(
-            " select count(1) cnt from bnak1750 where data_flag in ('2', '3') "
-            "    and cfile_trans_dt = :trans_dt and create_seqno = :create_seqno and" +
-            ReturnKeyCondition);
-        q.setText("trans_dt", std::string(stamp.substr(0, 8)));
-        q.setText("create_seqno", std::string(stamp.substr(8)));
-        UDP_BindReturnKeys(q, *keys);
-        q.open();
-        const bool standing = q.fieldInt("cnt") > 0;
-        q.close();
-        if (standing) return keys;
-    } catch (const std::exception& E) {
-        DataModule1.Qry_Select.close();
-        if (!DataModule1.UDF_NoteDBFault(E)) UDP_ShowError("fmSelFile.UDF_StandingOwner ", E, true);
-    }
-    return std::nullopt;
 }
 
 // A fault of the database ends the reading: what was not committed is discarded, with the

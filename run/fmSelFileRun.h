@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "run/ConvertFiles.h"
+#include "run/OutNames.h"
 #include "run/RecordCut.h"
 #include "run/RunStore.h"
 #include "run/TransResult.h"
@@ -66,14 +67,13 @@ private:
     // The return of each output file of the open batch, by the file's name: a file that
     // cannot be moved into place after the commit refuses its return.
     struct TOutOwner {
-        std::string table, docCode;
-        TKeys keys;
+        std::string table;
+        TNameOwner name;  // its kind, key and the stamp of its file
     };
     std::map<std::string, TOutOwner> OutOwners;
-    // The output files this run has written, by name, with the key of the return each holds:
-    // the name leaves part of the key out, and the first return of the run to take a name
-    // keeps it.
-    std::unordered_map<std::string, TKeys> OutClaims;
+    // The returns whose files this run writes, by the file's name: the last to take a name
+    // (UDF_NameDecision) holds it in the run.
+    std::unordered_map<std::string, TNameOwner> OutClaims;
     // The files being written aside, in the order their returns and files ended: output
     // files (with their returns) and archive copies. They join the batch, or say that they
     // could not be written, when the batch is committed.
@@ -82,9 +82,9 @@ private:
         std::string temp, dest;  // dest "": an archive copy that is not kept
         bool output;
         TOutOwner owner;
-        // An output file's: the header of the file its name held before, when that file
-        // holds another return (set by the write, read once its outcome is taken).
-        std::shared_ptr<std::string> before;
+        // An output file's: what was under its name when it was written (set by the write,
+        // read once its outcome is taken).
+        std::shared_ptr<TNameFound> found;
     };
     std::vector<TAside> Aside;
     // The archive copy of the file being read, written aside from the file's start; its
@@ -109,7 +109,7 @@ private:
     bool UDF_TakeLayout();
     void UDP_StoreLine(int LineNo, const std::string& MsgPrefix);
     void UDP_StoreFailedHeader();
-    bool UDF_BeginRun();
+    bool UDF_BeginRun(bool ReadsFiles);
     void UDP_RefuseUnfinished();
     void UDP_EndReturn(bool WriteOut);
     void UDP_MarkCancelled(int NextLine);
@@ -118,7 +118,6 @@ private:
     void UDP_StopForFault();
     void UDP_ShowFault();
     void UDP_RefuseOutput(const std::string& Msg, const TOutOwner& Owner, bool Committed);
-    std::optional<TKeys> UDF_StandingOwner(const std::string& Header, const TOutOwner& Owner);
     void UDP_WriteArchiveAside();
     void UDP_DecideArchive(const std::string& Dest);
     void UDP_SettleAside();

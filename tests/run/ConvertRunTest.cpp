@@ -472,7 +472,11 @@ TEST(InputFile, WhatCannotBeRead) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_FALSE(UDF_ReadInput(pipe, why).has_value());
     EXPECT_EQ(why, "일반 파일이 아닙니다.");
-    EXPECT_FALSE(UDF_ReadFirstLine(pipe).has_value());
+    std::string line;
+    EXPECT_EQ(UDF_ReadFirstLine(pipe, line, why), TFirstLine::Unreadable);
+    EXPECT_EQ(why, "일반 파일이 아닙니다.");
+    EXPECT_EQ(UDF_ReadFirstLine((root.root() / "missing.zur").string(), line, why), TFirstLine::None);
+    EXPECT_EQ(UDF_ReadFirstLine(root.root().string(), line, why), TFirstLine::None) << "a folder holds no file";
     EXPECT_FALSE(UDF_ReadInput((root.root() / "missing.A100").string(), why).has_value());
     EXPECT_EQ(why, "파일이나 폴더가 없습니다.");
     const std::string path = (root.root() / "big.A100").string();
