@@ -1,9 +1,12 @@
 // Hostile input and a busy machine: a return that should not pass never ends passed, and
 // nothing that was read is silently lost.
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "run/ConvertFiles.h"
@@ -511,6 +514,251 @@ TEST_F(RunFaultsTest, ReturnsThatShareAnOutputNameNeverShareItsFile)
                            "있으니, 다른 신고서의 파일을 제출하여 옮긴 뒤 이 신고서를 다시 변환하여 주십시오.");
         EXPECT_EQ(errorRows(), rows);
     }
+}
+
+// Returns that share an output name: their lines, each under its own business number, serial
+// number and trade name. A serial number other than 1 is refused by the header's own rule.
+class SharedNameTest : public RunFaultsTest {
+protected:
+    const std::string busnid = "1018100031";
+    Rows ret(int serial, const std::string& trade)
+    {
+        return {header(busnid, {{"rtn_serial_no", std::to_string(serial)}, {"trade_nm1", trade}}), line("83A250"),
+                line("83A250")};
+    }
+    fs::path path() { return out() / UDF_OutFileNameOf("A250", interimKey(busnid), "202406"); }
+    // "serial:state" of the returns of the business.
+    Rows returns()
+    {
+        return column("select rtn_serial_no || ':' || user_id || ':' || data_flag from bnak1750 where resid_busnid = '" +
+                      busnid + "' order by 1");
+    }
+    // The stamp the database holds for the return of the serial number and user ID.
+    std::string stampOf(int serial, const std::string& user = "FILEID01")
+    {
+        const Rows r = column("select cfile_trans_dt || create_seqno from bnak1750 where resid_busnid = '" + busnid +
+                              "' and rtn_serial_no = " + std::to_string(serial) + " and user_id = '" + user + "'");
+        return r.empty() ? "" : r[0];
+    }
+    std::string heldRow()
+    {
+        return "A250|1|신고서 파일(" + path().string() + ")은 파일 이름이 같은 다른 신고서(사업자등록번호 " + busnid +
+               ", 세목구분 31, 과세년월 202312, 신고구분 3, 신고서일련번호 1, 일련번호 1, 납세자구분 8)의 파일이어서 이 "
+               "신고서의 파일을 만들지 않았습니다. 이름이 같은 신고서 파일은 하나만 둘 수 있으니, 다른 신고서의 파일을 "
+               "제출하여 옮긴 뒤 이 신고서를 다시 변환하여 주십시오.";
+    }
+    const std::string serialRow = "A250|1|81A250(법인세중간예납신고공통) 서식의 신고서일련번호(0002)는 '1'이어야 합니다.";
+};
+
+// A refused return that took the name first, in the run or in the batch before, gives it up to
+// the corrected return that passes; the corrected return's own file ends under the name.
+TEST_F(SharedNameTest, ACorrectedReturnTakesTheNameOfARefusedOne)
+{
+    struct Case {
+        const char* name;
+        bool passedBefore;  // an earlier run passed the corrected return
+        int between;        // returns of other businesses between the two (500 make a batch)
+    };
+    const Case cases[] = {
+        {"refused then corrected, in one run", false, 0},
+        {"its sibling refused, then it converted again", true, 0},
+        {"the same, the two in different batches", true, 520},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from bnak1750");
+        fs::remove_all(out());
+        if (c.passedBefore) {
+            writeFile("a.A250", ret(1, "원본A"));
+            run({"a.A250"});
+            ASSERT_EQ(returns(), Rows{"1:FILEID01:2"});
+        }
+        Rows first = ret(2, "형제B");
+        for (int i = 0; i < c.between; ++i)
+            first = first + fullReturn(std::to_string(1018200000 + i));
+        writeFile("b.A250", first);
+        writeFile("a.A250", ret(1, "수정본"));
+        script.now += 60;
+        run({"b.A250", "a.A250"});
+
+        EXPECT_EQ(returns(), (Rows{"1:FILEID01:2", "2:FILEID01:1"}));
+        const std::string file = slurp(path());
+        EXPECT_EQ(file.substr(0, 37), ret(1, "").front().substr(0, 37));
+        EXPECT_NE(file.find(ret(1, "수정본").front().substr(57, 60)), std::string::npos) << "the corrected lines";
+        const std::string head = file.substr(0, file.find('\r'));
+        EXPECT_EQ(std::string(UDF_OutStamp(head)), stampOf(1)) << "the file of this conversion";
+        EXPECT_EQ(errorRows().front(), serialRow);
+        EXPECT_EQ(column("select count(1) from bnak2457 where rtn_serial_no = 1"), Rows{"0"})
+            << "the corrected return has no row";
+    }
+}
+
+// The user ID makes no other name in other letter case. Another return under it does not take
+// the name of a passed return's file; the same key under it is the same return converted
+// again, which the store replaces whoever converted it, and so does its file.
+TEST_F(SharedNameTest, TheUserIdInOtherCaseMakesNoOtherName)
+{
+    struct Case {
+        const char* name;
+        int serial;
+    };
+    const Case cases[] = {{"its sibling", 2}, {"the same key", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from bnak1750");
+        fs::remove_all(out());
+        writeFile("a.A250", ret(1, "원본A"));
+        run({"a.A250"});
+        const std::string before = slurp(path());
+        ASSERT_FALSE(before.empty());
+
+        writeFile("b.A250", ret(c.serial, "형제B"));
+        script.idAnswer = "fileid01";
+        script.now += 60;
+        run({"b.A250"});
+        script.idAnswer = "confirm";
+
+        if (c.serial == 2) {
+            EXPECT_EQ(slurp(path()), before);
+            EXPECT_EQ(returns(), (Rows{"1:FILEID01:2", "2:fileid01:1"}));
+            EXPECT_EQ(errorRows().back(), heldRow());
+        } else {
+            EXPECT_EQ(returns(), Rows{"1:fileid01:2"});
+            const std::string file = slurp(path());
+            EXPECT_EQ(std::string(UDF_OutStamp(file.substr(0, file.find('\r')))), stampOf(1, "fileid01"));
+            EXPECT_TRUE(errorRows().empty());
+        }
+    }
+}
+
+// A file under the name that cannot be read, or whose return the database cannot tell, may
+// be a passed return's own: it is not replaced, and the newcomer is refused with a row that
+// says why.
+TEST_F(SharedNameTest, WhatCannotBeToldUnderTheNameIsNotReplaced)
+{
+    struct Case {
+        const char* name;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"no read permission", "읽기 권한이 없습니다."},
+        {"not a regular file", "일반 파일이 아닙니다."},
+        {"the owner query fails", "access to bnak1750.create_seqno is prohibited"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.why == "읽기 권한이 없습니다." && ::geteuid() == 0) {
+            std::cout << "[ skipped case ] " << c.name << ": root reads every file\n";
+            continue;
+        }
+        exec("delete from bnak1750");
+        fs::remove_all(out());
+        writeFile("a.A250", ret(1, "원본A"));
+        run({"a.A250"});
+        const std::string before = slurp(path());
+        ASSERT_FALSE(before.empty());
+        if (c.why == "일반 파일이 아닙니다.") {
+            fs::remove(path());
+            ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
+        } else if (c.why == "읽기 권한이 없습니다.") {
+            fs::permissions(path(), fs::perms::none);
+        } else {
+            // The owner's stamp cannot be read once the file's lines are read.
+            script.onStatus = [&](const std::string& status) {
+                if (status == " 변환 및 기본점검 수행 (3/3)")
+                    sqlite3_set_authorizer(
+                        DataModule1.DB_dIver.handle(),
+                        [](void*, int action, const char* table, const char* col, const char*, const char*) {
+                            return action == SQLITE_READ && table && col && std::string(table) == "bnak1750" &&
+                                           std::string(col) == "create_seqno"
+                                       ? SQLITE_DENY
+                                       : SQLITE_OK;
+                        },
+                        nullptr);
+            };
+        }
+
+        writeFile("b.A250", ret(2, "형제B"));
+        script.now += 60;
+        const THarnessResult r = run({"b.A250"});
+        sqlite3_set_authorizer(DataModule1.DB_dIver.handle(), nullptr, nullptr);
+        script.onStatus = {};
+
+        if (c.why == "일반 파일이 아닙니다.") {
+            EXPECT_EQ(fs::status(path()).type(), fs::file_type::fifo);
+        } else {
+            fs::permissions(path(), fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(slurp(path()), before);
+        }
+        EXPECT_EQ(returns(), (Rows{"1:FILEID01:2", "2:FILEID01:1"}));
+        const Rows errors = errorRows();
+        ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+        EXPECT_EQ(errors[0], serialRow);
+        const std::string whose = c.why.rfind("access", 0) == 0
+                                      ? "파일 이름이 같은 다른 신고서(사업자등록번호 " + busnid +
+                                            ", 세목구분 31, 과세년월 202312, 신고구분 3, 신고서일련번호 1, 일련번호 1, "
+                                            "납세자구분 8)의 파일로서 그 신고서가 아직 유효한지"
+                                      : "어느 신고서의 파일인지";
+        EXPECT_EQ(errors[1].rfind("A250|1|신고서 파일(" + path().string() + ")이 이미 있으나 " + whose +
+                                      " 확인할 수 없어 이 신고서의 파일을 만들지 않았습니다.(" + c.why,
+                                  0),
+                  0u)
+            << errors[1];
+        EXPECT_EQ(shown(r, "알림 : \rfmSelFile.UDF_OwnerStands "), c.why.rfind("access", 0) == 0);
+        fs::remove(path());
+    }
+}
+
+// A run with no file selected marks the returns in state "3" as passed: first, as at the start
+// of any run, what was left aside is removed and each of them keeps its state only with its
+// own file.
+TEST_F(RunFaultsTest, ARunWithoutFilesPassesOnlyReturnsWithTheirOwnFiles)
+{
+    writeFile("a.A250", fullReturn("1018100001") + fullReturn("1018100002"));
+    run({"a.A250"});
+    const auto outs = filesIn(out());
+    ASSERT_EQ(outs.size(), 2u);
+    // Killed before the first file took its name: one aside, the other moved into place.
+    fs::rename(outs[0], outs[0].string() + ".tmp");
+    exec("update bnak1750 set data_flag = '3'");
+
+    run({});
+
+    const Rows st = states();
+    ASSERT_EQ(st.size(), 2u);
+    EXPECT_EQ(std::count(st.begin(), st.end(), "1018100001:1") + std::count(st.begin(), st.end(), "1018100002:1"), 1)
+        << ::testing::PrintToString(st);
+    EXPECT_EQ(std::count(st.begin(), st.end(), "1018100001:2") + std::count(st.begin(), st.end(), "1018100002:2"), 1)
+        << ::testing::PrintToString(st);
+    EXPECT_EQ(errorRows().back(), "A250|1|신고서 파일(" + outs[0].string() +
+                                      ")이 없거나 이 신고서의 파일이 아닙니다. 신고파일을 다시 변환하여 주십시오.");
+    EXPECT_FALSE(fs::exists(outs[0].string() + ".tmp"));
+}
+
+// After the box of a fault of the database, the returns that were committed but never
+// checked by the database pass wait in state "3": the grid counts none of them as passed.
+TEST_F(RunFaultsTest, GridAfterAFaultCountsNoUncheckedReturnAsPassed)
+{
+    Rows first;
+    for (int i = 0; i < 500; ++i)
+        first = first + fullReturn(std::to_string(1018150000 + i));
+    writeFile("a.A250", first);
+    writeFile("b.A250", fullReturn("1018100001"));
+    // The batch of the first file's 500 returns is committed; the other program takes the
+    // lock before the second file is read, and keeps it.
+    OtherProgram other(root_.dbPath());
+    script.onStatus = [&](const std::string& status) {
+        if (status.rfind(" 변환파일 초기화 [", 0) == 0 && status.find("b.A250") != std::string::npos)
+            other.lock();
+    };
+    const THarnessResult r = run({"a.A250", "b.A250"}, 200);
+    other.release();
+
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].text.rfind(LockedBox, 0), 0u) << r.boxes[0].text;
+    EXPECT_EQ(r.grid.rows[0], (GridRow{"a.A250", "500", "0", "0", "1500"}));
+    EXPECT_EQ(r.grid.rows[1], (GridRow{"b.A250", "", "", "", ""}));
+    EXPECT_EQ(column("select data_flag || ':' || count(1) from bnak1750 group by data_flag"), Rows{"3:500"});
 }
 
 // A database that holds no tables: the run stops with the box of the fault, and nothing
