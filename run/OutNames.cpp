@@ -37,18 +37,19 @@ TNameHolder UDF_ReadNameFile(const std::string& Path, std::string& Header) {
 }
 
 TNameHolder UDF_HolderOfHeader(std::string_view Header) {
-    TNameHolder h;
-    if (Header.size() < UserIdAt + UserIdWidth || Header.compare(0, 2, "81") != 0) return h;
+    if (Header.size() < UserIdAt + UserIdWidth || Header.compare(0, 2, "81") != 0) return {};
     TNameOwner o;
     o.docCode = std::string(Header.substr(2, 4));
     TTransField layout;
-    if (!DataModule1.UDF_GetDocElement("81", o.docCode, layout)) return h;
+    if (!DataModule1.UDF_GetDocElement("81", o.docCode, layout)) return {};
     auto keys = UDF_KeyOfHeader(Header, layout);
-    if (!keys || keys->empty()) return h;
+    if (!keys || keys->empty()) return {};
     o.keys = std::move(*keys);
     o.keys.add("user_id=" + zur::trim(std::string(Header.substr(UserIdAt, UserIdWidth))));
     o.stamp = std::string(UDF_OutStamp(Header));
-    return TNameHolder::of(o);
+    TNameHolder h = TNameHolder::of(o);
+    h.header = std::string(Header);
+    return h;
 }
 
 TNameHolder UDF_HolderOfFile(const std::string& Path) {
@@ -111,6 +112,22 @@ TNameDecision UDF_NameDecision(const TNameHolder& Holder, const TNameOwner& Newc
 bool UDF_HoldsOwnFile(const TNameHolder& Holder, const TNameOwner& Return) {
     return Holder.kind == TNameHolder::Kind::Return && Return.stamp.size() == OutStampLen &&
            Holder.owner.stamp == Return.stamp && UDF_SameReturn(Holder.owner, Return);
+}
+
+bool UDF_HeaderAsStored(const TNameHolder& Holder) {
+    if (Holder.kind != TNameHolder::Kind::Return || Holder.header.empty()) return false;
+    TTransField layout;
+    if (!DataModule1.UDF_GetDocElement("81", Holder.owner.docCode, layout)) return false;
+    const auto items = UDF_TextOfHeader(Holder.header, layout);
+    if (!items) return false;
+    zur::Query& q = DataModule1.Qry_Select;
+    q.setSql(" select * from " + zur::checkedIdentifier(layout.table_id) + " where" + ReturnKeyCondition);
+    UDP_BindReturnKeys(q, Holder.owner.keys);
+    q.open();
+    bool same = !q.eof();
+    for (size_t i = 0; same && i < items->size(); ++i) same = q.fieldStr((*items)[i].first) == (*items)[i].second;
+    q.close();
+    return same;
 }
 
 std::string UDF_NameRefusedMsg(const std::string& Path, const TNameDecision& Decision) {

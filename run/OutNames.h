@@ -30,10 +30,11 @@ struct TNameOwner {
 struct TNameHolder {
     enum class Kind { None, Unreadable, Return };
     Kind kind = Kind::None;
-    std::string why;   // Unreadable: why
-    TNameOwner owner;  // Return
+    std::string why;     // Unreadable: why
+    TNameOwner owner;    // Return
+    std::string header;  // Return, read from a file: the file's first line
 
-    static TNameHolder of(const TNameOwner& Owner) { return {Kind::Return, {}, Owner}; }
+    static TNameHolder of(const TNameOwner& Owner) { return {Kind::Return, {}, Owner, {}}; }
 };
 
 // The holder of the name at Path: what the disk holds there, read as UDF_HolderOfHeader reads
@@ -85,6 +86,12 @@ TNameDecision UDF_NameDecision(const TNameHolder& Holder, const TNameOwner& Newc
 // (its kind, its key, its user ID and its stamp). A return a killed run left waiting for its
 // check stands only so.
 bool UDF_HoldsOwnFile(const TNameHolder& Holder, const TNameOwner& Return);
+
+// Whether the header of Holder's file holds the text items stored with its return (the trade
+// name, the representative, the dates): a return converted again within the second of an
+// earlier conversion carries that conversion's stamp, so only these tell its file from the
+// earlier one. Raises the database's error.
+bool UDF_HeaderAsStored(const TNameHolder& Holder);
 
 // The row of a return whose file the decision did not let take the name at Path.
 std::string UDF_NameRefusedMsg(const std::string& Path, const TNameDecision& Decision);

@@ -173,25 +173,56 @@ std::optional<std::string> UDF_StoredKeyValue(const std::string& Type, const std
     }
 }
 
-std::optional<TKeys> UDF_KeyOfHeader(std::string_view Line, const TTransField& Layout) {
-    TKeys keys;
+namespace {
+
+// Calls Take(name, type, value) for each item of the header Line that Layout cuts from it and
+// that Want(index) keeps, with the value as the store takes it; false when the line is too
+// short, an item cannot be read or Take refuses it.
+template <class WantItem, class TakeItem>
+bool walkHeader(std::string_view Line, const TTransField& Layout, WantItem Want, TakeItem Take) {
     const size_t n = std::min({Layout.field_id.size(), Layout.rec_pos.size(), Layout.field_len.size(),
                                Layout.com_seqno.size(), Layout.data_type.size()});
     for (size_t i = 0; i < n; ++i) {
-        if (Layout.rec_pos[i] < 1 || Layout.com_seqno[i] != Layout.docum_depth ||
-            zur::equalsNoCase(Layout.field_id[i], "USER_ID"))
-            continue;
+        if (Layout.rec_pos[i] < 1 || zur::equalsNoCase(Layout.field_id[i], "USER_ID") || !Want(i)) continue;
         const size_t at = size_t(Layout.rec_pos[i] - 1), width = size_t(std::max(Layout.field_len[i], 0));
-        if (at + width > Line.size()) return std::nullopt;
-        const std::string& type = Layout.data_type[i];
+        if (at + width > Line.size()) return false;
         bool bad = false;
-        const std::string v = itemValue(Line.substr(at, width), type, bad);
-        if (bad) return std::nullopt;
-        const auto stored = UDF_StoredKeyValue(type, v);
-        if (!stored) return std::nullopt;
-        keys.add(Layout.field_id[i] + "=" + *stored);
+        std::string v = itemValue(Line.substr(at, width), Layout.data_type[i], bad);
+        if (bad || !Take(Layout.field_id[i], Layout.data_type[i], std::move(v))) return false;
     }
+    return true;
+}
+
+}  // namespace
+
+std::optional<TKeys> UDF_KeyOfHeader(std::string_view Line, const TTransField& Layout) {
+    TKeys keys;
+    const bool read = walkHeader(
+        Line, Layout, [&](size_t i) { return Layout.com_seqno[i] == Layout.docum_depth; },
+        [&](const std::string& name, const std::string& type, std::string v) {
+            const auto stored = UDF_StoredKeyValue(type, v);
+            if (stored) keys.add(name + "=" + *stored);
+            return stored.has_value();
+        });
+    if (!read) return std::nullopt;
     return keys;
+}
+
+std::optional<std::vector<std::pair<std::string, std::string>>> UDF_TextOfHeader(std::string_view Line,
+                                                                                  const TTransField& Layout) {
+    std::vector<std::pair<std::string, std::string>> items;
+    const bool read = walkHeader(
+        Line, Layout,
+        [&](size_t i) {
+            const std::string& type = Layout.data_type[i];
+            return Layout.com_seqno[i] != Layout.docum_depth && (type == "S" || type == "D");
+        },
+        [&](const std::string& name, const std::string&, std::string v) {
+            items.emplace_back(name, std::move(v));
+            return true;
+        });
+    if (!read) return std::nullopt;
+    return items;
 }
 
 bool UDF_IsNumField(const std::string& Value, const std::string& Allowed) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/comdef.h"
 
@@ -52,6 +54,10 @@ std::optional<std::string> UDF_StoredKeyValue(const std::string& Type, const std
 // user ID, which an output file's header holds as it was confirmed, cut to its width.
 // std::nullopt when the line is too short or an item cannot be read as the store would.
 std::optional<TKeys> UDF_KeyOfHeader(std::string_view Line, const TTransField& Layout);
+// The text and date items of a header line other than its key (the trade name, the
+// representative, the dates), as (column, value) the store takes them; std::nullopt as above.
+std::optional<std::vector<std::pair<std::string, std::string>>> UDF_TextOfHeader(std::string_view Line,
+                                                                                  const TTransField& Layout);
 
 // True when Value is a number whose last character is a digit or Allowed.
 bool UDF_IsNumField(const std::string& Value, const std::string& Allowed);

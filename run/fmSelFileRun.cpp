@@ -229,7 +229,9 @@ bool TSelFileRun::UDF_BeginRun(bool ReadsFiles) {
 // the commit and the moves of its output files into place, or stopped by a fault of the
 // database. It stands only while the file under its name is the one that conversion wrote
 // for it (its kind and key in the header, the conversion's stamp at the header's end),
-// whatever happened to the files since; otherwise it is refused with a row that says so.
+// whatever happened to the files since; otherwise it is refused with a row that says so. Its
+// header's text items must be those stored too: a conversion of the return within the second
+// of an earlier one carries the earlier one's stamp.
 // The name holds the month its header was read in: that of the stamp's date, or the next
 // for a file read across the turn of a month.
 void TSelFileRun::UDP_RefuseUnfinished() {
@@ -260,10 +262,12 @@ void TSelFileRun::UDP_RefuseUnfinished() {
             const TNameOwner own{u.docum_cd, u.keys, u.stamp};
             const std::string path = OutPath + UDF_OutFileNameOf(u.docum_cd, u.keys, u.month);
             const std::string next = nextMonth(u.month);
+            const auto ownFile = [&](const TNameHolder& h) {
+                return UDF_HoldsOwnFile(h, own) && UDF_HeaderAsStored(h);
+            };
             const TNameHolder holder = UDF_HolderOfFile(path);
-            if (UDF_HoldsOwnFile(holder, own) ||
-                (!next.empty() &&
-                 UDF_HoldsOwnFile(UDF_HolderOfFile(OutPath + UDF_OutFileNameOf(u.docum_cd, u.keys, next)), own)))
+            if (ownFile(holder) ||
+                (!next.empty() && ownFile(UDF_HolderOfFile(OutPath + UDF_OutFileNameOf(u.docum_cd, u.keys, next)))))
                 continue;
             msg = notOwnMsg(path, holder.why);
         }

@@ -31,7 +31,7 @@ TEST(OutNameRule, WhoTakesTheName)
     const TNameOwner newcomer = owner("1");
     const Case cases[] = {
         {"nothing under the name", {}, NotAsked, TNameVerdict::Take},
-        {"a file that cannot be read", {TNameHolder::Kind::Unreadable, "읽기 권한이 없습니다.", {}}, NotAsked,
+        {"a file that cannot be read", {TNameHolder::Kind::Unreadable, "읽기 권한이 없습니다.", {}, {}}, NotAsked,
          TNameVerdict::Unknown},
         {"its own earlier file", TNameHolder::of(owner("1", "FILEID01", "20250101000000_0000001")), NotAsked,
          TNameVerdict::Take},
@@ -80,7 +80,7 @@ TEST(OutNameRule, AReturnHoldsItsNameOnlyWithItsOwnFile)
         {"the file of the user ID in other case", TNameHolder::of(owner("1", "fileid01")), false},
         {"another return's file with its stamp", TNameHolder::of(owner("2")), false},
         {"no file", {}, false},
-        {"a file that cannot be read", {TNameHolder::Kind::Unreadable, "일반 파일이 아닙니다.", {}}, false},
+        {"a file that cannot be read", {TNameHolder::Kind::Unreadable, "일반 파일이 아닙니다.", {}, {}}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UDF_HoldsOwnFile(c.holder, r), c.holds) << c.name;

@@ -400,11 +400,13 @@ TEST_F(RunFaultsTest, AReturnOfAKilledRunStandsOnlyWithItsOwnFile)
         std::string file;
         int nextRunDay;  // the day of the next run: 31 March or 1 April
         bool stands;
+        bool sameSecond = false;  // the earlier conversion ran in the same second: one stamp
     };
     const Case cases[] = {
         {"left aside, next run in another month", false, "aside", 1, false},
         {"left aside and removed by hand", false, "gone", 31, false},
         {"an older file of the return under its name", true, "older", 31, false},
+        {"an older file of the same second", true, "older", 31, false, true},
         {"its own file", false, "kept", 1, true},
         {"its own file under the next month's name", false, "next month", 1, true},
     };
@@ -416,7 +418,7 @@ TEST_F(RunFaultsTest, AReturnOfAKilledRunStandsOnlyWithItsOwnFile)
         std::string older;
         const fs::path path = out() / UDF_OutFileNameOf("A250", interimKey(busnid), "202603");
         if (c.convertedBefore) {
-            script.now = UDF_LocalTime(2026, 3, 31, 23, 50);
+            script.now = UDF_LocalTime(2026, 3, 31, 23, c.sameSecond ? 59 : 50);
             writeFile(input, fullReturn(busnid));
             run({input});
             older = slurp(path);
