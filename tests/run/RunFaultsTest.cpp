@@ -352,30 +352,44 @@ TEST_F(RunFaultsTest, FilesLeftAsideByAKilledRunAreRemoved)
 
 // A run killed after the commit of its batch, before the output files took their names:
 // the returns are committed in state "3", one output file is still aside. That return is
-// refused by the next run (its file is gone); the other is checked and passes.
+// refused by the next run (its file is gone); the other is checked and passes. A run with no
+// file selected marks the returns in state "3" as passed too: it judges them first, as any
+// run does at its start.
 TEST_F(RunFaultsTest, ReturnWhoseOutputFileAKilledRunLeftAsideIsRefused)
 {
-    writeFile("a.A250", fullReturn("1018100001") + fullReturn("1018100002"));
-    run({"a.A250"});
-    const auto outs = filesIn(out());
-    ASSERT_EQ(outs.size(), 2u);
-    fs::rename(outs[0], outs[0].string() + ".tmp");
-    exec("update bnak1750 set data_flag = '3'");
+    for (const bool withFile : {true, false}) {
+        SCOPED_TRACE(withFile ? "the next run reads a file" : "the next run has no file");
+        exec("delete from bnak1750");
+        fs::remove_all(out());
+        writeFile("a.A250", fullReturn("1018100001") + fullReturn("1018100002"));
+        run({"a.A250"});
+        const auto outs = filesIn(out());
+        ASSERT_EQ(outs.size(), 2u);
+        fs::rename(outs[0], outs[0].string() + ".tmp");
+        exec("update bnak1750 set data_flag = '3'");
 
-    writeFile("b.A250", fullReturn("1018100003"));
-    const THarnessResult r = run({"b.A250"});
+        writeFile("b.A250", fullReturn("1018100003"));
+        const THarnessResult r = run(withFile ? std::vector<std::string>{"b.A250"} : std::vector<std::string>{});
 
-    const Rows st = states();
-    ASSERT_EQ(st.size(), 3u);
-    EXPECT_EQ(std::count(st.begin(), st.begin() + 2, "1018100001:1") + std::count(st.begin(), st.begin() + 2, "1018100002:1"), 1)
-        << ::testing::PrintToString(st);
-    EXPECT_EQ(std::count(st.begin(), st.begin() + 2, "1018100001:2") + std::count(st.begin(), st.begin() + 2, "1018100002:2"), 1)
-        << ::testing::PrintToString(st);
-    EXPECT_EQ(st[2], "1018100003:2");
-    EXPECT_EQ(errorRows(), (Rows{"A250|1|신고서 파일(" + outs[0].string() +
-                                 ")이 없거나 이 신고서의 파일이 아닙니다. 신고파일을 다시 변환하여 주십시오."}));
-    EXPECT_FALSE(fs::exists(outs[0].string() + ".tmp"));
-    EXPECT_EQ(r.grid.rows[0], (GridRow{"b.A250", "1", "0", "1", "3"}));
+        const Rows st = states();
+        ASSERT_EQ(st.size(), withFile ? 3u : 2u);
+        EXPECT_EQ(std::count(st.begin(), st.begin() + 2, "1018100001:1") +
+                      std::count(st.begin(), st.begin() + 2, "1018100002:1"),
+                  1)
+            << ::testing::PrintToString(st);
+        EXPECT_EQ(std::count(st.begin(), st.begin() + 2, "1018100001:2") +
+                      std::count(st.begin(), st.begin() + 2, "1018100002:2"),
+                  1)
+            << ::testing::PrintToString(st);
+        EXPECT_EQ(errorRows().back(), "A250|1|신고서 파일(" + outs[0].string() +
+                                          ")이 없거나 이 신고서의 파일이 아닙니다. 신고파일을 다시 변환하여 주십시오.");
+        EXPECT_FALSE(fs::exists(outs[0].string() + ".tmp"));
+        if (withFile) {
+            EXPECT_EQ(st[2], "1018100003:2");
+            EXPECT_EQ(errorRows().size(), 1u);
+            EXPECT_EQ(r.grid.rows[0], (GridRow{"b.A250", "1", "0", "1", "3"}));
+        }
+    }
 }
 
 // The key of an interim return of the test header, as the run stores it.
@@ -529,6 +543,15 @@ protected:
                 line("83A250")};
     }
     fs::path path() { return out() / UDF_OutFileNameOf("A250", interimKey(busnid), "202406"); }
+    // From an empty database and output folder, the return numbered 1 passes: its file.
+    std::string passFirst()
+    {
+        exec("delete from bnak1750");
+        fs::remove_all(out());
+        writeFile("a.A250", ret(1, "원본A"));
+        run({"a.A250"});
+        return slurp(path());
+    }
     // "serial:state" of the returns of the business.
     Rows returns()
     {
@@ -607,11 +630,7 @@ TEST_F(SharedNameTest, TheUserIdInOtherCaseMakesNoOtherName)
     const Case cases[] = {{"its sibling", 2}, {"the same key", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        exec("delete from bnak1750");
-        fs::remove_all(out());
-        writeFile("a.A250", ret(1, "원본A"));
-        run({"a.A250"});
-        const std::string before = slurp(path());
+        const std::string before = passFirst();
         ASSERT_FALSE(before.empty());
 
         writeFile("b.A250", ret(c.serial, "형제B"));
@@ -653,11 +672,7 @@ TEST_F(SharedNameTest, WhatCannotBeToldUnderTheNameIsNotReplaced)
             std::cout << "[ skipped case ] " << c.name << ": root reads every file\n";
             continue;
         }
-        exec("delete from bnak1750");
-        fs::remove_all(out());
-        writeFile("a.A250", ret(1, "원본A"));
-        run({"a.A250"});
-        const std::string before = slurp(path());
+        const std::string before = passFirst();
         ASSERT_FALSE(before.empty());
         if (c.why == "일반 파일이 아닙니다.") {
             fs::remove(path());
@@ -709,32 +724,6 @@ TEST_F(SharedNameTest, WhatCannotBeToldUnderTheNameIsNotReplaced)
         EXPECT_EQ(shown(r, "알림 : \rfmSelFile.UDF_OwnerStands "), c.why.rfind("access", 0) == 0);
         fs::remove(path());
     }
-}
-
-// A run with no file selected marks the returns in state "3" as passed: first, as at the start
-// of any run, what was left aside is removed and each of them keeps its state only with its
-// own file.
-TEST_F(RunFaultsTest, ARunWithoutFilesPassesOnlyReturnsWithTheirOwnFiles)
-{
-    writeFile("a.A250", fullReturn("1018100001") + fullReturn("1018100002"));
-    run({"a.A250"});
-    const auto outs = filesIn(out());
-    ASSERT_EQ(outs.size(), 2u);
-    // Killed before the first file took its name: one aside, the other moved into place.
-    fs::rename(outs[0], outs[0].string() + ".tmp");
-    exec("update bnak1750 set data_flag = '3'");
-
-    run({});
-
-    const Rows st = states();
-    ASSERT_EQ(st.size(), 2u);
-    EXPECT_EQ(std::count(st.begin(), st.end(), "1018100001:1") + std::count(st.begin(), st.end(), "1018100002:1"), 1)
-        << ::testing::PrintToString(st);
-    EXPECT_EQ(std::count(st.begin(), st.end(), "1018100001:2") + std::count(st.begin(), st.end(), "1018100002:2"), 1)
-        << ::testing::PrintToString(st);
-    EXPECT_EQ(errorRows().back(), "A250|1|신고서 파일(" + outs[0].string() +
-                                      ")이 없거나 이 신고서의 파일이 아닙니다. 신고파일을 다시 변환하여 주십시오.");
-    EXPECT_FALSE(fs::exists(outs[0].string() + ".tmp"));
 }
 
 // After the box of a fault of the database, the returns that were committed but never
