@@ -222,7 +222,8 @@ bool TSelFileRun::UDF_BeginRun(bool ReadsFiles) {
 }
 
 // A return stored by a run that ended before it stamped its file (the program was ended,
-// the machine stopped) has no state. It may lack lines, so it is refused with a row that
+// the machine stopped) has no state; one whose run could not stamp it (the stamp failed) has
+// no file name. It may lack lines, so it is refused with a row that
 // says so, and it gets a file name of its own so that no file of this run claims it.
 //
 // A return in state "3" was committed by a run that ended before its check: killed between
@@ -246,7 +247,7 @@ void TSelFileRun::UDP_RefuseUnfinished() {
         " select dat_tp, docum_cd, txtp_cd, ass_yymm_fr, resid_busnid, rtn_tp, rtn_serial_no, serial_no, "
         "        txpayer_tp, user_id, ifnull(data_flag, '') data_flag, "
         "        ifnull(cfile_trans_dt, '') cfile_trans_dt, ifnull(create_seqno, '') create_seqno from bnak1750 "
-        "  where ifnull(data_flag, '') = '' or data_flag = '3' ");
+        "  where ifnull(data_flag, '') = '' or data_flag = '3' or file_nm = '' ");
     for (q.open(); !q.eof(); q.next()) {
         TUnfinished u{q.fieldStr("dat_tp"), q.fieldStr("docum_cd"), {}, q.fieldStr("data_flag"), "", ""};
         for (const char* k : ReturnKeyNames) u.keys.add(std::string(k) + "=" + q.fieldStr(k));
@@ -574,7 +575,9 @@ void TSelFileRun::UDP_RefuseOutput(const std::string& Msg, const TOutOwner& Owne
         const std::string sql = DataModule1.UDF_InsertErrSQL(o.docCode, o.keys);
         if (!sql.empty()) DataModule1.UDF_InsertErrData(0, ErrSeqNo, "81", o.docCode, sql, "1", Msg);
         // Its state refuses the return whether or not the row could be written; the return
-        // may have been stamped already.
+        // may have been stamped already. Without its row, the stamp of its file, still to
+        // come, would take it for clean: it is refused again after the stamp.
+        if (sql.empty() || DataModule1.ErrRowLost) UDP_KeepRefused(Owner.table, o.keys);
         DataModule1.ErrRowLost = false;
         DataModule1.UDF_UpdateDataFlag("1", Owner.table, o.keys);
         return;
@@ -649,10 +652,14 @@ bool TSelFileRun::UDF_TakeLayout() {
 void TSelFileRun::UDP_NoteLostRows() {
     if (!DataModule1.ErrRowLost) return;
     DataModule1.ErrRowLost = false;
-    if (HeaderKeys.empty()) return;
+    UDP_KeepRefused(HeaderTable, HeaderKeys);
+}
+
+void TSelFileRun::UDP_KeepRefused(const std::string& Table, const TKeys& Keys) {
+    if (Keys.empty()) return;
     for (const auto& lost : LostRows)
-        if (lost.second.lines() == HeaderKeys.lines()) return;
-    LostRows.emplace_back(HeaderTable, HeaderKeys);
+        if (lost.second.lines() == Keys.lines()) return;
+    LostRows.emplace_back(Table, Keys);
 }
 
 void TSelFileRun::UDP_RefuseLostRows() {

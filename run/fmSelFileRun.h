@@ -122,6 +122,8 @@ private:
     void UDP_DecideArchive(const std::string& Dest);
     void UDP_SettleAside();
     void UDP_NoteLostRows();
+    // Keeps a return of the open batch refused through the stamp of its file.
+    void UDP_KeepRefused(const std::string& Table, const TKeys& Keys);
     void UDP_RefuseLostRows();
     bool cancelled();
 };

@@ -726,6 +726,47 @@ TEST_F(SharedNameTest, WhatCannotBeToldUnderTheNameIsNotReplaced)
     }
 }
 
+// A return refused because its name cannot be told stays refused when its row cannot be
+// written, whether its file's stamp comes before or after the refusal (a batch full in the
+// middle of the file commits the refusal first), and in the runs after one whose stamp failed.
+TEST_F(SharedNameTest, ARefusalWithoutItsRowOrItsStampHolds)
+{
+    const auto denyErrorTable = [](void*, int action, const char* table, const char*, const char*, const char*) {
+        return action == SQLITE_READ && table && std::string(table) == "bnak2457" ? SQLITE_DENY : SQLITE_OK;
+    };
+    for (const bool stampFails : {false, true}) {
+        SCOPED_TRACE(stampFails ? "the stamp fails" : "the row is lost");
+        exec("delete from bnak1750");
+        exec("drop trigger if exists no_rows");
+        fs::remove_all(out());
+        fs::create_directories(out());
+        ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
+        Rows lines = ret(1, "원본A");
+        if (!stampFails) {
+            for (int i = 0; i < 500; ++i)
+                lines = lines + fullReturn(std::to_string(1018200000 + i));
+            exec("create trigger no_rows before insert on bnak2457 begin select raise(abort, 'no room'); end");
+        } else {
+            script.onStatus = [&](const std::string&) {
+                sqlite3_set_authorizer(DataModule1.DB_dIver.handle(), denyErrorTable, nullptr);
+            };
+        }
+        writeFile("a.A250", lines);
+        run({"a.A250"});
+        sqlite3_set_authorizer(DataModule1.DB_dIver.handle(), nullptr, nullptr);
+        script.onStatus = {};
+        exec("drop trigger if exists no_rows");
+        EXPECT_EQ(returns(), Rows{"1:FILEID01:1"});
+
+        writeFile("other.A250", fullReturn("1018100099"));
+        script.now += 60;
+        run({"other.A250"});
+        EXPECT_EQ(returns(), Rows{"1:FILEID01:1"}) << "no later run takes it for its own";
+        EXPECT_EQ(fs::status(path()).type(), fs::file_type::fifo);
+        fs::remove(path());
+    }
+}
+
 // After the box of a fault of the database, the returns that were committed but never
 // checked by the database pass wait in state "3": the grid counts none of them as passed.
 TEST_F(RunFaultsTest, GridAfterAFaultCountsNoUncheckedReturnAsPassed)
