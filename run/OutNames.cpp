@@ -30,10 +30,14 @@ std::string namedReturn(const TKeys& Keys) {
 
 }  // namespace
 
-TNameHolder UDF_ReadNameFile(const std::string& Path, std::string& Header) {
+TNameHolder UDF_ReadNameFile(const std::string& Path) {
     TNameHolder h;
-    if (UDF_ReadFirstLine(Path, Header, h.why) == TFirstLine::Unreadable) h.kind = TNameHolder::Kind::Unreadable;
+    if (UDF_ReadFirstLine(Path, h.header, h.why) == TFirstLine::Unreadable) h.kind = TNameHolder::Kind::Unreadable;
     return h;
+}
+
+TNameHolder UDF_HolderOf(const TNameHolder& Read) {
+    return Read.kind == TNameHolder::Kind::None && !Read.header.empty() ? UDF_HolderOfHeader(Read.header) : Read;
 }
 
 TNameHolder UDF_HolderOfHeader(std::string_view Header) {
@@ -52,11 +56,7 @@ TNameHolder UDF_HolderOfHeader(std::string_view Header) {
     return h;
 }
 
-TNameHolder UDF_HolderOfFile(const std::string& Path) {
-    std::string header;
-    const TNameHolder h = UDF_ReadNameFile(Path, header);
-    return header.empty() ? h : UDF_HolderOfHeader(header);
-}
+TNameHolder UDF_HolderOfFile(const std::string& Path) { return UDF_HolderOf(UDF_ReadNameFile(Path)); }
 
 bool UDF_SameReturn(const TNameOwner& A, const TNameOwner& B) {
     if (A.docCode != B.docCode) return false;

@@ -32,7 +32,9 @@ struct TNameHolder {
     Kind kind = Kind::None;
     std::string why;     // Unreadable: why
     TNameOwner owner;    // Return
-    std::string header;  // Return, read from a file: the file's first line
+    // The first line of the file under the name: of the return's file (Return), or read and
+    // still to be named by UDF_HolderOf (None).
+    std::string header;
 
     static TNameHolder of(const TNameOwner& Owner) { return {Kind::Return, {}, Owner, {}}; }
 };
@@ -42,16 +44,11 @@ struct TNameHolder {
 TNameHolder UDF_HolderOfFile(const std::string& Path);
 
 // The same in two steps, so that the writer of the files reads the disk on its own thread and
-// the run names the return on the thread of the database: Header gets the first line of the
-// file at Path (empty when there is no file or it cannot be read; the holder then says which).
-TNameHolder UDF_ReadNameFile(const std::string& Path, std::string& Header);
-// What the write of a file found under its name: the holder, or the first line of a file
-// still to be read by UDF_HolderOfHeader (empty when there is none, or the file is the
-// return's own).
-struct TNameFound {
-    TNameHolder holder;
-    std::string header;
-};
+// the run names the return on the thread of the database: what the disk holds at Path, its
+// first line in header (empty when there is no file, or it cannot be read: then Unreadable);
+// then the holder that names.
+TNameHolder UDF_ReadNameFile(const std::string& Path);
+TNameHolder UDF_HolderOf(const TNameHolder& Read);
 
 // The holder a file's first line names: its return, when the line is the header of a known
 // kind of return as the run writes it; none otherwise (such a file holds no return).

@@ -25,6 +25,16 @@ int64_t toCount(const std::string& s) {
     }
 }
 
+// The list of the file named FileNm among Results[0..High] that holds at least Items items;
+// nullptr when there is none.
+TFileResult* resultOf(std::vector<TFileResult>& Results, int High, const std::string& FileNm, size_t Items) {
+    for (int r = 0; r <= High && r < static_cast<int>(Results.size()); ++r) {
+        TFileResult& list = Results[static_cast<size_t>(r)];
+        if (!list.empty() && list[0] == FileNm) return list.size() >= Items ? &list : nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool UDF_TransCount(std::vector<TFileResult>& Results, int High, bool Report) {
@@ -64,14 +74,9 @@ bool UDF_TransCount(std::vector<TFileResult>& Results, int High, bool Report) {
                 "  group by a.file_nm                       ");
             q.open();
             for (; !q.eof(); q.next()) {
-                const std::string fileNm = q.fieldStr("file_nm");
-                for (int r = 0; r <= High && r < static_cast<int>(Results.size()); ++r) {
-                    TFileResult& list = Results[static_cast<size_t>(r)];
-                    if (!list.empty() && list[0] == fileNm) {
-                        if (list.size() < 3) list.resize(3);
-                        list[2] = q.fieldStr("cnt");
-                        break;
-                    }
+                if (TFileResult* list = resultOf(Results, High, q.fieldStr("file_nm"), 1)) {
+                    if (list->size() < 3) list->resize(3);
+                    (*list)[2] = q.fieldStr("cnt");
                 }
             }
             q.close();
@@ -88,15 +93,10 @@ bool UDF_UncheckedCount(std::vector<TFileResult>& Results, int High) {
         zur::Query& q = DataModule1.Qry_Select;
         q.setSql(" select file_nm, count(1) cnt from bnak1750 where data_flag = '3' group by file_nm ");
         for (q.open(); !q.eof(); q.next()) {
-            const std::string fileNm = q.fieldStr("file_nm");
-            for (int r = 0; r <= High && r < static_cast<int>(Results.size()); ++r) {
-                TFileResult& list = Results[static_cast<size_t>(r)];
-                if (list.size() > 3 && list[0] == fileNm) {
-                    // Returns of an earlier run's file of that name may wait as well.
-                    const int64_t left = toCount(list[1]) - toCount(list[2]);
-                    list[3] = std::to_string(std::max<int64_t>(0, std::min(left, q.fieldInt64("cnt"))));
-                    break;
-                }
+            if (TFileResult* list = resultOf(Results, High, q.fieldStr("file_nm"), 4)) {
+                // Returns of an earlier run's file of that name may wait as well.
+                const int64_t left = toCount((*list)[1]) - toCount((*list)[2]);
+                (*list)[3] = std::to_string(std::max<int64_t>(0, std::min(left, q.fieldInt64("cnt"))));
             }
         }
         q.close();

@@ -78,10 +78,11 @@ std::string notOwnMsg(const std::string& Path, const std::string& Why) {
 
 // The file under an output file's name, as the write of NewHeader's file found it. A file
 // whose kind, key and user ID (columns 1-57) are those of NewHeader is the return's own
-// earlier file: its line is not kept.
-void noteNameFile(const std::string& Path, std::string_view NewHeader, TNameFound& Found) {
+// earlier file, as a converted return's mostly is: it is taken for none, without naming its
+// return on the thread of the database.
+void noteNameFile(const std::string& Path, std::string_view NewHeader, TNameHolder& Found) {
     constexpr size_t Owner = 57;
-    Found.holder = UDF_ReadNameFile(Path, Found.header);
+    Found = UDF_ReadNameFile(Path);
     if (Found.header.size() >= Owner && Found.header.compare(0, Owner, NewHeader.substr(0, Owner)) == 0)
         Found.header.clear();
 }
@@ -444,7 +445,7 @@ void TSelFileRun::UDP_EndReturn(bool WriteOut) {
         OutClaims.insert_or_assign(OutFileName, owner.name);
         // The write first reads the file under the name: when it holds another return, the
         // batch's commit asks the rule whether this file may replace it.
-        auto found = std::make_shared<TNameFound>();
+        auto found = std::make_shared<TNameHolder>();
         std::function<bool(std::string&)> write;
         if (InputShared) {
             // The lines other than the rewritten header are views of the input file's bytes,
@@ -512,9 +513,7 @@ void TSelFileRun::UDP_SettleAside() {
         std::string why;
         const bool written = Store.takeWritten(a.ticket, why);
         TNameDecision name;
-        if (written && a.output && (a.found->holder.kind != TNameHolder::Kind::None || !a.found->header.empty()))
-            name = UDF_NameDecision(a.found->header.empty() ? a.found->holder : UDF_HolderOfHeader(a.found->header),
-                                    a.owner.name, UDF_OwnerStands);
+        if (written && a.output) name = UDF_NameDecision(UDF_HolderOf(*a.found), a.owner.name, UDF_OwnerStands);
         const bool refused = name.verdict != TNameVerdict::Take;
         if (a.dest.empty() || refused) {
             std::error_code ec;

@@ -84,7 +84,7 @@ private:
         TOutOwner owner;
         // An output file's: what was under its name when it was written (set by the write,
         // read once its outcome is taken).
-        std::shared_ptr<TNameFound> found;
+        std::shared_ptr<TNameHolder> found;
     };
     std::vector<TAside> Aside;
     // The archive copy of the file being read, written aside from the file's start; its
